@@ -1,0 +1,131 @@
+/*
+ * tovrel_host.h - the interface between Kestrin Tovrel and a host plug-in.
+ *
+ * A host plug-in is a shared library ("*.so" on Linux, "*.dll" on Windows) in the
+ * folder "Hosts" of the program's current folder. It sends one picture at a time to
+ * an image-hosting service and hands back the link. This header is all a plug-in
+ * needs; it is plain C so that any language with a C ABI can implement it.
+ *
+ * Export every function below with C linkage and default visibility
+ * (TOVREL_HOST_EXPORT does both). Text is zero-terminated UTF-8.
+ *
+ * Life of a plug-in
+ *   1. Scan. When the settings are loaded the program loads every library in "Hosts",
+ *      calls TovrelDllVersion and, only when it returns TOVREL_HOST_ABI_VERSION,
+ *      TovrelDllName; it copies the name at once and unloads the library again.
+ *   2. Choice. The library of the host the user chose is loaded and stays loaded while
+ *      it is chosen and while an upload that started with it runs. TovrelDllForm is
+ *      called once per load.
+ *   3. Upload. For each picture, on the upload thread (never the user-interface
+ *      thread), in this order: ReasetDllSream once, SendPart once per part in part
+ *      order, then UploadPicture once. Calls for one picture never interleave with
+ *      calls for another.
+ *   4. HostForm is called on the user-interface thread when the user asks for the
+ *      host's settings; it may run while an upload is in progress on the upload thread.
+ */
+#ifndef TOVREL_HOST_H
+#define TOVREL_HOST_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(_WIN32)
+#define TOVREL_HOST_EXPORT __declspec(dllexport)
+#else
+#define TOVREL_HOST_EXPORT __attribute__((visibility("default")))
+#endif
+
+/* The only interface version there is. A library reporting any other is not listed. */
+#define TOVREL_HOST_ABI_VERSION 1
+
+/* Size of every part handed to SendPart but the last. */
+#define TOVREL_HOST_PART_SIZE 25600
+
+/*
+ * A progress callback: the program's function and the context it must be given back.
+ * `id` identifies the picture's row: pass the value read from UploadPicture's `id`.
+ * An id that names no row is ignored, so a stale id is harmless.
+ */
+typedef void (*TovrelProgressProc)(void *context, int32_t id, int32_t value);
+typedef struct TovrelCallback {
+    TovrelProgressProc code;
+    void *context;
+} TovrelCallback;
+
+/* Returns TOVREL_HOST_ABI_VERSION. Called first, at scan time. */
+TOVREL_HOST_EXPORT int32_t TovrelDllVersion(void);
+
+/*
+ * The display name shown in the host list ("My host"). Called at scan time after the
+ * version; the program copies the text before it calls anything else, so a static
+ * string is fine. Two plug-ins may share a name; the first one wins a stored choice.
+ */
+TOVREL_HOST_EXPORT const char *TovrelDllName(void);
+
+/*
+ * Non-empty when the plug-in has a settings window (HostForm); empty or NULL when not.
+ * Called on the user-interface thread each time the library is loaded as the chosen host.
+ */
+TOVREL_HOST_EXPORT const char *TovrelDllForm(void);
+
+/*
+ * Shows the plug-in's settings window, on the user-interface thread, when the user
+ * presses "Host settings...". It may be modal. Keep settings in your own file beside
+ * the library; secrets (API keys, tokens) belong in the desktop keyring.
+ */
+TOVREL_HOST_EXPORT void HostForm(void);
+
+/* Upload thread: a new picture starts; forget every byte received before. */
+TOVREL_HOST_EXPORT void ReasetDllSream(void);
+
+/*
+ * Upload thread: the next part of the picture's bytes. `bytes` is valid during this
+ * call only: copy what you need. `size` is 1..TOVREL_HOST_PART_SIZE; `part` counts
+ * from 0 and every part but the last holds exactly TOVREL_HOST_PART_SIZE bytes.
+ * An empty picture sends no part at all.
+ */
+TOVREL_HOST_EXPORT void SendPart(const void *bytes, int32_t size, int32_t part);
+
+/*
+ * Upload thread: send the bytes received since ReasetDllSream and return when the
+ * upload has ended (succeeded or failed). Arguments:
+ *   fileName   the picture's full path; its extension is ".jpg" when the program
+ *              re-encoded the picture. No file is written there: the bytes are those
+ *              of SendPart. Valid during this call.
+ *   reserved1  0.
+ *   link       points to a pointer that is NULL on entry. On success set it to the
+ *              link text. On failure you may set it to a short reason
+ *              ("HTTP 413: file too large"), which the program shows as the reason and
+ *              never as a link. The text must stay valid until your next call.
+ *   setMax     call setMax.code(setMax.context, *id, maximum) to set the progress
+ *              bar's maximum (0 or more; negative values are ignored).
+ *   step       call step.code(step.context, *id, n) to advance the bar by n.
+ *              Both callbacks may be called any number of times, from this thread,
+ *              during this call only.
+ *   reserved6, reserved7  0.
+ *   id         the row's id, for the callbacks.
+ *   outcome    0 on entry; leave it 0 for success, set anything else for failure.
+ */
+TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, const char **link,
+                                      TovrelCallback setMax, TovrelCallback step, int32_t reserved6,
+                                      int32_t reserved7, const int32_t *id, int32_t *outcome);
+
+/* Pointer types of the exports, for loaders. */
+typedef int32_t (*TovrelDllVersionProc)(void);
+typedef const char *(*TovrelDllNameProc)(void);
+typedef const char *(*TovrelDllFormProc)(void);
+typedef void (*HostFormProc)(void);
+typedef void (*ReasetDllSreamProc)(void);
+typedef void (*SendPartProc)(const void *bytes, int32_t size, int32_t part);
+typedef void (*UploadPictureProc)(const char *fileName, int32_t reserved1, const char **link,
+                                  TovrelCallback setMax, TovrelCallback step, int32_t reserved6,
+                                  int32_t reserved7, const int32_t *id, int32_t *outcome);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TOVREL_HOST_H */
