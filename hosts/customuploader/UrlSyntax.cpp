@@ -1,0 +1,556 @@
+#include "UrlSyntax.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QRegularExpression>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace customuploader {
+namespace {
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return s;
+}
+
+std::string trimmed(const std::string &s)
+{
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+bool isAllDigits(const std::string &s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; });
+}
+
+std::string jsonValueText(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString().toStdString();
+    case QJsonValue::Bool:
+        return v.toBool() ? "true" : "false";
+    case QJsonValue::Double: {
+        const double d = v.toDouble();
+        if (d == static_cast<double>(static_cast<long long>(d)))
+            return std::to_string(static_cast<long long>(d));
+        return QString::number(d, 'g', 17).toStdString();
+    }
+    case QJsonValue::Array:
+        return QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact).toStdString();
+    case QJsonValue::Object:
+        return QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact).toStdString();
+    default:
+        return {};
+    }
+}
+
+// "data.files[0].url", "$.data.url", "items['a.b']": names, indexes and quoted names.
+bool jsonLookup(const std::string &input, const std::string &path, std::string &out, std::string &error)
+{
+    QJsonParseError parseError{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(input), &parseError);
+    if (parseError.error != QJsonParseError::NoError || doc.isNull()) {
+        error = looksLikeHtml(input, {}) ? "the reply is a web page, not JSON" : "the reply is not JSON";
+        return false;
+    }
+    QJsonValue current = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    std::size_t i = 0;
+    if (!path.empty() && path[0] == '$')
+        i = 1;
+    while (i < path.size()) {
+        if (path[i] == '.') {
+            ++i;
+            continue;
+        }
+        std::string key;
+        bool isIndex = false;
+        if (path[i] == '[') {
+            const auto close = path.find(']', i);
+            if (close == std::string::npos) {
+                error = "JSON path " + path + " has an unclosed [";
+                return false;
+            }
+            key = path.substr(i + 1, close - i - 1);
+            i = close + 1;
+            if (key.size() >= 2 && (key.front() == '\'' || key.front() == '"') && key.back() == key.front())
+                key = key.substr(1, key.size() - 2);
+            else
+                isIndex = true;
+        } else {
+            const auto end = path.find_first_of(".[", i);
+            key = path.substr(i, end == std::string::npos ? std::string::npos : end - i);
+            i = end == std::string::npos ? path.size() : end;
+        }
+        if (isIndex) {
+            if (!isAllDigits(key) || !current.isArray()) {
+                error = "no value at JSON path " + path;
+                return false;
+            }
+            const QJsonArray array = current.toArray();
+            const long long index = std::stoll(key);
+            if (index >= array.size()) {
+                error = "no value at JSON path " + path;
+                return false;
+            }
+            current = array.at(static_cast<qsizetype>(index));
+        } else {
+            if (current.isArray() && isAllDigits(key) && key.size() < 10) {
+                const QJsonArray array = current.toArray();
+                const long long index = std::stoll(key);
+                current = index < array.size() ? array.at(static_cast<qsizetype>(index)) : QJsonValue(QJsonValue::Undefined);
+            } else {
+                current = current.isObject() ? current.toObject().value(QString::fromStdString(key))
+                                             : QJsonValue(QJsonValue::Undefined);
+            }
+        }
+        if (current.isUndefined()) {
+            error = "no value at JSON path " + path;
+            return false;
+        }
+    }
+    if (current.isNull() || current.isUndefined()) {
+        error = "no value at JSON path " + path;
+        return false;
+    }
+    out = jsonValueText(current);
+    return true;
+}
+
+struct XmlNode {
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+    std::vector<std::unique_ptr<XmlNode>> children;
+};
+
+std::unique_ptr<XmlNode> parseXml(const std::string &input)
+{
+    QXmlStreamReader reader(QByteArray::fromStdString(input));
+    auto document = std::make_unique<XmlNode>();
+    std::vector<XmlNode *> stack{document.get()};
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            auto node = std::make_unique<XmlNode>();
+            node->name = reader.name().toString();
+            node->attributes = reader.attributes();
+            XmlNode *raw = node.get();
+            stack.back()->children.push_back(std::move(node));
+            stack.push_back(raw);
+        } else if (reader.isEndElement()) {
+            if (stack.size() > 1)
+                stack.pop_back();
+        } else if (reader.isCharacters()) {
+            stack.back()->text += reader.text();
+        }
+    }
+    if (reader.hasError() || document->children.empty())
+        return nullptr;
+    return document;
+}
+
+const XmlNode *findDescendant(const XmlNode &node, const QString &name)
+{
+    for (const auto &child : node.children) {
+        if (child->name == name)
+            return child.get();
+        if (const XmlNode *found = findDescendant(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// A small XPath subset: "/root/a/b", "//b", "a/b[2]", ".../@attribute", ".../text()".
+bool xmlLookup(const std::string &input, const std::string &path, std::string &out, std::string &error)
+{
+    const auto document = parseXml(input);
+    if (!document) {
+        error = "the reply is not XML";
+        return false;
+    }
+    QString p = QString::fromStdString(trimmed(path));
+    const XmlNode *current = document.get();
+    if (p.startsWith(u"//"_s)) {
+        const qsizetype end = p.indexOf(u'/', 2);
+        const QString name = p.mid(2, end < 0 ? -1 : end - 2);
+        current = findDescendant(*current, name);
+        p = end < 0 ? QString() : p.mid(end);
+    }
+    const QStringList steps = p.split(u'/', Qt::SkipEmptyParts);
+    for (const QString &step : steps) {
+        if (!current)
+            break;
+        if (step == u"text()"_s)
+            continue;
+        if (step.startsWith(u'@')) {
+            const QString attribute = step.mid(1);
+            if (!current->attributes.hasAttribute(attribute)) {
+                error = "no value at XML path " + path;
+                return false;
+            }
+            out = current->attributes.value(attribute).toString().toStdString();
+            return true;
+        }
+        QString name = step;
+        qsizetype wanted = 1;
+        static const QRegularExpression indexed(u"^(.*)\\[(\\d+)\\]$"_s);
+        if (const auto m = indexed.match(step); m.hasMatch()) {
+            name = m.captured(1);
+            wanted = m.captured(2).toLongLong();
+        }
+        const XmlNode *next = nullptr;
+        qsizetype seen = 0;
+        for (const auto &child : current->children)
+            if (child->name == name && ++seen == wanted) {
+                next = child.get();
+                break;
+            }
+        current = next;
+    }
+    if (!current || current == document.get()) {
+        error = "no value at XML path " + path;
+        return false;
+    }
+    out = current->text.trimmed().toStdString();
+    return true;
+}
+
+bool regexLookup(const std::string &input, const std::string &pattern, const std::string &group, std::string &out,
+                 std::string &error)
+{
+    const QRegularExpression re(QString::fromStdString(pattern));
+    if (!re.isValid()) {
+        error = "the regular expression " + pattern + " is not valid: " + re.errorString().toStdString();
+        return false;
+    }
+    const QRegularExpressionMatch m = re.match(QString::fromStdString(input));
+    if (!m.hasMatch()) {
+        error = "the regular expression " + pattern + " found nothing in the reply";
+        return false;
+    }
+    const std::string g = trimmed(group);
+    if (g.empty()) {
+        out = m.captured(0).toStdString();
+        return true;
+    }
+    if (isAllDigits(g)) {
+        const int n = g.size() < 4 ? std::stoi(g) : -1;
+        if (n < 0 || n > re.captureCount()) {
+            error = "the regular expression " + pattern + " has no group " + g;
+            return false;
+        }
+        out = m.captured(n).toStdString();
+        return true;
+    }
+    if (!re.namedCaptureGroups().contains(QString::fromStdString(g))) {
+        error = "the regular expression " + pattern + " has no group " + g;
+        return false;
+    }
+    out = m.captured(QString::fromStdString(g)).toStdString();
+    return true;
+}
+
+class Expander {
+public:
+    Expander(const std::string &text, const TemplateContext &context) : text_(text), context_(context) {}
+
+    TemplateResult runCurrent()
+    {
+        TemplateResult result;
+        result.ok = sequence(result.value, false);
+        if (!result.ok) {
+            result.value.clear();
+            result.error = error_;
+        }
+        return result;
+    }
+
+    TemplateResult runLegacy()
+    {
+        TemplateResult result;
+        std::string &out = result.value;
+        while (pos_ < text_.size()) {
+            const char ch = text_[pos_];
+            if (ch == '\\' && pos_ + 1 < text_.size() && (text_[pos_ + 1] == '$' || text_[pos_ + 1] == '\\')) {
+                out += text_[pos_ + 1];
+                pos_ += 2;
+                continue;
+            }
+            if (ch == '$') {
+                const auto close = text_.find('$', pos_ + 1);
+                if (close != std::string::npos) {
+                    const std::string token = text_.substr(pos_ + 1, close - pos_ - 1);
+                    const auto colon = token.find(':');
+                    const std::string name = lower(token.substr(0, colon));
+                    if (isFunction(name)) {
+                        std::vector<std::string> args;
+                        if (colon != std::string::npos)
+                            args = split(token.substr(colon + 1), '|');
+                        if (!call(name, args, out, true)) {
+                            result.value.clear();
+                            result.error = error_;
+                            return result;
+                        }
+                        pos_ = close + 1;
+                        continue;
+                    }
+                }
+            }
+            out += ch;
+            ++pos_;
+        }
+        result.ok = true;
+        return result;
+    }
+
+private:
+    static std::vector<std::string> split(const std::string &s, char sep)
+    {
+        std::vector<std::string> parts;
+        std::string part;
+        for (char ch : s) {
+            if (ch == sep) {
+                parts.push_back(part);
+                part.clear();
+            } else {
+                part += ch;
+            }
+        }
+        parts.push_back(part);
+        return parts;
+    }
+
+    static bool isFunction(const std::string &name)
+    {
+        static const char *const names[] = {"json",   "xml",    "regex",    "response", "responseurl",
+                                            "header", "filename", "base64", "random",   "select",
+                                            "inputbox", "input", "prompt",  "outputbox"};
+        return std::any_of(std::begin(names), std::end(names), [&](const char *n) { return name == n; });
+    }
+
+    // Only the characters that mean something here are escaped, so a regular
+    // expression keeps its own backslashes ("\d+").
+    static bool isEscapable(char ch) { return ch == '{' || ch == '}' || ch == '|' || ch == '\\' || ch == '$'; }
+
+    bool sequence(std::string &out, bool inArguments)
+    {
+        while (pos_ < text_.size()) {
+            const char ch = text_[pos_];
+            if (ch == '\\' && pos_ + 1 < text_.size() && isEscapable(text_[pos_ + 1])) {
+                out += text_[pos_ + 1];
+                pos_ += 2;
+                continue;
+            }
+            if (ch == '{') {
+                ++pos_;
+                if (!callExpression(out))
+                    return false;
+                continue;
+            }
+            if (inArguments && (ch == '|' || ch == '}'))
+                return true;
+            out += ch;
+            ++pos_;
+        }
+        if (inArguments) {
+            error_ = "a { is not closed";
+            return false;
+        }
+        return true;
+    }
+
+    bool callExpression(std::string &out)
+    {
+        if (++depth_ > 32) {
+            error_ = "calls are nested too deeply";
+            return false;
+        }
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[pos_])))
+            ++pos_;
+        const std::string name = lower(text_.substr(start, pos_ - start));
+        std::vector<std::string> args;
+        if (pos_ < text_.size() && text_[pos_] == ':') {
+            ++pos_;
+            for (;;) {
+                std::string arg;
+                if (!sequence(arg, true))
+                    return false;
+                args.push_back(std::move(arg));
+                if (text_[pos_] == '|') {
+                    ++pos_;
+                    continue;
+                }
+                break;
+            }
+        } else if (pos_ >= text_.size() || text_[pos_] != '}') {
+            error_ = pos_ >= text_.size() ? "a { is not closed" : "{" + name + " is not followed by : or }";
+            return false;
+        }
+        ++pos_; // the closing brace
+        --depth_;
+        if (!isFunction(name) || name == "input") {
+            error_ = "unknown function {" + name + "}";
+            return false;
+        }
+        return call(name, args, out, false);
+    }
+
+    bool needReply(const std::string &name)
+    {
+        if (context_.reply)
+            return true;
+        error_ = "{" + name + "} reads the reply and cannot be used in the request";
+        return false;
+    }
+
+    bool inputAndPath(const std::string &name, const std::vector<std::string> &args, std::string &input,
+                      std::string &path)
+    {
+        if (args.empty() || args.size() > 2) {
+            error_ = "{" + name + "} needs a path";
+            return false;
+        }
+        if (args.size() == 2) {
+            input = args[0];
+            path = args[1];
+            return true;
+        }
+        if (!needReply(name))
+            return false;
+        input = context_.reply->body;
+        path = args[0];
+        return true;
+    }
+
+    bool call(const std::string &name, const std::vector<std::string> &args, std::string &out, bool legacy)
+    {
+        std::string value;
+        if (name == "response") {
+            if (!needReply(name))
+                return false;
+            value = context_.reply->body;
+        } else if (name == "responseurl") {
+            if (!needReply(name))
+                return false;
+            value = context_.reply->url;
+        } else if (name == "header") {
+            if (!needReply(name))
+                return false;
+            const std::string wanted = lower(trimmed(args.empty() ? std::string() : args[0]));
+            bool found = false;
+            for (const auto &[key, v] : context_.reply->headers)
+                if (lower(key) == wanted) {
+                    value = v;
+                    found = true;
+                }
+            if (!found) {
+                error_ = "the reply has no header " + (args.empty() ? std::string() : args[0]);
+                return false;
+            }
+        } else if (name == "json" || name == "xml") {
+            std::string input, path;
+            if (!inputAndPath(name, args, input, path))
+                return false;
+            if (context_.reply && args.size() == 1 && looksLikeHtml(input, context_.reply->contentType)) {
+                error_ = "the reply is a web page, not " + std::string(name == "json" ? "JSON" : "XML");
+                return false;
+            }
+            if (!(name == "json" ? jsonLookup(input, path, value, error_) : xmlLookup(input, path, value, error_)))
+                return false;
+        } else if (name == "regex") {
+            if (!regex(args, value, legacy))
+                return false;
+        } else if (name == "filename") {
+            value = context_.fileName;
+        } else if (name == "base64") {
+            value = QByteArray::fromStdString(args.empty() ? std::string() : args[0]).toBase64().toStdString();
+        } else if (name == "random") {
+            if (!args.empty()) {
+                const std::size_t n = context_.pick ? context_.pick(args.size()) : 0;
+                value = args[std::min(n, args.size() - 1)];
+            }
+        } else if (name == "select") {
+            // Nobody can choose during an upload: the first option stands.
+            if (!args.empty())
+                value = args[0];
+        } else if (name == "inputbox" || name == "input" || name == "prompt") {
+            if (args.size() < 2) {
+                error_ = "{" + name + "} asks a person for a value during the upload and has no default; write the value into the file instead";
+                return false;
+            }
+            value = args[1];
+        } else if (name == "outputbox") {
+            // Shows text to a person; nothing is shown during an upload and it adds nothing.
+        }
+        out += value;
+        return true;
+    }
+
+    bool regex(const std::vector<std::string> &args, std::string &value, bool legacy)
+    {
+        if (legacy) {
+            // $regex:N|G$: the Nth expression of RegexList, counted from 1.
+            const std::string index = trimmed(args.empty() ? std::string() : args[0]);
+            const std::size_t count = context_.regexList ? context_.regexList->size() : 0;
+            const long n = isAllDigits(index) && index.size() < 6 ? std::stol(index) : 0;
+            if (n < 1 || static_cast<std::size_t>(n) > count) {
+                error_ = "$regex:" + index + "$ names no entry of RegexList";
+                return false;
+            }
+            if (!needReply("regex"))
+                return false;
+            return regexLookup(context_.reply->body, (*context_.regexList)[static_cast<std::size_t>(n - 1)],
+                               args.size() > 1 ? args[1] : std::string(), value, error_);
+        }
+        if (args.empty() || args.size() > 3) {
+            error_ = "{regex} needs a pattern";
+            return false;
+        }
+        if (args.size() == 3)
+            return regexLookup(args[0], args[1], args[2], value, error_);
+        if (!needReply("regex"))
+            return false;
+        return regexLookup(context_.reply->body, args[0], args.size() > 1 ? args[1] : std::string(), value, error_);
+    }
+
+    const std::string &text_;
+    const TemplateContext &context_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+    std::string error_;
+};
+
+} // namespace
+
+bool looksLikeHtml(const std::string &body, const std::string &contentType)
+{
+    if (lower(contentType).find("text/html") != std::string::npos)
+        return true;
+    const std::string start = lower(trimmed(body.substr(0, 256)));
+    return start.rfind("<!doctype html", 0) == 0 || start.rfind("<html", 0) == 0;
+}
+
+TemplateResult expandTemplate(const std::string &text, const TemplateContext &context, UrlSyntaxKind syntax)
+{
+    Expander expander(text, context);
+    return syntax == UrlSyntaxKind::Legacy ? expander.runLegacy() : expander.runCurrent();
+}
+
+} // namespace customuploader

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "SxcuConfig.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace customuploader {
+
+// What the host answered: the body, the address it came from after redirects, and the
+// headers of the final response.
+struct HttpReply {
+    long status = 0;
+    std::string body;
+    std::string url;
+    std::string contentType;
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+struct TemplateContext {
+    const HttpReply *reply = nullptr; // null while the request is built: reply functions are refused
+    std::string fileName;             // the picture's file name without folder
+    const std::vector<std::string> *regexList = nullptr;
+    // Picks an index in [0, count) for {random}; std::rand-free so tests can fix it.
+    std::function<std::size_t(std::size_t count)> pick;
+};
+
+struct TemplateResult {
+    bool ok = false;
+    std::string value;
+    std::string error; // short and free of the reply's bulk, for the user
+};
+
+// Expands a template of either syntax:
+//   current: {json:path} {json:input|path} {regex:pattern|group} {regex:input|pattern|group}
+//            {xml:path} {response} {responseurl} {header:Name} {filename} {base64:text}
+//            {random:a|b} {select:a|b} {inputbox:title|default} {prompt:title|default}
+//            {outputbox:text}, nested calls, and "\" before a character to take it literally;
+//   legacy:  $json:a.b$ $regex:N|G$ (N counts RegexList from 1) $xml:path$ $response$ ...
+// Functions that would need a person take their default or fail; they never wait.
+TemplateResult expandTemplate(const std::string &text, const TemplateContext &context, UrlSyntaxKind syntax);
+
+// True when the text looks like an HTML page rather than a data reply.
+bool looksLikeHtml(const std::string &body, const std::string &contentType);
+
+} // namespace customuploader
