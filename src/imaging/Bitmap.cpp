@@ -1,0 +1,132 @@
+#include "Bitmap.h"
+
+#include "ImagingError.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace tovrel {
+
+void checkPictureSize(int64_t width, int64_t height)
+{
+    if (width < 0 || height < 0)
+        throw ImagingError("Invalid picture size");
+    if (width * height > MaxPicturePixels || width > INT32_MAX / 4 || height > INT32_MAX / 4)
+        throw ImagingError("Picture too large (" + std::to_string(width) + " x " + std::to_string(height)
+                           + " pixels)");
+}
+
+Bitmap::Bitmap(int32_t width, int32_t height)
+    : Bitmap(width, height, 0xFF)
+{
+}
+
+Bitmap::Bitmap(int32_t width, int32_t height, uint8_t fill)
+{
+    checkPictureSize(width, height);
+    m_width = width;
+    m_height = height;
+    m_stride = strideFor(width);
+    if (byteSize() > 0) {
+        m_data.reset(new uint8_t[byteSize()]);
+        this->fill(fill);
+    }
+}
+
+Bitmap::Bitmap(const Bitmap &other)
+    : transparent(other.transparent)
+    , hasTransparentColor(other.hasTransparentColor)
+    , transparentColor(other.transparentColor)
+    , m_width(other.m_width)
+    , m_height(other.m_height)
+    , m_stride(other.m_stride)
+{
+    if (other.m_data) {
+        m_data.reset(new uint8_t[byteSize()]);
+        std::memcpy(m_data.get(), other.m_data.get(), byteSize());
+    }
+}
+
+Bitmap &Bitmap::operator=(const Bitmap &other)
+{
+    if (this != &other) {
+        Bitmap copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Bitmap::Bitmap(Bitmap &&other) noexcept
+    : transparent(other.transparent)
+    , hasTransparentColor(other.hasTransparentColor)
+    , transparentColor(other.transparentColor)
+    , m_width(other.m_width)
+    , m_height(other.m_height)
+    , m_stride(other.m_stride)
+    , m_data(std::move(other.m_data))
+{
+    other.m_width = other.m_height = 0;
+    other.m_stride = 0;
+}
+
+Bitmap &Bitmap::operator=(Bitmap &&other) noexcept
+{
+    transparent = other.transparent;
+    hasTransparentColor = other.hasTransparentColor;
+    transparentColor = other.transparentColor;
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_stride = other.m_stride;
+    m_data = std::move(other.m_data);
+    other.m_width = other.m_height = 0;
+    other.m_stride = 0;
+    return *this;
+}
+
+void Bitmap::fill(uint8_t value)
+{
+    for (int32_t y = 0; y < m_height; ++y) {
+        uint8_t *r = row(y);
+        std::memset(r, value, size_t(m_width) * 3);
+        std::memset(r + size_t(m_width) * 3, 0, size_t(m_stride) - size_t(m_width) * 3);
+    }
+}
+
+uint32_t Bitmap::effectiveTransparentColor() const
+{
+    if (hasTransparentColor || empty())
+        return transparentColor;
+    const uint8_t *p = row(m_height - 1);
+    return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+}
+
+void drawBitmap(Bitmap &dst, const Bitmap &src, int32_t x, int32_t y)
+{
+    const int64_t x0 = std::max<int64_t>(0, x), y0 = std::max<int64_t>(0, y);
+    const int64_t x1 = std::min<int64_t>(dst.width(), int64_t(x) + src.width());
+    const int64_t y1 = std::min<int64_t>(dst.height(), int64_t(y) + src.height());
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const size_t n = size_t(x1 - x0);
+    const bool skip = src.transparent;
+    const uint32_t key = skip ? src.effectiveTransparentColor() : 0;
+    const uint8_t kb = uint8_t(key), kg = uint8_t(key >> 8), kr = uint8_t(key >> 16);
+    for (int64_t ty = y0; ty < y1; ++ty) {
+        const uint8_t *s = src.row(int32_t(ty - y)) + (x0 - x) * 3;
+        uint8_t *d = dst.row(int32_t(ty)) + x0 * 3;
+        if (!skip) {
+            std::memcpy(d, s, n * 3);
+            continue;
+        }
+        for (size_t i = 0; i < n; ++i, s += 3, d += 3) {
+            if (s[0] == kb && s[1] == kg && s[2] == kr)
+                continue;
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+        }
+    }
+}
+
+} // namespace tovrel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace tovrel {
+
+// Largest picture accepted anywhere (2^28 pixels, about 1 GB of 32-bit pixels): a header that
+// announces more is refused instead of exhausting memory.
+inline constexpr int64_t MaxPicturePixels = int64_t{1} << 28;
+
+// A 24-bit picture: 3 bytes per pixel in the order blue, green, red, top row first, each row
+// padded to a multiple of 4 bytes. The padding bytes are zero and never carry pixels.
+struct Bitmap {
+    Bitmap() = default;
+    // White-filled: every new bitmap of the modification steps starts white.
+    Bitmap(int32_t width, int32_t height);
+    Bitmap(int32_t width, int32_t height, uint8_t fill);
+
+    Bitmap(const Bitmap &other);
+    Bitmap &operator=(const Bitmap &other);
+    Bitmap(Bitmap &&other) noexcept;
+    Bitmap &operator=(Bitmap &&other) noexcept;
+    ~Bitmap() = default;
+
+    int32_t width() const { return m_width; }
+    int32_t height() const { return m_height; }
+    bool empty() const { return m_width < 1 || m_height < 1; }
+    ptrdiff_t stride() const { return m_stride; }
+    uint8_t *row(int32_t y) { return m_data.get() + y * m_stride; }
+    const uint8_t *row(int32_t y) const { return m_data.get() + y * m_stride; }
+    uint8_t *data() { return m_data.get(); }
+    const uint8_t *data() const { return m_data.get(); }
+    size_t byteSize() const { return size_t(m_stride) * size_t(m_height); }
+
+    void fill(uint8_t value);
+
+    // Transparency: when the flag is set, pixels of the transparent colour are left out when
+    // this bitmap is drawn. Without an explicit colour the bottom-left pixel's colour counts.
+    bool transparent = false;
+    bool hasTransparentColor = false;
+    uint32_t transparentColor = 0; // 0xRRGGBB
+
+    // The colour that drawing leaves out: the explicit one, else the bottom-left pixel's.
+    uint32_t effectiveTransparentColor() const;
+
+    // Bytes per row for a width, padded to 4.
+    static ptrdiff_t strideFor(int32_t width) { return (ptrdiff_t(width) * 3 + 3) & ~ptrdiff_t(3); }
+
+private:
+    int32_t m_width = 0;
+    int32_t m_height = 0;
+    ptrdiff_t m_stride = 0;
+    std::unique_ptr<uint8_t[]> m_data;
+};
+
+// Throws ImagingError when a picture of this size is refused (negative or above the limit).
+void checkPictureSize(int64_t width, int64_t height);
+
+// Draws src onto dst with its top-left corner at (x, y), clipped to dst. A transparent
+// bitmap leaves its transparent colour's pixels out; any other is copied.
+void drawBitmap(Bitmap &dst, const Bitmap &src, int32_t x, int32_t y);
+
+} // namespace tovrel

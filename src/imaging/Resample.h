@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Bitmap.h"
+
+namespace tovrel {
+
+// A reconstruction filter: its value at x (in source pixels), rounded to single precision.
+using Kernel = float (*)(float x);
+
+struct FilterEntry {
+    const char *name;
+    Kernel kernel;
+    float support; // radius beyond which the kernel is 0
+};
+
+float BoxKernel(float x);
+float TriangleKernel(float x);
+float HermiteKernel(float x);
+float BellKernel(float x);
+float BSplineKernel(float x);
+float Lanczos3Kernel(float x);
+float MitchellKernel(float x);
+
+inline constexpr int FilterCount = 7;
+// Box, Triangle, Hermite, Bell, B-Spline, Lanczos3, Mitchell: the index is the filter index.
+extern const FilterEntry FilterTable[FilterCount];
+
+// Scales src to dst's size (dst's width and height are set by the caller and its pixels are
+// all overwritten). Throws ImagingError("Source bitmap too small") for an empty source and
+// ImagingError("Destination bitmap too small") for an empty destination, leaving dst as it was.
+// src is taken by non-const reference as the resampler may convert it to 24 bits in place;
+// here bitmaps are always 24-bit, so it is only read.
+void ResampleBitmap(Bitmap &src, Bitmap &dst, Kernel kernel, float support);
+
+// ResampleBitmap with a row of FilterTable; an index outside 0..6 throws ImagingError.
+void ResampleWithFilter(Bitmap &src, Bitmap &dst, int filterIndex);
+
+} // namespace tovrel
