@@ -1,0 +1,226 @@
+#include "IniFile.h"
+#include "PictureListModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+using tovrel::IniFile;
+using tovrel::PictureListModel;
+
+namespace {
+
+struct ListFile : ::testing::Test {
+    QTemporaryDir dir;
+    std::string path(const char *name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
+
+    static void write(const std::string &file, const std::string &text)
+    {
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), qint64(text.size()));
+    }
+    static std::string read(const std::string &file)
+    {
+        QFile f(QString::fromStdString(file));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+};
+
+} // namespace
+
+TEST_F(ListFile, SavedRowsComeBackInOrderUncheckedWithNewIds)
+{
+    PictureListModel saved;
+    saved.AddPicture("/pictures/one.jpg");
+    saved.AddItem("/pictures/two.png", "Done", "http://host.test/two", "Sunset at the lake");
+    saved.CheckAll();
+    saved.addProgress(saved.record(0).Id, 50);
+    saved.setCell(saved.record(0).Id, PictureListModel::SubItemFileSize, "1 KB");
+    const std::string file = path("list.pli");
+    saved.SaveToFile(file);
+
+    const IniFile ini(file);
+    EXPECT_EQ(ini.readString("Header", "FileVersion", ""), "001");
+    EXPECT_EQ(ini.readString("Header", "PictureCount", ""), "2");
+    EXPECT_EQ(ini.keys("1"), (std::vector<std::string>{"FileName", "State", "Link", "Comment"}));
+
+    PictureListModel loaded;
+    loaded.AddPicture("/pictures/existing.jpg");
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    ASSERT_EQ(loaded.count(), 3);
+    EXPECT_EQ(loaded.caption(0), "existing.jpg"); // appended after the rows already there
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(loaded.record(i).FileName, saved.record(i - 1).FileName);
+        EXPECT_EQ(loaded.caption(i), saved.caption(i - 1));
+        EXPECT_EQ(loaded.record(i).Comment, saved.record(i - 1).Comment);
+        EXPECT_EQ(loaded.subItem(i, PictureListModel::SubItemState), saved.subItem(i - 1, PictureListModel::SubItemState));
+        EXPECT_EQ(loaded.subItem(i, PictureListModel::SubItemLink), saved.subItem(i - 1, PictureListModel::SubItemLink));
+        EXPECT_EQ(loaded.subItem(i, PictureListModel::SubItemFileSize), "");
+        EXPECT_FALSE(loaded.checked(i));
+        EXPECT_EQ(loaded.record(i).Progress, 0);
+        EXPECT_EQ(loaded.record(i).Id, i);
+    }
+}
+
+TEST_F(ListFile, SavingFewerRowsOverALongerListLeavesOldSectionsButCountRules)
+{
+    const std::string file = path("list.pli");
+    PictureListModel five;
+    for (const char *n : {"a", "b", "c", "d", "e"})
+        five.AddPicture(n);
+    five.SaveToFile(file);
+    PictureListModel two;
+    two.AddPicture("x");
+    two.AddPicture("y");
+    two.SaveToFile(file);
+
+    EXPECT_TRUE(IniFile(file).hasSection("4"));
+    PictureListModel loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    ASSERT_EQ(loaded.count(), 2);
+    EXPECT_EQ(loaded.caption(1), "y");
+}
+
+TEST_F(ListFile, RefusedFilesAddNothing)
+{
+    const char *cases[] = {
+        "[Header]\r\nFileVersion=1\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n",
+        "[Header]\r\nFileVersion=01\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n",
+        "[Header]\r\nFileVersion=002\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n",
+        "[Header]\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n",
+        "[Header]\r\nFileVersion=001\r\nPictureCount=0\r\n",
+        "[Header]\r\nFileVersion=001\r\nPictureCount=-3\r\n",
+        "[Header]\r\nFileVersion=001\r\nPictureCount=two\r\n[0]\r\nFileName=a\r\n",
+        "[Header]\r\nFileVersion=001\r\n[0]\r\nFileName=a\r\n",
+        "[Header]\r\nFileVersion=001\r\nPictureCount=2000000000\r\n",
+        "not an ini file at all",
+        "",
+    };
+    for (const char *text : cases) {
+        const std::string file = path("bad.pli");
+        write(file, text);
+        PictureListModel m;
+        m.AddPicture("kept");
+        EXPECT_FALSE(m.LoadFromFile(file)) << text;
+        EXPECT_EQ(m.count(), 1) << text;
+    }
+    PictureListModel m;
+    EXPECT_FALSE(m.LoadFromFile(path("missing.pli")));
+    m.SaveToFile(path("empty.pli")); // an empty list saves, but is refused when loaded
+    EXPECT_FALSE(m.LoadFromFile(path("empty.pli")));
+}
+
+TEST_F(ListFile, MissingSectionsGiveEmptyRowsAndReadingRulesApply)
+{
+    const std::string file = path("short.pli");
+    write(file, "[header]\r\nfileversion=001\r\npicturecount=0x3\r\n"
+                "[0]\r\nfilename=  /p/a.jpg  \r\nstate=Uploading\r\ncomment=\"quoted\"\r\n"
+                "[1]\r\nFileName=b.jpg\r\nComment=  blanks  \r\n");
+    PictureListModel m;
+    ASSERT_TRUE(m.LoadFromFile(file));
+    ASSERT_EQ(m.count(), 3);
+    EXPECT_EQ(m.record(0).FileName, "/p/a.jpg");
+    EXPECT_EQ(m.subItem(0, PictureListModel::SubItemState), "Uploading");
+    EXPECT_EQ(m.record(0).Comment, "quoted");
+    EXPECT_EQ(m.caption(1), "b.jpg");
+    EXPECT_EQ(m.record(1).Comment, "blanks");
+    EXPECT_EQ(m.caption(2), "");
+    EXPECT_EQ(m.subItem(2, PictureListModel::SubItemState), "");
+    EXPECT_EQ(m.record(2).FileName, "");
+}
+
+TEST_F(ListFile, ValuesWithLineBreaksAndLongValuesRoundTrip)
+{
+    const std::string values[] = {
+        "first line\r\nsecond line",
+        "unix\nbreaks\n\nand an empty line\n",
+        "  indented\r\n\t\"quoted\"  \r\nback\\slash \\n literal",
+        "\"leading quote\nand 'trailing'",
+        "\r\n",
+        std::string(5000, 'x') + "\n" + std::string(3000, 'y'),
+        std::string(4000, 'z'),
+    };
+    const std::string file = path("multi.pli");
+    PictureListModel saved;
+    for (const std::string &v : values)
+        saved.AddItem("/p/" + v, v, v, v);
+    saved.SaveToFile(file);
+
+    const std::string text = read(file);
+    // Every line of the file is a section, a key or empty: no value spills onto a line of its own.
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos) << "line without CR LF at " << start;
+        const std::string line = text.substr(start, end - start);
+        EXPECT_TRUE(line.empty() || line.front() == '[' || line.find('=') != std::string::npos) << line;
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+        start = end + 2;
+    }
+    // Readers that know nothing of the continuation key see the first line.
+    EXPECT_EQ(IniFile(file).readString("0", "Comment", ""), "first line");
+
+    PictureListModel loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    ASSERT_EQ(loaded.count(), int(std::size(values)));
+    for (int i = 0; i < loaded.count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(loaded.record(i).Comment, values[i]);
+        EXPECT_EQ(loaded.record(i).FileName, "/p/" + values[i]);
+        EXPECT_EQ(loaded.subItem(i, PictureListModel::SubItemState), values[i]);
+        EXPECT_EQ(loaded.subItem(i, PictureListModel::SubItemLink), values[i]);
+    }
+}
+
+TEST_F(ListFile, ASingleLineCommentReplacesAnEarlierMultiLineOne)
+{
+    const std::string file = path("list.pli");
+    PictureListModel m;
+    m.AddItem("a.jpg", "Ready", "", "two\nlines");
+    m.SaveToFile(file);
+    m.setComment(m.record(0).Id, "one line");
+    m.SaveToFile(file);
+    EXPECT_FALSE(IniFile(file).value("0", "Comment.Text").has_value());
+
+    // A writer that knows only "Comment" replaced it: its value wins over the stale whole text.
+    PictureListModel multi;
+    multi.AddItem("a.jpg", "Ready", "", "two\nlines");
+    multi.SaveToFile(file);
+    IniFile ini(file);
+    ini.writeString("0", "Comment", "changed elsewhere");
+    ini.save();
+    PictureListModel loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    EXPECT_EQ(loaded.record(0).Comment, "changed elsewhere");
+}
+
+TEST_F(ListFile, UnwritablePathsThrowAndLeaveTheOldFile)
+{
+    PictureListModel m;
+    m.AddPicture("a.jpg");
+    const std::string noFolder = path("no-such-folder/list.pli");
+    try {
+        m.SaveToFile(noFolder);
+        FAIL() << "saved into a missing folder";
+    } catch (const tovrel::WriteError &e) {
+        EXPECT_NE(std::string(e.what()).find("Unable to write to"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("no-such-folder/list.pli"), std::string::npos);
+    }
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    const std::string folder = path("locked");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::string file = folder + "/list.pli";
+    const std::string old = "[Header]\r\nFileVersion=001\r\nPictureCount=1\r\n[0]\r\nFileName=old.jpg\r\n";
+    write(file, old);
+    QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_THROW(m.SaveToFile(file), tovrel::WriteError);
+    QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(read(file), old);
+}
