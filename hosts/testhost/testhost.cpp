@@ -1,0 +1,141 @@
+// A host plug-in for the tests: does what the test configured and records every call.
+
+#include "TestHostControl.h"
+#include "tovrel_host.h"
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#ifndef TESTHOST_NAME
+#define TESTHOST_NAME "Test host"
+#endif
+#ifndef TESTHOST_VERSION
+#define TESTHOST_VERSION 1
+#endif
+
+namespace {
+
+std::mutex mutex;
+testhost::Behaviour behaviour = [] {
+    testhost::Behaviour b;
+    b.version = TESTHOST_VERSION;
+    return b;
+}();
+testhost::Record record;
+int resetsSinceUpload = 0;
+std::string nameText = TESTHOST_NAME;
+std::string formText;
+std::string linkText;
+
+} // namespace
+
+extern "C" {
+
+TOVREL_HOST_EXPORT void TestHostReset()
+{
+    std::lock_guard lock(mutex);
+    behaviour = {};
+    behaviour.version = TESTHOST_VERSION;
+    record = {};
+    resetsSinceUpload = 0;
+}
+
+TOVREL_HOST_EXPORT void TestHostConfigure(const testhost::Behaviour *b)
+{
+    std::lock_guard lock(mutex);
+    behaviour = *b;
+}
+
+TOVREL_HOST_EXPORT void TestHostReadRecord(testhost::Record *out)
+{
+    std::lock_guard lock(mutex);
+    *out = record;
+}
+
+TOVREL_HOST_EXPORT int32_t TovrelDllVersion(void)
+{
+    std::lock_guard lock(mutex);
+    return behaviour.version;
+}
+
+TOVREL_HOST_EXPORT const char *TovrelDllName(void)
+{
+    std::lock_guard lock(mutex);
+    nameText = behaviour.name.empty() ? TESTHOST_NAME : behaviour.name;
+    return nameText.c_str();
+}
+
+TOVREL_HOST_EXPORT const char *TovrelDllForm(void)
+{
+    std::lock_guard lock(mutex);
+    ++record.formCalls;
+    if (behaviour.formNull)
+        return nullptr;
+    formText = behaviour.form;
+    return formText.c_str();
+}
+
+TOVREL_HOST_EXPORT void HostForm(void)
+{
+    std::lock_guard lock(mutex);
+    ++record.hostFormCalls;
+}
+
+TOVREL_HOST_EXPORT void ReasetDllSream(void)
+{
+    std::lock_guard lock(mutex);
+    ++record.resets;
+    ++resetsSinceUpload;
+    record.pendingParts.clear();
+    record.pendingBytes.clear();
+}
+
+#ifndef TESTHOST_NO_SENDPART
+TOVREL_HOST_EXPORT void SendPart(const void *bytes, int32_t size, int32_t part)
+{
+    std::lock_guard lock(mutex);
+    record.pendingParts.push_back({part, size});
+    const auto *first = static_cast<const uint8_t *>(bytes);
+    record.pendingBytes.insert(record.pendingBytes.end(), first, first + size);
+}
+#endif
+
+TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, const char **link,
+                                      TovrelCallback setMax, TovrelCallback step, int32_t reserved6,
+                                      int32_t reserved7, const int32_t *id, int32_t *outcome)
+{
+    testhost::Behaviour b;
+    {
+        std::lock_guard lock(mutex);
+        testhost::Upload upload;
+        upload.fileName = fileName ? fileName : "";
+        upload.parts = record.pendingParts;
+        upload.bytes = record.pendingBytes;
+        upload.resetsBefore = std::exchange(resetsSinceUpload, 0);
+        upload.linkNullOnEntry = *link == nullptr;
+        upload.outcomeOnEntry = *outcome;
+        upload.id = *id;
+        upload.reserved1 = reserved1;
+        upload.reserved6 = reserved6;
+        upload.reserved7 = reserved7;
+        upload.callbacksPresent = setMax.code && step.code;
+        record.uploads.push_back(std::move(upload));
+        b = behaviour;
+    }
+    if (b.delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(b.delayMs));
+    for (const testhost::ProgressCall &call : b.progress) {
+        const TovrelCallback &callback = call.setMax ? setMax : step;
+        callback.code(callback.context, call.rowId ? *id : call.id, call.value);
+    }
+    if (b.setLink) {
+        std::lock_guard lock(mutex);
+        linkText = b.link;
+        *link = linkText.c_str();
+    }
+    *outcome = b.outcome;
+}
+
+} // extern "C"

@@ -1,0 +1,187 @@
+#include "HostCatalog.h"
+#include "TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace tovrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scratch folder under the test's working folder, removed afterwards.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string &name) : path_(fs::path("upload-tmp") / name)
+    {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    std::string str() const { return path_.string(); }
+    void copy(const std::string &from, const std::string &name) const
+    {
+        fs::copy_file(from, path_ / name);
+    }
+    void write(const std::string &name, const std::string &text) const
+    {
+        std::ofstream(path_ / name) << text;
+    }
+
+private:
+    fs::path path_;
+};
+
+bool isLoaded(const std::string &path)
+{
+    void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+} // namespace
+
+TEST(FindFiles, TakesMatchingFilesOnlyInNameOrder)
+{
+    TempFolder folder("find");
+    for (const char *name : {"b.so", "a.so", "notes.txt", "upper.SO", "so", "x.so.1"})
+        folder.write(name, "x");
+    fs::create_directory(fs::path(folder.str()) / "dir.so");
+
+    EXPECT_EQ(FindFiles(folder.str(), "*.so"), (std::vector<std::string>{"a.so", "b.so"}));
+    EXPECT_EQ(FindFiles(folder.str() + "/", "?.so"), (std::vector<std::string>{"a.so", "b.so"}));
+    EXPECT_EQ(FindFiles(folder.str(), "*").size(), 6u);
+    EXPECT_TRUE(FindFiles(folder.str() + "/missing", "*").empty());
+}
+
+TEST(ScanHosts, ListsVersionOneHostsOfTheHostsFolder)
+{
+    // The tests run in the build's tests folder, whose Hosts holds the test plug-ins.
+    const auto hosts = ScanHosts();
+    ASSERT_TRUE(hosts);
+    const std::vector<HostEntry> expected{{"Test host", "testhost.so"},
+                                          {"Host without SendPart", "testhost_nosend.so"},
+                                          {"Test host", "testhost_same_name.so"}};
+    EXPECT_EQ(*hosts, expected); // the version-2 plug-in is not listed
+}
+
+TEST(ScanHosts, MissingFolderLeavesTheListAlone)
+{
+    EXPECT_FALSE(ScanHosts("no-such-folder"));
+}
+
+TEST(ScanHosts, SkipsWhatIsNoHostAndUnloadsAfterTheProbe)
+{
+    TempFolder folder("scan");
+    folder.copy("Hosts/testhost.so", "b.so");
+    folder.copy("Hosts/testhost_v2.so", "a.so");
+    folder.write("c.so", "not a library");
+    folder.copy("Hosts/testhost.so", "d.txt");
+
+    const auto hosts = ScanHosts(folder.str());
+    ASSERT_TRUE(hosts);
+    EXPECT_EQ(*hosts, (std::vector<HostEntry>{{"Test host", "b.so"}}));
+    EXPECT_FALSE(isLoaded(folder.str() + "/b.so"));
+    EXPECT_FALSE(isLoaded(folder.str() + "/a.so"));
+}
+
+TEST(SelectStoredHost, MatchesIgnoringCaseElseTakesTheFirst)
+{
+    const std::vector<HostEntry> hosts{{"Alpha", "a.so"},     {"Same", "s1.so"},  {"same", "s2.so"},
+                                       {"Ärger Host", "u.so"}, {"", "empty.so"}};
+    const struct {
+        const char *stored;
+        int index;
+    } cases[] = {{"Alpha", 0}, {"ALPHA", 0},      {"sAmE", 1}, {"same", 1},
+                 {"ärger host", 3}, {"unknown", 0}, {"", 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(SelectStoredHost(hosts, c.stored), c.index) << c.stored;
+    EXPECT_EQ(SelectStoredHost({}, "Alpha"), -1);
+    EXPECT_EQ(SelectStoredHost({}, ""), -1);
+}
+
+TEST(LoadChosenHost, LoadsTheEntryAtTheIndex)
+{
+    const std::vector<HostEntry> hosts{{"Test host", "testhost.so"}, {"No send", "testhost_nosend.so"},
+                                       {"Gone", "missing.so"}};
+    EXPECT_EQ(LoadChosenHost(hosts, -1), nullptr);
+    EXPECT_EQ(LoadChosenHost(hosts, 3), nullptr);
+    EXPECT_EQ(LoadChosenHost(hosts, 2), nullptr);
+    EXPECT_EQ(LoadChosenHost({}, 0), nullptr);
+
+    auto host = LoadChosenHost(hosts, 0);
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(host->canUpload());
+    auto noSend = LoadChosenHost(hosts, 1);
+    ASSERT_TRUE(noSend);
+    EXPECT_FALSE(noSend->canUpload());
+}
+
+TEST(HostLibrary, SettingsWindowOnlyWhenTheFormTextIsNotEmpty)
+{
+    TestHost control;
+    const struct {
+        const char *form;
+        bool null;
+        bool window;
+    } cases[] = {{"Settings", false, true}, {"", false, false}, {"", true, false}};
+    for (const auto &c : cases) {
+        control.reset();
+        testhost::Behaviour b;
+        b.form = c.form;
+        b.formNull = c.null;
+        control.configure(b);
+        auto host = HostLibrary::load(control.path());
+        ASSERT_TRUE(host);
+        EXPECT_EQ(host->hasSettingsWindow(), c.window) << c.form;
+        host->showSettingsWindow();
+        EXPECT_EQ(control.record().formCalls, 1);
+        EXPECT_EQ(control.record().hostFormCalls, c.window ? 1 : 0);
+    }
+}
+
+TEST(HostLibrary, StaysLoadedWhileAnyHolderKeepsIt)
+{
+    const std::string path = "Hosts/testhost_same_name.so";
+    auto first = HostLibrary::load(path);
+    auto second = first;
+    first.reset();
+    EXPECT_TRUE(isLoaded(path));
+    second.reset();
+    EXPECT_FALSE(isLoaded(path));
+}
+
+TEST(SendParts, SplitsIntoNumberedPartsOfTheFixedSize)
+{
+    TestHost control;
+    auto host = HostLibrary::load(control.path());
+    ASSERT_TRUE(host);
+    const struct {
+        size_t size;
+        std::vector<testhost::Part> parts;
+    } cases[] = {{0, {}},
+                 {1, {{0, 1}}},
+                 {25600, {{0, 25600}}},
+                 {25601, {{0, 25600}, {1, 1}}},
+                 {51200, {{0, 25600}, {1, 25600}}}};
+    for (const auto &c : cases) {
+        std::vector<uint8_t> bytes(c.size);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
+        host->reasetDllSream()();
+        SendParts(*host, bytes);
+        const auto record = control.record();
+        EXPECT_EQ(record.pendingBytes, bytes) << c.size;
+        const auto &parts = record.pendingParts;
+        ASSERT_EQ(parts.size(), c.parts.size()) << c.size;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i].number, c.parts[i].number) << c.size;
+            EXPECT_EQ(parts[i].size, c.parts[i].size) << c.size;
+        }
+    }
+}
