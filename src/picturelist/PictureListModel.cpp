@@ -118,13 +118,12 @@ void PictureListModel::DeleteChecked()
         int begin = end;
         while (begin > 0 && rows_[size_t(begin - 1)].checked)
             --begin;
-        bool currentGone = false;
-        for (int r = begin; r <= end; ++r)
-            currentGone = currentGone || rows_[size_t(r)].data.Id == currentId_;
         beginRemoveRows({}, begin, end);
         rows_.erase(rows_.begin() + begin, rows_.begin() + end + 1);
         endRemoveRows();
-        if (currentGone)
+        // Checked after the removal: a view may have moved the current row to a neighbour
+        // while the rows were going.
+        if (currentId_ >= 0 && rowOfId(currentId_) < 0)
             setCurrentId(-1);
         end = begin - 1;
     }

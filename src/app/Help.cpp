@@ -1,0 +1,34 @@
+#include "Help.h"
+
+#include "AppPaths.h"
+#include "BuildConfig.h"
+
+#include <QDesktopServices>
+
+namespace tovrel {
+
+QString HelpBaseUrl()
+{
+    QString base = QString::fromUtf8(TOVREL_HELP_BASE_URL);
+    if (base.isEmpty())
+        base = QUrl::fromLocalFile(QString::fromStdString(executableDir()) + QStringLiteral("help/")).toString();
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return base;
+}
+
+QString helpPageAddress(int index)
+{
+    if (index < 0 || size_t(index) >= HelpPages.size())
+        return {};
+    return HelpBaseUrl() + QString::fromUtf8(HelpPages[size_t(index)]);
+}
+
+void ShowHelpPage(int index)
+{
+    const QString address = helpPageAddress(index);
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace tovrel

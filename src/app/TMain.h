@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QDialog;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QStatusBar;
+class QToolBar;
+
+namespace tovrel {
+
+class AnnouncementFetcher;
+class TPictureView;
+class TPreviewImage;
+
+// The main window: the picture list, the preview and comment of the current picture, and
+// every command in the menu bar and the tool bar. A menu item and its tool button share
+// one action, so both run the same routine.
+class TMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMain(QWidget *parent = nullptr);
+    ~TMain() override;
+
+    // Dialog filters (description and patterns as Qt filter strings).
+    static const QString PictureFilter;
+    static const QString ListFileFilter;
+
+    // Composition: commands whose work lives elsewhere. Until set they leave a note in the
+    // status bar.
+    void setUploadCommand(std::function<void()> command);
+    void setCopyLinksCommand(std::function<void()> command);
+    void setSettingsCommand(std::function<void()> command);
+    // The box "About..." shows modally.
+    void setAboutBox(QDialog *aboutBox);
+    // The title the caption takes after a list is loaded.
+    void setTitleSource(std::function<QString()> title);
+
+    // What the file dialogs and the warning box do; tests replace them. An empty answer
+    // means the dialog was cancelled.
+    std::function<QStringList()> ChoosePictures;
+    std::function<QString()> ChooseSaveFile;
+    std::function<QStringList()> ChooseListFiles;
+    std::function<void(const QString &text)> ShowWarning;
+
+    // The commands' routines. Those that save throw tovrel::WriteError when the file
+    // cannot be written; the actions report it in a message box.
+    void AddPictures();
+    void AddPictureFiles(const QStringList &files);
+    void SavePictureList();
+    void SavePictureListAs();
+    void LoadPictureList();
+    void LoadPictureListFiles(const QStringList &files);
+    void UploadChecked();
+    void DeleteChecked();
+    void CopyCheckedLinks();
+    void CheckAll();
+    void UncheckAll();
+    void InvertChecks();
+    void Settings();
+    void HelpPagesCommand();
+    void About();
+
+    // Fetches the announcement below baseUrl (nothing for an empty one) and shows a
+    // non-empty text in a box captioned with the window's caption of that moment.
+    void FetchAnnouncement(const QString &baseUrl);
+
+    // The list file last loaded successfully; empty until one is.
+    QString FPictureListFile;
+    TPictureView *FPictureView = nullptr;
+
+    QToolBar *ToolBar = nullptr;
+    QStatusBar *Info = nullptr;
+    QSplitter *Splitter2 = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    TPreviewImage *Image1 = nullptr;
+    QLabel *CommentLable = nullptr;
+    QPlainTextEdit *CommentMemo = nullptr;
+
+private:
+    QAction *addCommand(QMenu *menu, const char *itemName, const QString &caption, int image,
+                        void (TMain::*routine)());
+    void runCommand(void (TMain::*routine)());
+    void buildLayout();
+    void buildCommands();
+    void notAvailable(const QString &command);
+
+    std::function<void()> uploadCommand_;
+    std::function<void()> copyLinksCommand_;
+    std::function<void()> settingsCommand_;
+    std::function<QString()> title_;
+    QDialog *aboutBox_ = nullptr;
+    AnnouncementFetcher *announcement_ = nullptr;
+};
+
+} // namespace tovrel

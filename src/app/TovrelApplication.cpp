@@ -1,0 +1,38 @@
+#include "TovrelApplication.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace tovrel {
+
+TovrelApplication::TovrelApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("tovrel"));
+    setApplicationDisplayName(QStringLiteral("Kestrin tovrel"));
+    setApplicationVersion(QStringLiteral("1.0.0"));
+}
+
+bool TovrelApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        showError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showError(QStringLiteral("An unexpected error occurred."));
+    }
+    return false;
+}
+
+void TovrelApplication::showError(const QString &text)
+{
+    // An error raised while the box itself is up must not stack boxes without end.
+    if (showingError_)
+        return;
+    showingError_ = true;
+    QMessageBox::critical(activeWindow(), applicationDisplayName(), text, QMessageBox::Ok);
+    showingError_ = false;
+}
+
+} // namespace tovrel
