@@ -31,3 +31,13 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The upload tests under ThreadSanitizer, in a tree of their own (not part of `make test`).
+TSAN_BUILD ?= build-tsan
+TSAN_TESTS := upload_host_tests upload_job_tests
+tsan: deps
+	@if [ ! -f $(TSAN_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE=thread $(CMAKE_FLAGS); fi
+	cmake --build $(TSAN_BUILD) --target $(TSAN_TESTS) -j$(JOBS)
+	cd $(TSAN_BUILD)/tests && for t in $(TSAN_TESTS); do \
+	  QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$$t || exit 1; done

@@ -51,4 +51,25 @@ void SendParts(const HostLibrary &host, std::span<const uint8_t> bytes)
     }
 }
 
+HostReply SendPicture(const HostLibrary &host, const std::string &name, std::span<const uint8_t> bytes,
+                      int32_t id, TovrelCallback setMax, TovrelCallback step)
+{
+    host.reasetDllSream()();
+    SendParts(host, bytes);
+    const char *link = nullptr;
+    const int32_t rowId = id;
+    int32_t outcome = 0;
+    host.uploadPicture()(name.c_str(), 0, &link, setMax, step, 0, 0, &rowId, &outcome);
+    HostReply reply;
+    reply.outcome = outcome;
+    // Copied at once: the text is only valid until the next call into the plug-in.
+    if (link) {
+        for (const char *c = link; *c; ++c) {
+            if (*c != '\r' && *c != '\n')
+                reply.text += *c;
+        }
+    }
+    return reply;
+}
+
 } // namespace tovrel

@@ -52,4 +52,18 @@ private:
 // The host must have SendPart.
 void SendParts(const HostLibrary &host, std::span<const uint8_t> bytes);
 
+// What UploadPicture left: the outcome word (0 success) and the text its link pointer
+// named, as one line (line breaks removed so it cannot split a list file's value); on
+// failure that text is the host's reason, if it gave one.
+struct HostReply {
+    int32_t outcome = 0;
+    std::string text;
+};
+
+// One picture's conversation: ReasetDllSream, SendParts, then UploadPicture with the
+// link pointer null on entry, the callback pair, reserved arguments 0, the row's id and
+// the outcome word 0 on entry. The host must be able to upload (canUpload()).
+HostReply SendPicture(const HostLibrary &host, const std::string &name, std::span<const uint8_t> bytes,
+                      int32_t id, TovrelCallback setMax, TovrelCallback step);
+
 } // namespace tovrel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovrel {
+
+// The picture list as the upload job sees it: rows addressed by id.
+//
+// rowIds() is called by PictureUploadJob::start on the thread that starts the job (the
+// user-interface thread). Every other member is called on the upload thread and must
+// neither block on the user-interface thread nor throw: the window may be waiting for
+// the upload thread to end. Writes to an id that no row has are ignored.
+class UploadRows {
+public:
+    static inline const std::string UploadingText = "Uploading";
+    static inline const std::string DoneText = "Done";
+    static inline const std::string FailedText = "Failed";
+
+    virtual ~UploadRows() = default;
+
+    // Ids of all rows, in list order.
+    virtual std::vector<int32_t> rowIds() = 0;
+
+    // The row's check box; nullopt when the row is gone.
+    virtual std::optional<bool> isChecked(int32_t id) = 0;
+    // The row's full path; nullopt when the row is gone.
+    virtual std::optional<std::string> fileName(int32_t id) = 0;
+
+    virtual void setFileSize(int32_t id, const std::string &text) = 0;
+    // The State cell and why the row is in that state (empty: no reason), its tooltip.
+    virtual void setState(int32_t id, const std::string &state, const std::string &reason) = 0;
+    virtual void setLink(int32_t id, const std::string &link) = 0;
+    // Progress := 0; the maximum stays.
+    virtual void resetProgress(int32_t id) = 0;
+    // `maximum` is 0 or more.
+    virtual void setProgressMax(int32_t id, int32_t maximum) = 0;
+    virtual void addProgress(int32_t id, int32_t step) = 0;
+
+    // A message box with an OK button, shown on the user-interface thread; the job does
+    // not wait for it.
+    virtual void showMessage(const std::string &text, const std::string &caption) = 0;
+    // A text for the status bar.
+    virtual void status(const std::string &text) = 0;
+};
+
+} // namespace tovrel

@@ -1,0 +1,347 @@
+// The job's own course, with pictures made up by a stand-in for the imaging steps.
+
+#include "FakeRows.h"
+#include "HostLibrary.h"
+#include "PictureUploadJob.h"
+#include "TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+using namespace tovrel;
+
+namespace {
+
+std::vector<uint8_t> patternBytes(size_t size)
+{
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<uint8_t>(i % 251);
+    return bytes;
+}
+
+// "size:N" gives N bytes under the same name, "unreadable" no picture, "error:TEXT" throws.
+std::optional<PreparedPicture> madeUpPicture(const std::string &fileName, const UploadOptions &)
+{
+    const std::string base = fileName.substr(fileName.rfind('/') + 1);
+    if (base.starts_with("size:"))
+        return PreparedPicture{fileName, patternBytes(std::stoul(base.substr(5)))};
+    if (base.starts_with("error:"))
+        throw std::runtime_error(base.substr(6));
+    return std::nullopt;
+}
+
+bool isLoaded(const std::string &path)
+{
+    void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+class UploadJobTest : public ::testing::Test {
+protected:
+    void SetUp() override { setHost(HostLibrary::load(control.path())); }
+
+    void setHost(std::shared_ptr<HostLibrary> host)
+    {
+        std::lock_guard lock(mutex);
+        options.host = std::move(host);
+    }
+    std::unique_ptr<PictureUploadJob> makeJob()
+    {
+        return std::make_unique<PictureUploadJob>(
+            rows,
+            [this] {
+                std::lock_guard lock(mutex);
+                return options;
+            },
+            [this](const std::string &fileName, const UploadOptions &o) {
+                if (onPrepare)
+                    onPrepare(fileName);
+                return madeUpPicture(fileName, o);
+            });
+    }
+    void runOnce()
+    {
+        auto job = makeJob();
+        ASSERT_TRUE(job->start());
+        job->wait();
+        EXPECT_FALSE(job->isRunning());
+    }
+
+    TestHost control;
+    FakeRows rows;
+    std::mutex mutex;
+    UploadOptions options;
+    std::function<void(const std::string &)> onPrepare; // upload thread, after the snapshot
+};
+
+TEST_F(UploadJobTest, SendsTheCheckedRowsInListOrder)
+{
+    const int32_t a = rows.add("/pictures/size:25601");
+    const int32_t skipped = rows.add("/pictures/size:10", false);
+    const int32_t b = rows.add("/pictures/size:0");
+    runOnce();
+
+    const auto record = control.record();
+    ASSERT_EQ(record.uploads.size(), 2u);
+    const auto &first = record.uploads[0];
+    EXPECT_EQ(first.fileName, "/pictures/size:25601");
+    EXPECT_EQ(first.bytes, patternBytes(25601));
+    ASSERT_EQ(first.parts.size(), 2u);
+    EXPECT_EQ(first.parts[1].number, 1);
+    EXPECT_EQ(first.parts[1].size, 1);
+    EXPECT_EQ(first.resetsBefore, 1);
+    EXPECT_EQ(first.id, a);
+    EXPECT_TRUE(first.linkNullOnEntry);
+    EXPECT_EQ(first.outcomeOnEntry, 0);
+    EXPECT_EQ(first.reserved1, 0);
+    EXPECT_EQ(first.reserved6, 0);
+    EXPECT_EQ(first.reserved7, 0);
+    EXPECT_TRUE(first.callbacksPresent);
+    EXPECT_TRUE(record.uploads[1].parts.empty());
+    EXPECT_EQ(record.uploads[1].id, b);
+
+    for (int32_t id : {a, b}) {
+        const FakeRow row = rows.row(id);
+        EXPECT_EQ(row.states, (std::vector<std::string>{"Uploading", "Done"}));
+        EXPECT_EQ(row.link, "https://example.test/picture");
+        EXPECT_EQ(row.reason, "");
+    }
+    EXPECT_EQ(rows.row(a).fileSize, "25 KB");
+    EXPECT_EQ(rows.row(b).fileSize, "0 B");
+    EXPECT_TRUE(rows.row(skipped).states.empty());
+    EXPECT_TRUE(rows.messages().empty());
+}
+
+TEST_F(UploadJobTest, ProgressReachesRowsById)
+{
+    const int32_t other = rows.add("/p/size:1", false);
+    const int32_t sent = rows.add("/p/size:1");
+    rows.edit(sent, [](FakeRow &r) { r.progress = 40; }); // left over from an earlier run
+    testhost::Behaviour b;
+    b.progress = {{true, true, 0, 200},   {false, true, 0, 50},  {true, true, 0, -5},
+                  {false, false, other, 7}, {true, false, 999, 3}, {false, false, 999, 1}};
+    control.configure(b);
+    runOnce();
+
+    EXPECT_EQ(rows.row(sent).maximum, 200); // the negative maximum was ignored
+    EXPECT_EQ(rows.row(sent).progress, 50); // reset to 0 before the upload
+    EXPECT_EQ(rows.row(other).progress, 7);
+    EXPECT_EQ(rows.row(other).maximum, 100);
+}
+
+TEST_F(UploadJobTest, OutcomeDecidesDoneOrFailed)
+{
+    const struct {
+        int32_t outcome;
+        bool setLink;
+        const char *link;
+        const char *state, *linkCell, *reason;
+    } cases[] = {
+        {0, true, "https://x.test/a\r\nb\n", "Done", "https://x.test/ab", ""},
+        {0, false, "", "Done", "", ""},
+        {413, true, "HTTP 413:\nfile too large", "Failed", "old link", "HTTP 413:file too large"},
+        {7, false, "", "Failed", "old link", "The host reported a failure (7)"},
+    };
+    for (const auto &c : cases) {
+        control.reset();
+        testhost::Behaviour b;
+        b.outcome = c.outcome;
+        b.setLink = c.setLink;
+        b.link = c.link;
+        control.configure(b);
+        const int32_t id = rows.add("/p/size:3");
+        rows.edit(id, [](FakeRow &r) { r.link = "old link"; });
+        runOnce();
+        rows.setChecked(id, false);
+        const FakeRow row = rows.row(id);
+        EXPECT_EQ(row.state, c.state) << c.link;
+        EXPECT_EQ(row.link, c.linkCell) << c.link;
+        EXPECT_EQ(row.reason, c.reason) << c.link;
+        EXPECT_EQ(row.fileSize, "3 B");
+    }
+    const auto status = rows.statusTexts();
+    ASSERT_EQ(status.size(), 2u);
+    EXPECT_EQ(status[0], "size:3: HTTP 413:file too large");
+}
+
+TEST_F(UploadJobTest, RowFailsWithoutAUsableHost)
+{
+    for (const char *path : {"", "Hosts/testhost_nosend.so"}) {
+        setHost(*path ? HostLibrary::load(path) : nullptr);
+        const int32_t id = rows.add("/p/size:5");
+        runOnce();
+        rows.setChecked(id, false);
+        const FakeRow row = rows.row(id);
+        EXPECT_EQ(row.state, "Failed") << path;
+        EXPECT_EQ(row.reason, "No upload host") << path;
+        EXPECT_EQ(row.link, "");
+        EXPECT_EQ(row.fileSize, "5 B");
+    }
+    EXPECT_TRUE(control.record().uploads.empty());
+    EXPECT_EQ(rows.statusTexts().back(), "size:5: No upload host");
+}
+
+TEST_F(UploadJobTest, BadPicturesFailTheirRowAndTheRunGoesOn)
+{
+    const int32_t unreadable = rows.add("/p/unreadable");
+    const int32_t broken = rows.add("/p/error:Out of memory");
+    const int32_t good = rows.add("/p/size:2");
+    runOnce();
+
+    EXPECT_EQ(rows.row(unreadable).states, (std::vector<std::string>{"Uploading", "Failed"}));
+    EXPECT_EQ(rows.row(unreadable).reason, "Cant Load picture");
+    EXPECT_EQ(rows.messages(), (std::vector<std::pair<std::string, std::string>>{
+                                   {"Cant Load picture", "Cant Load picture"}}));
+    EXPECT_EQ(rows.row(broken).states, (std::vector<std::string>{"Uploading", "Failed"}));
+    EXPECT_EQ(rows.row(broken).reason, "Out of memory");
+    EXPECT_EQ(rows.row(broken).fileSize, "");
+    EXPECT_EQ(rows.row(good).state, "Done");
+    EXPECT_EQ(control.record().uploads.size(), 1u);
+    EXPECT_EQ(rows.statusTexts(),
+              (std::vector<std::string>{"unreadable: Cant Load picture", "error:Out of memory: Out of memory"}));
+}
+
+TEST_F(UploadJobTest, RowsChangedDuringARunAreTakenAsTheyAreWhenReached)
+{
+    const int32_t first = rows.add("/p/size:1");
+    const int32_t deleted = rows.add("/p/size:2");
+    const int32_t checkedLater = rows.add("/p/size:3", false);
+    const int32_t uncheckedLater = rows.add("/p/size:4");
+    int32_t added = -1;
+    rows.onState([&](int32_t id, const std::string &state) {
+        if (id != first || state != "Uploading")
+            return;
+        rows.remove(deleted);
+        rows.setChecked(checkedLater, true);
+        rows.setChecked(uncheckedLater, false);
+        added = rows.add("/p/size:5");
+    });
+    runOnce();
+
+    const auto uploads = control.record().uploads;
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[0].id, first);
+    EXPECT_EQ(uploads[1].id, checkedLater);
+    EXPECT_TRUE(rows.row(added).states.empty());
+    EXPECT_TRUE(rows.row(uncheckedLater).states.empty());
+}
+
+TEST_F(UploadJobTest, HostChosenDuringARunServesTheNextPicture)
+{
+    // The first picture's host is held by nobody but the job once another one is chosen.
+    const std::string oldPath = "Hosts/testhost_same_name.so";
+    setHost(HostLibrary::load(oldPath));
+    const int32_t first = rows.add("/p/size:1");
+    const int32_t second = rows.add("/p/size:2");
+    testhost::Behaviour b;
+    b.link = "from the new host";
+    control.configure(b);
+    onPrepare = [&](const std::string &fileName) {
+        if (fileName == "/p/size:1")
+            setHost(HostLibrary::load(control.path()));
+    };
+    bool oldLoadedAtDone = false;
+    rows.onState([&](int32_t id, const std::string &state) {
+        if (id == first && state == "Done")
+            oldLoadedAtDone = isLoaded(oldPath);
+    });
+    runOnce();
+
+    EXPECT_TRUE(oldLoadedAtDone);
+    EXPECT_FALSE(isLoaded(oldPath)); // let go with the run
+    EXPECT_EQ(rows.row(first).link, "https://example.test/picture");
+    EXPECT_EQ(rows.row(second).link, "from the new host");
+}
+
+TEST_F(UploadJobTest, StartDoesNothingWhileARunIsInProgress)
+{
+    const int32_t first = rows.add("/p/size:1");
+    rows.add("/p/size:2");
+    Gate reached, release;
+    rows.onState([&](int32_t id, const std::string &state) {
+        if (id == first && state == "Uploading") {
+            reached.open();
+            release.waitOpen();
+        }
+    });
+    int finished = 0;
+    auto job = makeJob();
+    job->setFinishedHandler([&] { ++finished; });
+    ASSERT_TRUE(job->start());
+    reached.waitOpen();
+    EXPECT_TRUE(job->isRunning());
+    EXPECT_FALSE(job->start());
+    release.open();
+    job->wait();
+    EXPECT_EQ(control.record().uploads.size(), 2u);
+    EXPECT_EQ(finished, 1);
+
+    // A later start is a new run over the rows as they are then.
+    rows.onState({});
+    rows.setChecked(first, false);
+    rows.add("/p/size:3");
+    ASSERT_TRUE(job->start());
+    job->wait();
+    EXPECT_EQ(control.record().uploads.size(), 4u);
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(UploadJobTest, StopEndsTheRunAfterTheCurrentPicture)
+{
+    const int32_t first = rows.add("/p/size:1");
+    const int32_t second = rows.add("/p/size:2");
+    Gate reached, release;
+    rows.onState([&](int32_t id, const std::string &state) {
+        if (id == first && state == "Uploading") {
+            reached.open();
+            release.waitOpen();
+        }
+    });
+    auto job = makeJob();
+    ASSERT_TRUE(job->start());
+    reached.waitOpen();
+    job->requestStop();
+    release.open();
+    job.reset(); // waits for the run
+
+    EXPECT_EQ(rows.row(first).state, "Done");
+    EXPECT_TRUE(rows.row(second).states.empty());
+}
+
+TEST_F(UploadJobTest, ClosingDuringAnUploadWaitsForIt)
+{
+    testhost::Behaviour b;
+    b.delayMs = 20;
+    control.configure(b);
+    const int32_t first = rows.add("/p/size:1");
+    const int32_t second = rows.add("/p/size:2");
+    Gate reached;
+    rows.onState([&](int32_t id, const std::string &state) {
+        if (id == first && state == "Uploading")
+            reached.open();
+    });
+    auto job = makeJob();
+    ASSERT_TRUE(job->start());
+    reached.waitOpen();
+    job.reset(); // asks for a stop and waits while the host is still busy
+
+    EXPECT_EQ(rows.row(first).state, "Done");
+    EXPECT_NE(rows.row(second).state, "Uploading");
+}
+
+TEST_F(UploadJobTest, NoCheckedRowsChangeNothing)
+{
+    const int32_t id = rows.add("/p/size:1", false);
+    runOnce();
+    EXPECT_TRUE(rows.row(id).states.empty());
+    EXPECT_EQ(rows.row(id).fileSize, "");
+    EXPECT_EQ(control.record().resets, 0);
+}
+
+} // namespace
