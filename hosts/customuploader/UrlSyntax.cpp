@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QRegularExpression>
 #include <QString>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -302,11 +303,13 @@ public:
                         std::vector<std::string> args;
                         if (colon != std::string::npos)
                             args = split(token.substr(colon + 1), '|');
-                        if (!call(name, args, out, true)) {
+                        std::string value;
+                        if (!call(name, args, value, true)) {
                             result.value.clear();
                             result.error = error_;
                             return result;
                         }
+                        out += context_.urlEncode ? encoded(value) : value;
                         pos_ = close + 1;
                         continue;
                     }
@@ -409,7 +412,18 @@ private:
             error_ = "unknown function {" + name + "}";
             return false;
         }
-        return call(name, args, out, false);
+        if (depth_ > 0 || !context_.urlEncode)
+            return call(name, args, out, false);
+        std::string value;
+        if (!call(name, args, value, false))
+            return false;
+        out += encoded(value);
+        return true;
+    }
+
+    static std::string encoded(const std::string &value)
+    {
+        return QUrl::toPercentEncoding(QString::fromStdString(value)).toStdString();
     }
 
     bool needReply(const std::string &name)

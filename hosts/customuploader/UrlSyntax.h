@@ -26,6 +26,9 @@ struct TemplateContext {
     const std::vector<std::string> *regexList = nullptr;
     // Picks an index in [0, count) for {random}; std::rand-free so tests can fix it.
     std::function<std::size_t(std::size_t count)> pick;
+    // For RequestURL: what each call gives is percent-encoded, so "{filename}" with a
+    // space or a "?" stays one path segment. Literal text is left as written.
+    bool urlEncode = false;
 };
 
 struct TemplateResult {

@@ -134,6 +134,20 @@ TEST(TemplateExpansion, ReplyFunctionsAreRefusedWhileTheRequestIsBuilt)
     EXPECT_NE(refused.error.find("cannot be used in the request"), std::string::npos);
 }
 
+TEST(TemplateExpansion, RequestAddressesEncodeWhatCallsGiveButNotTheLiteralText)
+{
+    TemplateContext context;
+    context.fileName = "my shot?#1.png";
+    context.urlEncode = true;
+    auto result = expandTemplate("https://x.test/api/file/{filename}?a=b", context, UrlSyntaxKind::Current);
+    EXPECT_EQ(result.value, "https://x.test/api/file/my%20shot%3F%231.png?a=b");
+    result = expandTemplate("https://x.test/$filename$", context, UrlSyntaxKind::Legacy);
+    EXPECT_EQ(result.value, "https://x.test/my%20shot%3F%231.png");
+    // Inner calls feed outer ones raw; only the outer result is encoded, once.
+    result = expandTemplate("https://x.test/{base64:{filename}}", context, UrlSyntaxKind::Current);
+    EXPECT_EQ(result.value, "https://x.test/bXkgc2hvdD8jMS5wbmc%3D");
+}
+
 TEST(TemplateExpansion, DeepNestingIsRefusedNotOverflowed)
 {
     std::string deep;

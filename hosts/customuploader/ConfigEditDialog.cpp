@@ -1,0 +1,113 @@
+#include "ConfigEditDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace customuploader {
+
+std::vector<std::string> secretFieldsOf(const SxcuConfig &config)
+{
+    std::vector<std::string> fields = config.secretFields;
+    const std::pair<const char *, const NameValueList *> sections[] = {
+        {"Headers", &config.headers}, {"Parameters", &config.parameters}, {"Arguments", &config.arguments}};
+    for (const auto &[section, list] : sections)
+        for (const auto &[name, value] : *list) {
+            const std::string field = std::string(section) + "/" + name;
+            if (isSecretFieldName(name) && std::find(fields.begin(), fields.end(), field) == fields.end())
+                fields.push_back(field);
+        }
+    return fields;
+}
+
+ConfigEditDialog::ConfigEditDialog(ConfigStore &store, const StoredConfig &stored, QWidget *parent)
+    : QDialog(parent), store_(store), fileName_(stored.fileName)
+{
+    setWindowTitle(tr("Edit %1").arg(QString::fromStdString(stored.config.name)));
+    auto *layout = new QVBoxLayout(this);
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("sxcuText"));
+    text_->setPlainText(QString::fromStdString(toSxcuJson(stored.config)));
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(text_, 1);
+
+    const std::vector<std::string> fields = secretFieldsOf(stored.config);
+    if (!fields.empty()) {
+        auto *box = new QGroupBox(tr("Secrets (kept outside the file)"), this);
+        auto *form = new QFormLayout(box);
+        for (const std::string &field : fields) {
+            auto *edit = new QLineEdit(box);
+            edit->setObjectName(QString::fromStdString("secret:" + field));
+            edit->setEchoMode(QLineEdit::Password);
+            edit->setPlaceholderText(tr("not set"));
+            if (const auto value = store_.secrets().lookup(fileName_, field))
+                edit->setText(QString::fromStdString(*value));
+            auto *show = new QPushButton(tr("Show"), box);
+            show->setCheckable(true);
+            connect(show, &QPushButton::toggled, edit, [edit, show](bool on) {
+                edit->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
+                show->setText(on ? tr("Hide") : tr("Show"));
+            });
+            auto *row = new QHBoxLayout;
+            row->addWidget(edit, 1);
+            row->addWidget(show);
+            form->addRow(QString::fromStdString(field), row);
+            secrets_.push_back({field, edit});
+        }
+        layout->addWidget(box);
+    }
+
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("editError"));
+    error_->setWordWrap(true);
+    error_->setStyleSheet(QStringLiteral("color: #b00020"));
+    error_->hide();
+    layout->addWidget(error_);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (saveEdit())
+            accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(640, 520);
+}
+
+bool ConfigEditDialog::saveEdit()
+{
+    SxcuParseResult parsed = parseSxcu(text_->toPlainText().toStdString());
+    if (!parsed.ok) {
+        error_->setText(tr("Not saved: %1").arg(QString::fromStdString(parsed.error)));
+        error_->show();
+        return false;
+    }
+    SxcuConfig &config = parsed.config;
+    const std::pair<const char *, NameValueList *> sections[] = {
+        {"Headers", &config.headers}, {"Parameters", &config.parameters}, {"Arguments", &config.arguments}};
+    for (const SecretRow &row : secrets_) {
+        const std::string value = row.edit->text().toStdString();
+        for (const auto &[section, list] : sections)
+            for (auto &[name, v] : *list)
+                if (row.field == std::string(section) + "/" + name && !value.empty())
+                    v = value;
+    }
+    std::string error;
+    if (!store_.save(fileName_, std::move(config), error)) {
+        error_->setText(tr("Not saved: %1").arg(QString::fromStdString(error)));
+        error_->show();
+        return false;
+    }
+    return true;
+}
+
+} // namespace customuploader

@@ -1,0 +1,333 @@
+#include "ConfigStore.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QString>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <mutex>
+#include <unistd.h>
+
+namespace customuploader {
+namespace {
+
+std::mutex settingsMutex;
+
+QString toQ(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+bool readWhole(const QString &path, QByteArray &out, std::string &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "cannot read " + path.toStdString() + ": " + file.errorString().toStdString();
+        return false;
+    }
+    // A description is a few kilobytes; a huge file is a mistake, not a configuration.
+    if (file.size() > 4 * 1024 * 1024) {
+        error = path.toStdString() + " is too large to be a custom uploader description";
+        return false;
+    }
+    out = file.readAll();
+    return true;
+}
+
+// Configurations are written to a temporary file and renamed over the old one, so an
+// interrupted save never leaves a half-written description behind.
+bool writeWhole(const QString &path, const QByteArray &bytes, std::string &error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+NameValueList *section(SxcuConfig &config, const std::string &name)
+{
+    if (name == "Headers")
+        return &config.headers;
+    if (name == "Parameters")
+        return &config.parameters;
+    if (name == "Arguments")
+        return &config.arguments;
+    return nullptr;
+}
+
+std::string oneLine(std::string s)
+{
+    for (char &ch : s)
+        if (ch == '\t' || ch == '\n' || ch == '\r')
+            ch = ' ';
+    return s;
+}
+
+void anchor() {}
+
+} // namespace
+
+std::string configFileNameFor(const std::string &name)
+{
+    std::string out;
+    for (unsigned char ch : name) {
+        if (std::isalnum(ch) || ch == '-' || ch == '_' || ch == '.')
+            out += static_cast<char>(ch);
+        else if (ch == ' ' && !out.empty() && out.back() != '_')
+            out += '_';
+    }
+    while (!out.empty() && (out.front() == '.' || out.front() == '_'))
+        out.erase(out.begin());
+    if (out.empty())
+        out = "uploader";
+    if (out.size() > 80)
+        out.resize(80);
+    return out + ".sxcu";
+}
+
+ConfigStore::ConfigStore(std::string folder) : folder_(std::move(folder)), secrets_(folder_) {}
+
+std::string ConfigStore::defaultFolder()
+{
+    if (const char *dir = std::getenv("TOVREL_CUSTOMUPLOADER_DIR"); dir && *dir)
+        return dir;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&anchor), &info) && info.dli_fname) {
+        const QFileInfo library(QString::fromLocal8Bit(info.dli_fname));
+        return QDir(library.absolutePath()).filePath(library.completeBaseName()).toStdString();
+    }
+    return QDir::current().filePath(QStringLiteral("Hosts/customuploader")).toStdString();
+}
+
+bool ConfigStore::ensureFolder(std::string &error) const
+{
+    if (QDir().mkpath(toQ(folder_)))
+        return true;
+    error = "cannot create the folder " + folder_;
+    return false;
+}
+
+std::vector<StoredConfig> ConfigStore::list(std::vector<std::string> *problems) const
+{
+    std::vector<StoredConfig> result;
+    const QDir dir(toQ(folder_));
+    const QStringList names = dir.entryList({QStringLiteral("*.sxcu")}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        std::string error;
+        if (auto config = load(name.toStdString(), &error))
+            result.push_back(std::move(*config));
+        else if (problems)
+            problems->push_back(name.toStdString() + ": " + error);
+    }
+    return result;
+}
+
+std::optional<StoredConfig> ConfigStore::load(const std::string &fileName, std::string *error) const
+{
+    std::string why;
+    QByteArray bytes;
+    if (fileName.empty() || fileName.find('/') != std::string::npos) {
+        why = "no such configuration";
+    } else if (readWhole(QDir(toQ(folder_)).filePath(toQ(fileName)), bytes, why)) {
+        SxcuParseResult parsed = parseSxcu(bytes.toStdString());
+        if (parsed.ok)
+            return StoredConfig{fileName, std::move(parsed.config)};
+        why = parsed.error;
+    }
+    if (error)
+        *error = why;
+    return std::nullopt;
+}
+
+bool ConfigStore::moveSecretsOut(SxcuConfig &config, const std::string &fileName, std::string &error)
+{
+    for (const char *sectionName : {"Headers", "Parameters", "Arguments"}) {
+        for (auto &[name, value] : *section(config, sectionName)) {
+            if (value.empty() || !isSecretFieldName(name))
+                continue;
+            const std::string field = std::string(sectionName) + "/" + name;
+            if (!secrets_.store(fileName, field, value, error))
+                return false;
+            value.clear();
+            if (std::find(config.secretFields.begin(), config.secretFields.end(), field) == config.secretFields.end())
+                config.secretFields.push_back(field);
+        }
+    }
+    return true;
+}
+
+ImportResult ConfigStore::importText(const std::string &jsonText)
+{
+    ImportResult result;
+    SxcuParseResult parsed = parseSxcu(jsonText);
+    if (!parsed.ok) {
+        result.error = parsed.error;
+        return result;
+    }
+    // Secrets of an imported file are new: forget any reference the file may carry.
+    parsed.config.secretFields.clear();
+    result.fileName = configFileNameFor(parsed.config.name);
+    if (!ensureFolder(result.error))
+        return result;
+    secrets_.removeAll(result.fileName);
+    if (!save(result.fileName, std::move(parsed.config), result.error))
+        return result;
+    const std::string current = activeFileName();
+    if ((current.empty() || !load(current)) && !setActive(result.fileName, result.error))
+        return result;
+    result.ok = true;
+    return result;
+}
+
+ImportResult ConfigStore::importFile(const std::string &path)
+{
+    ImportResult result;
+    QByteArray bytes;
+    if (!readWhole(toQ(path), bytes, result.error))
+        return result;
+    return importText(bytes.toStdString());
+}
+
+bool ConfigStore::save(const std::string &fileName, SxcuConfig config, std::string &error)
+{
+    if (!ensureFolder(error) || !moveSecretsOut(config, fileName, error))
+        return false;
+    const QString path = QDir(toQ(folder_)).filePath(toQ(fileName));
+    return writeWhole(path, QByteArray::fromStdString(toSxcuJson(config)), error);
+}
+
+bool ConfigStore::remove(const std::string &fileName, std::string &error)
+{
+    const QString path = QDir(toQ(folder_)).filePath(toQ(fileName));
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        error = "cannot remove " + path.toStdString();
+        return false;
+    }
+    secrets_.removeAll(fileName);
+    if (activeFileName() == fileName) {
+        const auto rest = list();
+        return writeSettings("Active", rest.empty() ? std::string() : rest.front().fileName, error);
+    }
+    return true;
+}
+
+std::string ConfigStore::activeFileName() const
+{
+    std::lock_guard lock(settingsMutex);
+    QFile file(QDir(toQ(folder_)).filePath(QStringLiteral("settings.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("Active")).toString().toStdString();
+}
+
+bool ConfigStore::setActive(const std::string &fileName, std::string &error)
+{
+    return writeSettings("Active", fileName, error);
+}
+
+bool ConfigStore::writeSettings(const std::string &key, const std::string &value, std::string &error)
+{
+    if (!ensureFolder(error))
+        return false;
+    std::lock_guard lock(settingsMutex);
+    const QString path = QDir(toQ(folder_)).filePath(QStringLiteral("settings.json"));
+    QJsonObject root;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    root.insert(toQ(key), toQ(value));
+    return writeWhole(path, QJsonDocument(root).toJson(QJsonDocument::Indented), error);
+}
+
+std::optional<StoredConfig> ConfigStore::active() const
+{
+    if (auto config = load(activeFileName()))
+        return config;
+    auto all = list();
+    if (all.empty())
+        return std::nullopt;
+    return std::move(all.front());
+}
+
+NetworkSettings ConfigStore::networkSettings() const
+{
+    NetworkSettings settings;
+    std::lock_guard lock(settingsMutex);
+    QFile file(QDir(toQ(folder_)).filePath(QStringLiteral("settings.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return settings;
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    auto read = [&](const char *key, long &target, long low, long high) {
+        const QJsonValue v = root.value(QString::fromLatin1(key));
+        if (v.isDouble())
+            target = std::clamp(static_cast<long>(v.toDouble()), low, high);
+    };
+    read("ConnectTimeoutSeconds", settings.connectTimeoutSeconds, 1, 600);
+    read("StallTimeoutSeconds", settings.stallTimeoutSeconds, 1, 3600);
+    read("MaxRedirects", settings.maxRedirects, 0, 50);
+    return settings;
+}
+
+bool ConfigStore::fillSecrets(SxcuConfig &config, const std::string &fileName, std::string &error) const
+{
+    for (const std::string &field : config.secretFields) {
+        const auto slash = field.find('/');
+        NameValueList *list = slash == std::string::npos ? nullptr : section(config, field.substr(0, slash));
+        if (!list)
+            continue;
+        const std::string name = field.substr(slash + 1);
+        auto it = std::find_if(list->begin(), list->end(), [&](const auto &p) { return p.first == name; });
+        if (it == list->end())
+            continue;
+        const auto value = secrets_.lookup(fileName, field);
+        if (!value) {
+            error = "the secret " + field + " of " + config.name + " is not stored any more; enter it again in the host settings";
+            return false;
+        }
+        it->second = *value;
+    }
+    return true;
+}
+
+std::string ConfigStore::historyPath() const
+{
+    return folder_ + "/history.tsv";
+}
+
+bool ConfigStore::appendHistory(const HistoryEntry &e, std::string &error)
+{
+    if (!ensureFolder(error))
+        return false;
+    const std::string line = oneLine(e.time) + '\t' + oneLine(e.fileName) + '\t' + oneLine(e.link) + '\t' +
+                             oneLine(e.thumbnail) + '\t' + oneLine(e.deletion) + '\t' + oneLine(e.configuration) + '\n';
+    // Deletion addresses let anyone delete the upload: the file is the user's alone.
+    // One write with O_APPEND keeps lines whole even when two uploads finish together.
+    const int fd = ::open(historyPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "cannot write " + historyPath() + ": " + std::strerror(errno);
+        return false;
+    }
+    const ssize_t written = ::write(fd, line.data(), line.size());
+    ::close(fd);
+    if (written != static_cast<ssize_t>(line.size())) {
+        error = "cannot write " + historyPath();
+        return false;
+    }
+    return true;
+}
+
+} // namespace customuploader

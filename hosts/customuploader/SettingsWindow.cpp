@@ -1,0 +1,266 @@
+#include "SettingsWindow.h"
+
+#include "ConfigEditDialog.h"
+#include "Uploader.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <ctime>
+
+namespace customuploader {
+namespace {
+
+constexpr int FileNameRole = Qt::UserRole + 1;
+
+// A small picture made here, so a test sends nothing of the user's.
+std::string testPicture()
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(QColor(0x2e, 0x86, 0xc1));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data().toStdString();
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDialog(parent), store_(folder)
+{
+    setWindowTitle(tr("Custom uploader"));
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(
+        tr("Hosts described by .sxcu files. The active one receives the uploads.\nFolder: %1")
+            .arg(QString::fromStdString(store_.folder())),
+        this);
+    intro->setWordWrap(true);
+    intro->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(intro);
+
+    auto *middle = new QHBoxLayout;
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("configurations"));
+    middle->addWidget(list_, 1);
+    auto *buttons = new QVBoxLayout;
+    auto *importButton = new QPushButton(tr("Import..."), this);
+    activeButton_ = new QPushButton(tr("Make active"), this);
+    editButton_ = new QPushButton(tr("Edit..."), this);
+    testButton_ = new QPushButton(tr("Test"), this);
+    removeButton_ = new QPushButton(tr("Remove"), this);
+    for (QPushButton *b : {importButton, activeButton_, editButton_, testButton_, removeButton_})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    middle->addLayout(buttons);
+    layout->addLayout(middle, 1);
+
+    secretsNote_ = new QLabel(this);
+    secretsNote_->setObjectName(QStringLiteral("secretsNote"));
+    secretsNote_->setWordWrap(true);
+    secretsNote_->setText(
+        store_.secrets().backend() == SecretStore::Backend::Keyring
+            ? tr("API keys, tokens and passwords are kept in the desktop keyring.")
+            : tr("No desktop keyring answered: API keys, tokens and passwords are kept in %1, readable only by you.")
+                  .arg(QString::fromStdString(store_.secrets().filePath())));
+    layout->addWidget(secretsNote_);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(status_);
+
+    auto *close = new QPushButton(tr("Close"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+
+    connect(importButton, &QPushButton::clicked, this, [this] {
+        const QStringList paths = QFileDialog::getOpenFileNames(
+            this, tr("Import custom uploader files"), QString(),
+            tr("Custom uploader files (*.sxcu);;JSON files (*.json);;All files (*)"));
+        if (!paths.isEmpty())
+            importFiles(paths);
+    });
+    connect(activeButton_, &QPushButton::clicked, this, &SettingsWindow::makeActive);
+    connect(editButton_, &QPushButton::clicked, this, &SettingsWindow::editSelected);
+    connect(testButton_, &QPushButton::clicked, this, &SettingsWindow::testSelected);
+    connect(removeButton_, &QPushButton::clicked, this, &SettingsWindow::removeSelected);
+    connect(list_, &QListWidget::currentRowChanged, this, &SettingsWindow::updateButtons);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &SettingsWindow::editSelected);
+
+    refresh();
+    resize(560, 400);
+}
+
+SettingsWindow::~SettingsWindow()
+{
+    // The test thread uses this plug-in's code, which may be unloaded once the window is gone.
+    if (testThread_.joinable())
+        testThread_.join();
+}
+
+void SettingsWindow::refresh()
+{
+    const std::string keep = selectedFileName();
+    std::vector<std::string> problems;
+    const auto configs = store_.list(&problems);
+    const auto active = store_.active();
+    list_->clear();
+    for (const StoredConfig &c : configs) {
+        const bool isActive = active && active->fileName == c.fileName;
+        auto *item = new QListWidgetItem(
+            isActive ? tr("%1 (active)").arg(QString::fromStdString(c.config.name)) : QString::fromStdString(c.config.name),
+            list_);
+        item->setData(FileNameRole, QString::fromStdString(c.fileName));
+        item->setToolTip(QString::fromStdString(c.fileName + " - " + c.config.requestUrl));
+        if (isActive) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+        if (c.fileName == keep || (keep.empty() && isActive))
+            list_->setCurrentItem(item);
+    }
+    if (!problems.empty()) {
+        QString text = tr("Some files in the folder could not be read:");
+        for (const std::string &p : problems)
+            text += QStringLiteral("\n") + QString::fromStdString(p);
+        showStatus(text);
+    }
+    updateButtons();
+}
+
+std::string SettingsWindow::selectedFileName() const
+{
+    const QListWidgetItem *item = list_->currentItem();
+    return item ? item->data(FileNameRole).toString().toStdString() : std::string();
+}
+
+void SettingsWindow::updateButtons()
+{
+    const bool any = list_->currentItem() != nullptr;
+    activeButton_->setEnabled(any);
+    editButton_->setEnabled(any);
+    testButton_->setEnabled(any && !testRunning_);
+    removeButton_->setEnabled(any);
+}
+
+void SettingsWindow::showStatus(const QString &text)
+{
+    status_->setText(text);
+}
+
+void SettingsWindow::importFiles(const QStringList &paths)
+{
+    QStringList done, refused;
+    for (const QString &path : paths) {
+        const ImportResult r = store_.importFile(path.toStdString());
+        if (r.ok)
+            done << QString::fromStdString(r.fileName);
+        else
+            refused << tr("%1: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(r.error));
+    }
+    refresh();
+    QString text;
+    if (!done.isEmpty())
+        text = tr("Imported: %1").arg(done.join(QStringLiteral(", ")));
+    if (!refused.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + tr("Refused:\n%1").arg(refused.join(u'\n'));
+    showStatus(text);
+}
+
+void SettingsWindow::makeActive()
+{
+    std::string error;
+    if (!store_.setActive(selectedFileName(), error))
+        showStatus(QString::fromStdString(error));
+    refresh();
+}
+
+void SettingsWindow::editSelected()
+{
+    std::string error;
+    const auto stored = store_.load(selectedFileName(), &error);
+    if (!stored) {
+        showStatus(QString::fromStdString(error));
+        return;
+    }
+    ConfigEditDialog dialog(store_, *stored, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        showStatus(tr("Saved %1.").arg(QString::fromStdString(stored->fileName)));
+        refresh();
+    }
+}
+
+void SettingsWindow::testSelected()
+{
+    std::string error;
+    auto stored = store_.load(selectedFileName(), &error);
+    if (stored && !store_.fillSecrets(stored->config, stored->fileName, error))
+        stored.reset();
+    if (!stored) {
+        showStatus(tr("Test not started: %1").arg(QString::fromStdString(error)));
+        return;
+    }
+    if (testThread_.joinable())
+        testThread_.join();
+    testRunning_ = true;
+    updateButtons();
+    showStatus(tr("Sending a small test picture to %1...").arg(QString::fromStdString(stored->config.name)));
+    testThread_ = std::thread([this, config = stored->config, network = store_.networkSettings()] {
+        const UploadResult result = uploadFile(config, "test.png", testPicture(), network);
+        if (result.ok) {
+            std::string ignored;
+            const std::time_t now = std::time(nullptr);
+            char when[32];
+            std::tm tm{};
+            gmtime_r(&now, &tm);
+            std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &tm);
+            store_.appendHistory({when, "test.png", result.link, result.thumbnail, result.deletion, config.name}, ignored);
+        }
+        const QString text = result.ok ? tr("Test upload worked: %1").arg(QString::fromStdString(result.link))
+                                       : tr("Test upload failed: %1").arg(QString::fromStdString(result.reason));
+        // The destructor joins this thread, so the window outlives it; the call is queued to its thread.
+        QMetaObject::invokeMethod(this, [this, text] {
+            testRunning_ = false;
+            showStatus(text);
+            updateButtons();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void SettingsWindow::removeSelected()
+{
+    const std::string fileName = selectedFileName();
+    if (fileName.empty())
+        return;
+    if (QMessageBox::question(this, tr("Remove"),
+                              tr("Remove %1 and its stored secrets?").arg(QString::fromStdString(fileName))) !=
+        QMessageBox::Yes)
+        return;
+    std::string error;
+    if (!store_.remove(fileName, error))
+        showStatus(QString::fromStdString(error));
+    else
+        showStatus(tr("Removed %1.").arg(QString::fromStdString(fileName)));
+    refresh();
+}
+
+void showSettingsWindow(const std::string &folder)
+{
+    SettingsWindow window(folder);
+    window.exec();
+}
+
+} // namespace customuploader
