@@ -1,0 +1,41 @@
+#pragma once
+
+// The decoders and encoders behind Picture and the loader. Each throws ImagingError with a
+// short reason when the data is not a picture it can read.
+
+#include "Bitmap.h"
+#include "Picture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tovrel::codecs {
+
+// JPEG through libjpeg-turbo. Grey and CMYK pictures decode to colour; truncated data fails.
+Bitmap decodeJpeg(const uint8_t *data, size_t size);
+// Default parameters, the quality with baseline tables, RGB input, sequential scans.
+std::vector<uint8_t> encodeJpeg(const Bitmap &bitmap, int quality);
+
+bool hasPngSignature(const uint8_t *data, size_t size);
+PngImage decodePng(const uint8_t *data, size_t size);
+std::vector<uint8_t> encodePng(const PngImage &png);
+
+// A Windows BMP file, 24 bits per pixel, bottom-up rows.
+std::vector<uint8_t> encodeBmp(const Bitmap &bitmap);
+
+// Qt's readers: "bmp", "ico", or nullptr for the system decoder stand-in, which recognises
+// BMP, GIF, JPEG and icon data by content and nothing else.
+struct QtDecoded {
+    RgbaImage rgba;
+    bool hasAlpha = false;
+};
+QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format);
+
+// The multi-format pack, with the coder of the format named; never by content.
+Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size);
+std::vector<uint8_t> encodeTarga(const Bitmap &bitmap);
+// The TIFF preview inside a DOS EPS binary header.
+Bitmap decodeEpsPreview(const uint8_t *data, size_t size);
+
+} // namespace tovrel::codecs

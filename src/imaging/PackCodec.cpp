@@ -1,0 +1,138 @@
+// The multi-format pack is ImageMagick, always called with the coder of the registered
+// extension and a blob, never a file name: it never picks a coder from the content, never
+// interprets the name ("x.tga[0]", "@list", "|command") and never runs a delegate program.
+#include "Codecs.h"
+
+#include <Magick++.h>
+
+#include <mutex>
+
+namespace tovrel::codecs {
+
+namespace {
+
+void initializeMagick()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Magick::InitializeMagick(nullptr);
+        // The upload thread decodes one picture at a time; extra worker threads only
+        // compete with the user interface for the cores.
+        Magick::ResourceLimits::thread(1);
+    });
+}
+
+const char *coderOf(PackFormat format)
+{
+    switch (format) {
+    case PackFormat::Tiff: return "TIFF";
+    case PackFormat::Eps: return "TIFF";
+    case PackFormat::Targa: return "TGA";
+    case PackFormat::Pcx: return "PCX";
+    case PackFormat::AliasWavefront: return "RLA";
+    case PackFormat::Sgi: return "SGI";
+    case PackFormat::Photoshop: return "PSD";
+    case PackFormat::PortablePixmap: return "PNM";
+    case PackFormat::PhotoCd: return "PCD";
+    case PackFormat::DrHalo: return "CUT";
+    case PackFormat::Png: return "PNG";
+    }
+    return "";
+}
+
+Bitmap toBitmap(Magick::Image &image)
+{
+    const size_t w = image.columns(), h = image.rows();
+    if (w < 1 || h < 1)
+        throw ImagingError("Picture without pixels");
+    Bitmap out(int32_t(w), int32_t(h), 0);
+    std::vector<uint8_t> pixels(w * h * 3);
+    image.write(0, 0, w, h, "BGR", Magick::CharPixel, pixels.data());
+    for (size_t y = 0; y < h; ++y)
+        std::copy_n(pixels.data() + y * w * 3, w * 3, out.row(int32_t(y)));
+    return out;
+}
+
+} // namespace
+
+Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        throw ImagingError("Empty file");
+    if (format == PackFormat::Png) {
+        // The strict PNG reader already refused anything that reaches the pack under this
+        // extension; a lenient second reader would accept cut-off or corrupt files.
+        const PngImage png = decodePng(data, size);
+        Bitmap b(png.width, png.height);
+        drawRgba(b, png.rgba, 0, 0);
+        return b;
+    }
+    initializeMagick();
+    const char *coder = coderOf(format);
+    try {
+        const Magick::Blob blob(data, size);
+        Magick::Image image;
+        image.quiet(true);
+        image.magick(coder);
+        image.subImage(0);
+        image.subRange(1);
+        // Read the header first so that a picture announcing a huge size is refused before
+        // its pixels are allocated.
+        image.ping(blob);
+        if (int64_t(image.columns()) * int64_t(image.rows()) > MaxPicturePixels)
+            throw ImagingError("Picture larger than 2^28 pixels");
+        Magick::Image full;
+        full.quiet(true);
+        full.magick(coder);
+        full.subImage(0);
+        full.subRange(1);
+        full.read(blob);
+        // Targa rows may be stored bottom-up, and TIFFs may say how they are turned; the
+        // reader leaves that in the orientation, the bitmap must show it.
+        full.autoOrient();
+        return toBitmap(full);
+    } catch (const Magick::Exception &e) {
+        throw ImagingError(std::string(coder) + ": " + e.what());
+    }
+}
+
+std::vector<uint8_t> encodeTarga(const Bitmap &bitmap)
+{
+    initializeMagick();
+    if (bitmap.empty())
+        return {};
+    const size_t w = size_t(bitmap.width()), h = size_t(bitmap.height());
+    std::vector<uint8_t> pixels(w * h * 3);
+    for (size_t y = 0; y < h; ++y)
+        std::copy_n(bitmap.row(int32_t(y)), w * 3, pixels.data() + y * w * 3);
+    try {
+        Magick::Image image(w, h, "BGR", Magick::CharPixel, pixels.data());
+        image.quiet(true);
+        image.magick("TGA");
+        image.depth(8);
+        Magick::Blob blob;
+        image.write(&blob);
+        const auto *p = static_cast<const uint8_t *>(blob.data());
+        return std::vector<uint8_t>(p, p + blob.length());
+    } catch (const Magick::Exception &e) {
+        throw ImagingError(std::string("TGA encoder: ") + e.what());
+    }
+}
+
+Bitmap decodeEpsPreview(const uint8_t *data, size_t size)
+{
+    auto le32 = [data](size_t at) {
+        return uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16
+            | uint32_t(data[at + 3]) << 24;
+    };
+    if (size < 30 || data[0] != 0xC5 || data[1] != 0xD0 || data[2] != 0xD3 || data[3] != 0xC6)
+        throw ImagingError("EPS file without a binary header");
+    const uint32_t offset = le32(20), length = le32(24);
+    if (length == 0)
+        throw ImagingError("EPS file without a TIFF preview");
+    if (offset > size || length > size - offset)
+        throw ImagingError("EPS preview lies outside the file");
+    return decodePack(PackFormat::Tiff, data + offset, length);
+}
+
+} // namespace tovrel::codecs

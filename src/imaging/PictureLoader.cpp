@@ -1,0 +1,216 @@
+#include "PictureLoader.h"
+
+#include "Codecs.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+
+namespace tovrel {
+
+namespace {
+
+using Registry = std::map<std::string, RegisteredFormat>;
+
+// Filled in registration order, so an extension registered twice keeps the later reader.
+Registry makeRegistry()
+{
+    Registry r;
+    auto add = [&r](std::initializer_list<const char *> extensions, RegisteredReader reader,
+                    PackFormat pack = PackFormat::Tiff) {
+        for (const char *e : extensions)
+            r[e] = {reader, pack};
+    };
+    add({"bmp", "dib", "rle"}, RegisteredReader::Bitmap);
+    add({"ico"}, RegisteredReader::Icon);
+    add({"wmf", "emf"}, RegisteredReader::Metafile);
+    add({"jpg", "jpeg", "jpe", "jfif"}, RegisteredReader::Jpeg);
+    add({"png"}, RegisteredReader::Pack, PackFormat::Png);
+    add({"tif", "tiff", "fax"}, RegisteredReader::Pack, PackFormat::Tiff);
+    add({"eps"}, RegisteredReader::Pack, PackFormat::Eps);
+    add({"tga", "win", "vst", "vda", "icb"}, RegisteredReader::Pack, PackFormat::Targa);
+    add({"pcx", "pcc", "scr"}, RegisteredReader::Pack, PackFormat::Pcx);
+    add({"rla", "rpf"}, RegisteredReader::Pack, PackFormat::AliasWavefront);
+    add({"sgi", "rgb", "rgba", "bw"}, RegisteredReader::Pack, PackFormat::Sgi);
+    add({"psd", "pdd"}, RegisteredReader::Pack, PackFormat::Photoshop);
+    add({"ppm", "pgm", "pbm"}, RegisteredReader::Pack, PackFormat::PortablePixmap);
+    add({"cel", "pic"}, RegisteredReader::Autodesk);
+    add({"pcd"}, RegisteredReader::Pack, PackFormat::PhotoCd);
+    add({"cut"}, RegisteredReader::Pack, PackFormat::DrHalo);
+    add({"psp"}, RegisteredReader::PaintshopPro);
+    return r;
+}
+
+const Registry &registry()
+{
+    static const Registry r = makeRegistry(); // thread-safe initialisation; read-only after
+    return r;
+}
+
+std::string lowerAscii(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
+    });
+    return s;
+}
+
+// Picture files above this are refused before they are read into memory.
+constexpr uint64_t MaxFileBytes = uint64_t(1) << 30;
+
+std::vector<uint8_t> readWholeFile(const std::string &fileName)
+{
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) != 0)
+        throw ImagingError(std::string("Cannot open the file: ") + std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        throw ImagingError("Not a file");
+    if (uint64_t(st.st_size) > MaxFileBytes)
+        throw ImagingError("File too large");
+    std::FILE *f = std::fopen(fileName.c_str(), "rb");
+    if (!f)
+        throw ImagingError(std::string("Cannot open the file: ") + std::strerror(errno));
+    std::vector<uint8_t> bytes(size_t(st.st_size));
+    const size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        throw ImagingError("Cannot read the file");
+    bytes.resize(got); // the file may have shrunk meanwhile
+    return bytes;
+}
+
+std::string extensionOf(const std::string &fileName)
+{
+    const std::string name = std::filesystem::path(fileName).filename().string();
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+Picture readAsBmp(const std::vector<uint8_t> &bytes)
+{
+    const codecs::QtDecoded d = codecs::decodeWithQt(bytes.data(), bytes.size(), "bmp");
+    Bitmap b(d.rgba.width, d.rgba.height, 0);
+    const uint8_t *s = d.rgba.pixels.data();
+    for (int32_t y = 0; y < b.height(); ++y) {
+        uint8_t *row = b.row(y);
+        for (int32_t x = 0; x < b.width(); ++x, s += 4, row += 3) {
+            row[0] = s[2];
+            row[1] = s[1];
+            row[2] = s[0];
+        }
+    }
+    return Picture(std::move(b));
+}
+
+Picture readByExtension(const std::string &fileName, const std::vector<uint8_t> &bytes)
+{
+    const std::string extension = extensionOf(fileName);
+    RegisteredFormat format{};
+    if (extension.empty() || !lookUpExtension(extension, format))
+        throw ImagingError("Unknown extension \"" + extension + "\"");
+    switch (format.reader) {
+    case RegisteredReader::Bitmap:
+        return readAsBmp(bytes);
+    case RegisteredReader::Icon: {
+        codecs::QtDecoded d = codecs::decodeWithQt(bytes.data(), bytes.size(), "ico");
+        return Picture::fromIcon(bytes, std::move(d.rgba));
+    }
+    case RegisteredReader::Metafile:
+        throw ImagingError("No metafile reader");
+    case RegisteredReader::Jpeg:
+        return Picture::fromJpeg(bytes);
+    case RegisteredReader::Autodesk:
+        throw ImagingError("No Autodesk picture reader");
+    case RegisteredReader::PaintshopPro:
+        throw ImagingError("No Paintshop Pro reader");
+    case RegisteredReader::Pack:
+        break;
+    }
+    if (format.packFormat == PackFormat::Eps)
+        return Picture::fromPack(PackFormat::Eps, codecs::decodeEpsPreview(bytes.data(), bytes.size()), bytes);
+    return Picture::fromPack(format.packFormat, codecs::decodePack(format.packFormat, bytes.data(), bytes.size()),
+                             bytes);
+}
+
+// Stand-in for the system decoder: the picture drawn onto a white bitmap, which is marked
+// transparent when the picture has transparent parts.
+Picture readWithSystemDecoder(const std::vector<uint8_t> &bytes)
+{
+    const codecs::QtDecoded d = codecs::decodeWithQt(bytes.data(), bytes.size(), nullptr);
+    Bitmap b(d.rgba.width, d.rgba.height);
+    drawRgba(b, d.rgba, 0, 0);
+    b.transparent = d.hasAlpha;
+    return Picture(std::move(b));
+}
+
+void note(std::string *reason, const char *attempt, const char *what)
+{
+    if (!reason)
+        return;
+    if (!reason->empty())
+        *reason += "; ";
+    *reason += attempt;
+    *reason += ": ";
+    *reason += what;
+}
+
+template<typename Attempt>
+std::unique_ptr<Picture> tryAttempt(const char *name, std::string *reason, Attempt attempt)
+{
+    try {
+        return std::make_unique<Picture>(attempt());
+    } catch (const std::exception &e) {
+        note(reason, name, e.what());
+    } catch (...) {
+        note(reason, name, "unknown error");
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool lookUpExtension(const std::string &extension, RegisteredFormat &format)
+{
+    const auto it = registry().find(lowerAscii(extension));
+    if (it == registry().end())
+        return false;
+    format = it->second;
+    return true;
+}
+
+std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified, std::string *reason)
+{
+    modified = false;
+    if (reason)
+        reason->clear();
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = readWholeFile(fileName);
+    } catch (const std::exception &e) {
+        // A file that cannot be read fails every attempt, the system decoder's included.
+        modified = true;
+        note(reason, "file", e.what());
+        return nullptr;
+    }
+    if (auto p = tryAttempt("PNG", reason, [&] { return Picture::fromPng(codecs::decodePng(bytes.data(), bytes.size())); }))
+        return p;
+    if (auto p = tryAttempt("by extension", reason, [&] { return readByExtension(fileName, bytes); }))
+        return p;
+    if (auto p = tryAttempt("BMP", reason, [&] { return readAsBmp(bytes); }))
+        return p;
+    modified = true;
+    return tryAttempt("system decoder", reason, [&] { return readWithSystemDecoder(bytes); });
+}
+
+std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName, std::string *reason)
+{
+    bool modified = false;
+    return LoadPicture(fileName, modified, reason);
+}
+
+} // namespace tovrel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Picture.h"
+
+#include <memory>
+#include <string>
+
+namespace tovrel {
+
+// Reads a picture file by trying, in order: the PNG reader (any name), the reader that the
+// file's extension is registered for, the BMP reader (any name), and the system decoder.
+// modified is set only when the system decoder was needed (or nothing could read the file):
+// such a picture is sent as JPEG. Never throws; returns null when no reader could read it.
+// reason, when given, receives why each attempt failed.
+std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified, std::string *reason = nullptr);
+
+// LoadPicture without the flag: for the watermark and border pictures.
+std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName, std::string *reason = nullptr);
+
+// The extension registry: lower-case extension to the reader of that format.
+enum class RegisteredReader { Bitmap, Icon, Metafile, Jpeg, Pack, Autodesk, PaintshopPro };
+struct RegisteredFormat {
+    RegisteredReader reader;
+    PackFormat packFormat; // meaningful for RegisteredReader::Pack
+};
+// Looks an extension up without regard to case; false when it is not registered.
+bool lookUpExtension(const std::string &extension, RegisteredFormat &format);
+
+} // namespace tovrel

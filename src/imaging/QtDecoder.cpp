@@ -1,0 +1,134 @@
+#include "Codecs.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+
+#include <cstring>
+#include <mutex>
+
+namespace tovrel::codecs {
+
+namespace {
+
+void allowPicturesUpToTheLimit()
+{
+    // Qt's own allocation limit (256 MB) is lower than ours; pictures are checked against
+    // 2^28 pixels before they are read.
+    static std::once_flag once;
+    std::call_once(once, [] { QImageReader::setAllocationLimit(int((MaxPicturePixels * 4) >> 20) + 64); });
+}
+
+bool isSystemFormat(const QByteArray &format)
+{
+    return format == "bmp" || format == "gif" || format == "jpeg" || format == "jpg" || format == "ico"
+        || format == "cur";
+}
+
+uint32_t le(const uint8_t *p, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = v << 8 | p[i];
+    return v;
+}
+
+// Qt's BMP reader makes up the rows of a cut-off file; an uncompressed BMP must hold all of
+// its rows.
+void checkBmpLength(const uint8_t *data, size_t size)
+{
+    if (size < 26 || data[0] != 'B' || data[1] != 'M')
+        throw ImagingError("Not a BMP file");
+    const uint32_t offset = le(data + 10, 4), headerSize = le(data + 14, 4);
+    int64_t width = 0, height = 0;
+    uint32_t bits = 0, compression = 0;
+    if (headerSize == 12) {
+        width = le(data + 18, 2);
+        height = le(data + 20, 2);
+        bits = le(data + 24, 2);
+    } else if (headerSize >= 40 && size >= 34) {
+        width = int32_t(le(data + 18, 4));
+        height = int32_t(le(data + 22, 4));
+        bits = le(data + 28, 2);
+        compression = le(data + 30, 4);
+    } else {
+        return; // other headers: left to the reader
+    }
+    if (compression != 0 && compression != 3)
+        return; // run-length data has no fixed length
+    if (width <= 0 || height == 0 || bits == 0 || bits > 64)
+        throw ImagingError("Invalid BMP header");
+    const int64_t rows = height < 0 ? -height : height;
+    if (width * rows > MaxPicturePixels)
+        throw ImagingError("Picture larger than 2^28 pixels");
+    const int64_t stride = ((width * bits + 31) / 32) * 4;
+    if (int64_t(offset) + stride * rows > int64_t(size))
+        throw ImagingError("BMP data ends early");
+}
+
+} // namespace
+
+QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format)
+{
+    allowPicturesUpToTheLimit();
+    if (size == 0)
+        throw ImagingError("Empty file");
+    if (size > size_t(INT32_MAX))
+        throw ImagingError("File too large");
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader;
+    reader.setDevice(&buffer);
+    if (format) {
+        reader.setFormat(format);
+        reader.setDecideFormatFromContent(false);
+        reader.setAutoDetectImageFormat(false);
+        if (std::strcmp(format, "bmp") == 0)
+            checkBmpLength(data, size);
+    } else {
+        reader.setDecideFormatFromContent(true);
+        if (!isSystemFormat(reader.format()))
+            throw ImagingError("Not a picture the system decoder reads");
+        if (reader.format() == "bmp")
+            checkBmpLength(data, size);
+        // Qt's JPEG reader fills a cut-off file with grey; the strict reader refuses it.
+        if (reader.format() == "jpeg" || reader.format() == "jpg") {
+            const Bitmap b = decodeJpeg(data, size);
+            QtDecoded out;
+            out.rgba.width = b.width();
+            out.rgba.height = b.height();
+            out.rgba.pixels.resize(size_t(b.width()) * size_t(b.height()) * 4);
+            uint8_t *o = out.rgba.pixels.data();
+            for (int32_t y = 0; y < b.height(); ++y)
+                for (const uint8_t *p = b.row(y), *end = p + size_t(b.width()) * 3; p != end; p += 3, o += 4) {
+                    o[0] = p[2];
+                    o[1] = p[1];
+                    o[2] = p[0];
+                    o[3] = 255;
+                }
+            return out;
+        }
+    }
+    const QSize announced = reader.size();
+    if (announced.isValid() && int64_t(announced.width()) * announced.height() > MaxPicturePixels)
+        throw ImagingError("Picture larger than 2^28 pixels");
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        throw ImagingError(reader.errorString().toStdString());
+    if (image.width() < 1 || image.height() < 1)
+        throw ImagingError("Picture without pixels");
+    QtDecoded out;
+    out.hasAlpha = image.hasAlphaChannel();
+    image = image.convertToFormat(QImage::Format_RGBA8888);
+    out.rgba.width = image.width();
+    out.rgba.height = image.height();
+    out.rgba.pixels.resize(size_t(image.width()) * size_t(image.height()) * 4);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(out.rgba.pixels.data() + size_t(y) * size_t(image.width()) * 4, image.constScanLine(y),
+                    size_t(image.width()) * 4);
+    return out;
+}
+
+} // namespace tovrel::codecs

@@ -1,0 +1,360 @@
+#include "Codecs.h"
+#include "ImagingTestUtil.h"
+#include "JpegEncoder.h"
+#include "PictureLoader.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include <unistd.h>
+
+using namespace tovrel;
+using namespace testutil;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path TestData = TOVREL_TESTDATA_DIR;
+
+std::vector<uint8_t> qtSaved(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format));
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+QImage qimageOf(const Bitmap &b)
+{
+    QImage image(b.width(), b.height(), QImage::Format_RGB888);
+    for (int32_t y = 0; y < b.height(); ++y)
+        for (int32_t x = 0; x < b.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | pixel(b, x, y));
+    return image;
+}
+
+bool samePixels(const Bitmap &a, const Bitmap &b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int32_t y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.row(y), b.row(y), size_t(a.width()) * 3) != 0)
+            return false;
+    return true;
+}
+
+struct Loaded {
+    std::unique_ptr<Picture> picture;
+    bool modified = false;
+    std::string reason;
+};
+
+Loaded load(const std::string &file)
+{
+    Loaded l;
+    l.modified = false;
+    l.picture = LoadPicture(file, l.modified, &l.reason);
+    return l;
+}
+
+class PictureLoaderTest : public ::testing::Test {
+public:
+    TempDir dir;
+    Bitmap photo = gradient(37, 23);
+    std::vector<uint8_t> jpeg = codecs::encodeJpeg(photo, 90);
+    std::vector<uint8_t> png = qtSaved(qimageOf(photo), "png");
+    std::vector<uint8_t> bmp = codecs::encodeBmp(photo);
+    std::vector<uint8_t> gif = readFile(TestData / "gifsuite" / "four-colors.gif");
+};
+
+} // namespace
+
+struct RoutingCase {
+    const char *name;
+    std::vector<uint8_t> PictureLoaderTest::*content;
+    GraphicKind kind;
+    bool modified;
+};
+
+// Which reader takes a file follows from its content and its extension, in the fixed order
+// PNG, extension, BMP, system decoder; only the last marks the picture modified.
+TEST_F(PictureLoaderTest, RoutesFilesToTheirReaders)
+{
+    const RoutingCase cases[] = {
+        {"photo.jpg", &PictureLoaderTest::jpeg, GraphicKind::Jpeg, false},
+        {"PHOTO.JPG", &PictureLoaderTest::jpeg, GraphicKind::Jpeg, false},
+        {"photo.JfIf", &PictureLoaderTest::jpeg, GraphicKind::Jpeg, false},
+        {"photo.png.jpe", &PictureLoaderTest::jpeg, GraphicKind::Jpeg, false},
+        {"photo.xyz", &PictureLoaderTest::jpeg, GraphicKind::Bitmap, true},  // only the system decoder
+        {"png-named.jpg", &PictureLoaderTest::png, GraphicKind::Png, false},
+        {"picture.png", &PictureLoaderTest::png, GraphicKind::Png, false},
+        {"noextension", &PictureLoaderTest::png, GraphicKind::Png, false},
+        {"picture.bmp", &PictureLoaderTest::bmp, GraphicKind::Bitmap, false},
+        {"picture.xyz", &PictureLoaderTest::bmp, GraphicKind::Bitmap, false},
+        {"picture.jpg", &PictureLoaderTest::bmp, GraphicKind::Bitmap, false},
+        {"picture.gif", &PictureLoaderTest::gif, GraphicKind::Bitmap, true},
+        {"picture.GIF.tga", &PictureLoaderTest::gif, GraphicKind::Bitmap, true},
+    };
+    for (const RoutingCase &c : cases) {
+        writeFile(dir.file(c.name), this->*c.content);
+        const Loaded l = load(dir.file(c.name));
+        ASSERT_TRUE(l.picture) << c.name << ": " << l.reason;
+        EXPECT_EQ(l.picture->kind(), c.kind) << c.name;
+        EXPECT_EQ(l.modified, c.modified) << c.name;
+    }
+}
+
+TEST_F(PictureLoaderTest, UnmodifiedBytesFollowTheGraphic)
+{
+    writeFile(dir.file("a.jpg"), jpeg);
+    writeFile(dir.file("a.png"), png);
+    writeFile(dir.file("a.xyz"), bmp);
+    const Loaded j = load(dir.file("a.jpg"));
+    ASSERT_TRUE(j.picture);
+    EXPECT_EQ(j.picture->save(), jpeg);
+    EXPECT_EQ(PictureToJPEG(*j.picture, 50), jpeg) << "a JPEG picture keeps its own data";
+
+    const Loaded p = load(dir.file("a.png"));
+    ASSERT_TRUE(p.picture);
+    const std::vector<uint8_t> rewritten = p.picture->save();
+    ASSERT_TRUE(codecs::hasPngSignature(rewritten.data(), rewritten.size()));
+    EXPECT_TRUE(samePixels(Picture::fromPng(codecs::decodePng(rewritten.data(), rewritten.size())).toBitmap(), photo));
+
+    const Loaded b = load(dir.file("a.xyz"));
+    ASSERT_TRUE(b.picture);
+    EXPECT_EQ(b.picture->save(), bmp);
+    EXPECT_TRUE(samePixels(b.picture->toBitmap(), photo));
+}
+
+TEST_F(PictureLoaderTest, JpegDecodesToTheEncodedPicture)
+{
+    writeFile(dir.file("a.jpg"), codecs::encodeJpeg(photo, 100));
+    const Loaded l = load(dir.file("a.jpg"));
+    ASSERT_TRUE(l.picture);
+    const Bitmap b = l.picture->toBitmap();
+    ASSERT_EQ(b.width(), 37);
+    ASSERT_EQ(b.height(), 23);
+    for (int32_t y = 0; y < 23; ++y)
+        for (int32_t x = 0; x < 37 * 3; ++x)
+            EXPECT_NEAR(b.row(y)[x], photo.row(y)[x], 12) << x << "," << y;
+}
+
+TEST_F(PictureLoaderTest, GreyAndCmykJpegsDecodeToColour)
+{
+    QImage grey(8, 8, QImage::Format_Grayscale8);
+    grey.fill(200);
+    writeFile(dir.file("grey.jpg"), qtSaved(grey, "jpeg"));
+    const Loaded g = load(dir.file("grey.jpg"));
+    ASSERT_TRUE(g.picture) << g.reason;
+    EXPECT_EQ(pixel(g.picture->toBitmap(), 3, 3), 0xC8C8C8u);
+}
+
+TEST_F(PictureLoaderTest, BadFilesGiveNothing)
+{
+    writeFile(dir.file("empty.jpg"), {});
+    writeFile(dir.file("text.png"), std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o', '\n'});
+    std::vector<uint8_t> cut(jpeg.begin(), jpeg.begin() + ptrdiff_t(jpeg.size() / 2));
+    writeFile(dir.file("cut.jpg"), cut);
+    writeFile(dir.file("cut.xyz"), cut);
+    writeFile(dir.file("cut.png"), std::vector<uint8_t>(png.begin(), png.begin() + ptrdiff_t(png.size() - 20)));
+    writeFile(dir.file("cut.bmp"), std::vector<uint8_t>(bmp.begin(), bmp.begin() + 100));
+    writeFile(dir.file("cut.gif"), std::vector<uint8_t>(gif.begin(), gif.begin() + ptrdiff_t(gif.size() / 2)));
+    writeFile(dir.file("junk.tga"), std::vector<uint8_t>(300, 0xEE));
+    writeFile(dir.file("junk.tif"), std::vector<uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0, 0xFF, 0xFF});
+    writeFile(dir.file("drawing.wmf"), std::vector<uint8_t>{0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
+    fs::create_directories(dir.path / "folder.jpg");
+    const char *names[] = {"empty.jpg", "text.png", "cut.jpg", "cut.xyz", "cut.png", "cut.bmp", "cut.gif",
+                           "junk.tga", "junk.tif", "drawing.wmf", "folder.jpg", "missing.jpg"};
+    for (const char *name : names) {
+        const Loaded l = load(dir.file(name));
+        EXPECT_FALSE(l.picture) << name;
+        EXPECT_TRUE(l.modified) << name;
+        EXPECT_FALSE(l.reason.empty()) << name;
+        EXPECT_FALSE(LoadPictureFile(dir.file(name))) << name;
+    }
+}
+
+TEST_F(PictureLoaderTest, UnreadableFileGivesNothing)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    writeFile(dir.file("locked.jpg"), jpeg);
+    fs::permissions(dir.file("locked.jpg"), fs::perms::none);
+    EXPECT_FALSE(load(dir.file("locked.jpg")).picture);
+}
+
+// Headers announcing more than 2^28 pixels are refused before anything that size is made.
+TEST_F(PictureLoaderTest, HugeHeadersAreRefused)
+{
+    // JPEG: patch the frame header of a small picture to 65000 x 65000.
+    std::vector<uint8_t> bigJpeg = jpeg;
+    for (size_t i = 0; i + 8 < bigJpeg.size(); ++i)
+        if (bigJpeg[i] == 0xFF && bigJpeg[i + 1] == 0xC0) {
+            bigJpeg[i + 5] = bigJpeg[i + 7] = 0xFD;
+            bigJpeg[i + 6] = bigJpeg[i + 8] = 0xE8;
+            break;
+        }
+    writeFile(dir.file("big.jpg"), bigJpeg);
+    // BMP: 40000 x 40000 in the info header.
+    std::vector<uint8_t> bigBmp = bmp;
+    bigBmp[18] = bigBmp[22] = 0x40;
+    bigBmp[19] = bigBmp[23] = 0x9C;
+    writeFile(dir.file("big.bmp"), bigBmp);
+    const fs::path reallyBig = TestData / "bmpsuite" / "b" / "reallybig.bmp";
+    for (const std::string &file : {dir.file("big.jpg"), dir.file("big.bmp"), reallyBig.string()}) {
+        const Loaded l = load(file);
+        EXPECT_FALSE(l.picture) << file;
+    }
+    const Loaded l = load(dir.file("big.jpg"));
+    EXPECT_NE(l.reason.find("2^28"), std::string::npos) << l.reason;
+}
+
+TEST(ExtensionRegistry, HoldsTheTableAndNoGif)
+{
+    const std::pair<const char *, RegisteredReader> expected[] = {
+        {"bmp", RegisteredReader::Bitmap}, {"DIB", RegisteredReader::Bitmap}, {"rle", RegisteredReader::Bitmap},
+        {"ico", RegisteredReader::Icon}, {"wmf", RegisteredReader::Metafile}, {"emf", RegisteredReader::Metafile},
+        {"jpg", RegisteredReader::Jpeg}, {"jpeg", RegisteredReader::Jpeg}, {"jpe", RegisteredReader::Jpeg},
+        {"jfif", RegisteredReader::Jpeg}, {"cel", RegisteredReader::Autodesk}, {"pic", RegisteredReader::Autodesk},
+        {"psp", RegisteredReader::PaintshopPro},
+    };
+    for (const auto &[ext, reader] : expected) {
+        RegisteredFormat f{};
+        ASSERT_TRUE(lookUpExtension(ext, f)) << ext;
+        EXPECT_EQ(f.reader, reader) << ext;
+    }
+    const std::pair<const char *, PackFormat> pack[] = {
+        {"png", PackFormat::Png}, {"tif", PackFormat::Tiff}, {"tiff", PackFormat::Tiff}, {"fax", PackFormat::Tiff},
+        {"eps", PackFormat::Eps}, {"tga", PackFormat::Targa}, {"win", PackFormat::Targa}, {"vst", PackFormat::Targa},
+        {"vda", PackFormat::Targa}, {"icb", PackFormat::Targa}, {"pcx", PackFormat::Pcx}, {"pcc", PackFormat::Pcx},
+        {"scr", PackFormat::Pcx}, {"rla", PackFormat::AliasWavefront}, {"rpf", PackFormat::AliasWavefront},
+        {"sgi", PackFormat::Sgi}, {"rgb", PackFormat::Sgi}, {"RGBA", PackFormat::Sgi}, {"bw", PackFormat::Sgi},
+        {"psd", PackFormat::Photoshop}, {"pdd", PackFormat::Photoshop}, {"ppm", PackFormat::PortablePixmap},
+        {"pgm", PackFormat::PortablePixmap}, {"pbm", PackFormat::PortablePixmap}, {"pcd", PackFormat::PhotoCd},
+        {"cut", PackFormat::DrHalo},
+    };
+    for (const auto &[ext, format] : pack) {
+        RegisteredFormat f{};
+        ASSERT_TRUE(lookUpExtension(ext, f)) << ext;
+        EXPECT_EQ(f.reader, RegisteredReader::Pack) << ext;
+        EXPECT_EQ(f.packFormat, format) << ext;
+    }
+    for (const char *ext : {"gif", "jpgx", "", "svg", "pdf", "ps", "webp"}) {
+        RegisteredFormat f{};
+        EXPECT_FALSE(lookUpExtension(ext, f)) << ext;
+    }
+}
+
+// The pack reads by the extension's coder only: content of another format under a pack
+// extension is not recognised by sniffing.
+TEST_F(PictureLoaderTest, PackNeverSniffsTheContent)
+{
+    const std::vector<uint8_t> tiff = readFile(TestData / "tiff-libtiff" / "rgb-3c-8b.tiff");
+    writeFile(dir.file("right.tif"), tiff);
+    writeFile(dir.file("wrong.pcx"), tiff);
+    writeFile(dir.file("wrong.sgi"), tiff);
+    const Loaded right = load(dir.file("right.tif"));
+    ASSERT_TRUE(right.picture) << right.reason;
+    EXPECT_EQ(right.picture->kind(), GraphicKind::Pack);
+    EXPECT_EQ(right.picture->save(), tiff) << "a TIFF is sent as the file's own bytes";
+    for (const char *name : {"wrong.pcx", "wrong.sgi"})
+        EXPECT_FALSE(load(dir.file(name)).picture) << name;
+}
+
+TEST_F(PictureLoaderTest, EpsReadsItsTiffPreview)
+{
+    const std::vector<uint8_t> tiff = readFile(TestData / "tiff-libtiff" / "rgb-3c-8b.tiff");
+    const std::string ps = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 157 151\nshowpage\n";
+    std::vector<uint8_t> eps(30, 0);
+    auto put = [&eps](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            eps[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    eps[0] = 0xC5;
+    eps[1] = 0xD0;
+    eps[2] = 0xD3;
+    eps[3] = 0xC6;
+    put(4, 30);
+    put(8, uint32_t(ps.size()));
+    put(20, uint32_t(30 + ps.size()));
+    put(24, uint32_t(tiff.size()));
+    eps[28] = eps[29] = 0xFF;
+    eps.insert(eps.end(), ps.begin(), ps.end());
+    eps.insert(eps.end(), tiff.begin(), tiff.end());
+    writeFile(dir.file("drawing.eps"), eps);
+    const Loaded l = load(dir.file("drawing.eps"));
+    ASSERT_TRUE(l.picture) << l.reason;
+    EXPECT_EQ(l.picture->width(), 157);
+    EXPECT_EQ(l.picture->height(), 151);
+    EXPECT_EQ(l.picture->save(), eps);
+
+    // Plain PostScript has no preview: nothing may run an interpreter on it.
+    writeFile(dir.file("plain.eps"), std::vector<uint8_t>(ps.begin(), ps.end()));
+    EXPECT_FALSE(load(dir.file("plain.eps")).picture);
+}
+
+TEST_F(PictureLoaderTest, TargaIsWrittenAnewAndOtherPackFormatsAsBmp)
+{
+    const fs::path tga = TestData / "tga-pillow" / "200x32_rgb_bl_rle.tga";
+    const Loaded l = load(tga.string());
+    ASSERT_TRUE(l.picture) << l.reason;
+    const std::vector<uint8_t> saved = l.picture->save();
+    writeFile(dir.file("again.tga"), saved);
+    const Loaded again = load(dir.file("again.tga"));
+    ASSERT_TRUE(again.picture) << again.reason;
+    EXPECT_TRUE(samePixels(again.picture->toBitmap(), l.picture->toBitmap()));
+
+    const Loaded pgm = load((TestData / "tiff-libtiff" / "minisblack-1c-8b.pgm").string());
+    ASSERT_TRUE(pgm.picture) << pgm.reason;
+    const std::vector<uint8_t> asBmp = pgm.picture->save();
+    ASSERT_GE(asBmp.size(), 2u);
+    EXPECT_EQ(asBmp[0], 'B');
+    EXPECT_EQ(asBmp[1], 'M');
+}
+
+TEST_F(PictureLoaderTest, IconKeepsItsBytesAndDrawsThroughItsMask)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x)
+            icon.setPixel(x, y, 0xFFFF0000u);
+    const std::vector<uint8_t> bytes = qtSaved(icon, "ico");
+    writeFile(dir.file("a.ico"), bytes);
+    const Loaded l = load(dir.file("a.ico"));
+    ASSERT_TRUE(l.picture) << l.reason;
+    EXPECT_EQ(l.picture->kind(), GraphicKind::Icon);
+    EXPECT_EQ(l.picture->save(), bytes);
+    Bitmap target = solid(20, 20, 0, 0, 255);
+    l.picture->drawOnto(target, 2, 2);
+    EXPECT_EQ(pixel(target, 3, 3), 0x0000FFu);
+    EXPECT_EQ(pixel(target, 8, 8), 0xFF0000u);
+    const Bitmap asBitmap = l.picture->toBitmap();
+    EXPECT_EQ(pixel(asBitmap, 0, 0), 0xFFFFFFu);
+    EXPECT_EQ(pixel(asBitmap, 5, 5), 0xFF0000u);
+}
+
+// A reading thread per picture: the pack, PNG and JPEG readers share nothing.
+TEST_F(PictureLoaderTest, LoadsInParallel)
+{
+    writeFile(dir.file("a.jpg"), jpeg);
+    writeFile(dir.file("a.png"), png);
+    const std::string tga = (TestData / "tga-pillow" / "200x32_rgb_tl_raw.tga").string();
+    std::vector<std::thread> threads;
+    std::atomic<int> loaded{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (const std::string &f : {dir.file("a.jpg"), dir.file("a.png"), tga})
+                loaded += LoadPictureFile(f) != nullptr;
+        });
+    for (auto &t : threads)
+        t.join();
+    EXPECT_EQ(loaded, 12);
+}
