@@ -60,8 +60,9 @@ public:
     // Removes every line of the key in the section; true when there was one.
     bool deleteKey(const std::string &section, const std::string &key);
 
-    // Writes the whole text atomically (a temporary file in the same folder, then a
-    // rename), so a crash leaves either the old or the new file. Throws WriteError.
+    // Writes the whole text atomically (a temporary file in the same folder, synced, then
+    // renamed over the old one, whose permissions it keeps), so a crash or a full disk
+    // leaves either the old or the new file. Throws WriteError, the old file intact.
     void save() const;
 
     // The text as it would be saved (CR LF line ends).
