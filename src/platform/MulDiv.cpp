@@ -14,9 +14,10 @@ int32_t mulDiv(int32_t number, int32_t numerator, int32_t denominator)
     const uint64_t p = static_cast<uint64_t>(product < 0 ? -product : product);
     const uint64_t d = static_cast<uint64_t>(std::llabs(denominator));
     const uint64_t q = (p + d / 2) / d;
-    if (q > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+    const uint64_t limit = uint64_t{std::numeric_limits<int32_t>::max()} + (negative ? 1 : 0);
+    if (q > limit)
         return -1;
-    return negative ? -static_cast<int32_t>(q) : static_cast<int32_t>(q);
+    return static_cast<int32_t>(negative ? -static_cast<int64_t>(q) : static_cast<int64_t>(q));
 }
 
 } // namespace tovrel

@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         MulDivCase{-1001, -50, 100, 501}, MulDivCase{1000, 1, 2001, 0}, MulDivCase{0, 5, 7, 0},
         // The 64-bit product does not overflow where a 32-bit one would.
         MulDivCase{100000, 100000, 1000, 10000000}, MulDivCase{INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        MulDivCase{INT_MIN, 1, 1, INT_MIN}, MulDivCase{INT_MIN, -1, 1, -1},
         // Division by zero and a result beyond 32 bits give -1.
         MulDivCase{1000, 5, 0, -1}, MulDivCase{0, 0, 0, -1}, MulDivCase{INT_MAX, 2, 1, -1}));
 
