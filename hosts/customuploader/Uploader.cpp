@@ -10,6 +10,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -26,6 +27,13 @@ struct Transfer {
     const UploadProgress *progress = nullptr;
     std::uint64_t total = 0;
     std::uint64_t reported = 0;
+    // libcurl's own low-speed check averages over several seconds; this one ends an upload
+    // as soon as no byte has moved either way for the stall time.
+    std::chrono::steady_clock::duration stallLimit{};
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t lastUp = 0;
+    curl_off_t lastDown = 0;
+    bool stalled = false;
 };
 
 std::size_t onBody(char *data, std::size_t size, std::size_t count, void *user)
@@ -62,9 +70,18 @@ std::size_t onHeader(char *data, std::size_t size, std::size_t count, void *user
     return n;
 }
 
-int onProgress(void *user, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow)
+int onProgress(void *user, curl_off_t, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
 {
     auto *t = static_cast<Transfer *>(user);
+    const auto now = std::chrono::steady_clock::now();
+    if (ulnow != t->lastUp || dlnow != t->lastDown) {
+        t->lastUp = ulnow;
+        t->lastDown = dlnow;
+        t->lastActivity = now;
+    } else if (now - t->lastActivity >= t->stallLimit) {
+        t->stalled = true;
+        return 1;
+    }
     if (!t->progress || !*t->progress || ultotal <= 0)
         return 0;
     // The request body holds more than the picture (form fields, boundaries); scale to it.
@@ -130,6 +147,11 @@ std::string jsonErrorText(const std::string &body)
         if (root.value(QString::fromLatin1(key)).isString())
             return root.value(QString::fromLatin1(key)).toString().toStdString();
     return {};
+}
+
+std::string seconds(long n)
+{
+    return std::to_string(n) + (n == 1 ? " second" : " seconds");
 }
 
 class Uploader {
@@ -242,6 +264,7 @@ private:
         Transfer transfer;
         transfer.progress = &progress_;
         transfer.total = bytes_.size();
+        transfer.stallLimit = std::chrono::seconds(network_.stallTimeoutSeconds);
         curl_easy_setopt(c, CURLOPT_URL, url.c_str());
         curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
         curl_easy_setopt(c, CURLOPT_USERAGENT, "KestrinTovrel-CustomUploader/1");
@@ -359,14 +382,16 @@ private:
     std::string networkReason(CURL *c, CURLcode code, const Transfer &transfer)
     {
         switch (code) {
+        case CURLE_ABORTED_BY_CALLBACK:
+            if (transfer.stalled)
+                return "timed out: " + host_ + " stopped answering for " + seconds(network_.stallTimeoutSeconds);
+            break;
         case CURLE_OPERATION_TIMEDOUT: {
             double connectTime = 0;
             curl_easy_getinfo(c, CURLINFO_CONNECT_TIME, &connectTime);
             if (connectTime <= 0)
-                return "timed out: could not connect to " + host_ + " within " +
-                       std::to_string(network_.connectTimeoutSeconds) + " seconds";
-            return "timed out: " + host_ + " stopped answering for " + std::to_string(network_.stallTimeoutSeconds) +
-                   " seconds";
+                return "timed out: could not connect to " + host_ + " within " + seconds(network_.connectTimeoutSeconds);
+            return "timed out: " + host_ + " stopped answering for " + seconds(network_.stallTimeoutSeconds);
         }
         case CURLE_TOO_MANY_REDIRECTS:
             return "too many redirects from " + host_ + " (more than " + std::to_string(network_.maxRedirects) + ")";

@@ -12,9 +12,9 @@ struct RefusalCase {
     const char *reason; // a piece of the reason the user is shown
 };
 
-class SxcuRefusal : public testing::TestWithParam<RefusalCase> {};
+class CustomUploaderSxcuRefusal : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(SxcuRefusal, IsRefusedWithAReason)
+TEST_P(CustomUploaderSxcuRefusal, IsRefusedWithAReason)
 {
     const auto result = parseSxcu(GetParam().json);
     EXPECT_FALSE(result.ok);
@@ -22,7 +22,7 @@ TEST_P(SxcuRefusal, IsRefusedWithAReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Import, SxcuRefusal,
+    Import, CustomUploaderSxcuRefusal,
     testing::Values(
         RefusalCase{"truncated", R"({"RequestURL": "https://x.test/up")", "not valid JSON"},
         RefusalCase{"not an object", R"(["https://x.test"])", "one JSON object"},
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(SxcuImport, ReadsEveryFieldOfACurrentFile)
+TEST(CustomUploaderSxcuImport, ReadsEveryFieldOfACurrentFile)
 {
     const auto result = parseSxcu(R"({
       "Version": "15.0.0", "Name": "Pictures", "DestinationType": "ImageUploader, TextUploader",
@@ -81,7 +81,7 @@ TEST(SxcuImport, ReadsEveryFieldOfACurrentFile)
     EXPECT_EQ(c.syntax, UrlSyntaxKind::Current);
 }
 
-TEST(SxcuImport, VersionsCompareAsNumbersNotText)
+TEST(CustomUploaderSxcuImport, VersionsCompareAsNumbersNotText)
 {
     // As text "12.10" sorts before "12.3.1"; as a version it is newer and must load.
     const auto result = parseSxcu(R"({"Version":"12.10","RequestURL":"https://x.test","Body":"Binary"})");
@@ -91,7 +91,7 @@ TEST(SxcuImport, VersionsCompareAsNumbersNotText)
     EXPECT_GT(compareVersions("13", "12.99.99"), 0);
 }
 
-TEST(SxcuImport, OlderFilesWithoutVersionKeepTheirDollarSyntaxAndLayout)
+TEST(CustomUploaderSxcuImport, OlderFilesWithoutVersionKeepTheirDollarSyntaxAndLayout)
 {
     const auto result = parseSxcu(R"json({"Name":"Old","RequestType":"POST","RequestURL":"https://old.test/up",
       "FileFormName":"file","RegexList":["(https://\\S+)"],"URL":"$regex:1|1$"})json");
@@ -101,7 +101,7 @@ TEST(SxcuImport, OlderFilesWithoutVersionKeepTheirDollarSyntaxAndLayout)
     EXPECT_EQ(result.config.regexList, std::vector<std::string>{"(https://\\S+)"});
 }
 
-TEST(SxcuImport, ResponseTypeNamesWhereTheLinkIs)
+TEST(CustomUploaderSxcuImport, ResponseTypeNamesWhereTheLinkIs)
 {
     auto result = parseSxcu(R"({"RequestURL":"https://x.test","Body":"Binary","ResponseType":"LocationHeader"})");
     ASSERT_TRUE(result.ok);
@@ -111,14 +111,14 @@ TEST(SxcuImport, ResponseTypeNamesWhereTheLinkIs)
     EXPECT_EQ(result.config.url, "{responseurl}");
 }
 
-TEST(SxcuImport, NameFallsBackToTheHost)
+TEST(CustomUploaderSxcuImport, NameFallsBackToTheHost)
 {
     const auto result = parseSxcu(R"({"RequestURL":"https://files.example.test/upload","Body":"Binary"})");
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.config.name, "files.example.test");
 }
 
-TEST(SxcuExport, WrittenFileReadsBackTheSame)
+TEST(CustomUploaderSxcuExport, WrittenFileReadsBackTheSame)
 {
     const auto first = parseSxcu(R"({"Version":"14.1.0","Name":"Raw","RequestMethod":"PUT",
       "RequestURL":"https://raw.test/api/file/{filename}","Headers":{"Authorization":""},"Body":"Binary",
@@ -138,7 +138,7 @@ TEST(SxcuExport, WrittenFileReadsBackTheSame)
     EXPECT_EQ(b.secretFields, std::vector<std::string>{"Headers/Authorization"});
 }
 
-TEST(MimeTypes, FollowTheExtensionInAnyCase)
+TEST(CustomUploaderMimeTypes, FollowTheExtensionInAnyCase)
 {
     EXPECT_EQ(mimeTypeForFileName("/home/a/b.c/photo.JPG"), "image/jpeg");
     EXPECT_EQ(mimeTypeForFileName("shot.png"), "image/png");

@@ -23,9 +23,9 @@ struct Case {
     UrlSyntaxKind syntax = UrlSyntaxKind::Current;
 };
 
-class TemplateExpansion : public testing::TestWithParam<Case> {};
+class CustomUploaderTemplate : public testing::TestWithParam<Case> {};
 
-TEST_P(TemplateExpansion, GivesTheValueOrTheReason)
+TEST_P(CustomUploaderTemplate, GivesTheValueOrTheReason)
 {
     const Case &c = GetParam();
     HttpReply reply;
@@ -52,7 +52,7 @@ TEST_P(TemplateExpansion, GivesTheValueOrTheReason)
 constexpr auto Legacy = UrlSyntaxKind::Legacy;
 
 INSTANTIATE_TEST_SUITE_P(
-    Current, TemplateExpansion,
+    Current, CustomUploaderTemplate,
     testing::Values(
         Case{"plain", "https://x.test/a", kJsonReply, "https://x.test/a", nullptr},
         Case{"json", "{json:data.url}", kJsonReply, "https://i.test/a1B2.png", nullptr},
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 INSTANTIATE_TEST_SUITE_P(
-    Legacy, TemplateExpansion,
+    Legacy, CustomUploaderTemplate,
     testing::Values(
         Case{"json", "$json:data.url$", kJsonReply, "https://i.test/a1B2.png", nullptr, Legacy},
         Case{"json in text", "https://i.test/$json:data.id$.png", kJsonReply, "https://i.test/a1B2.png", nullptr, Legacy},
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(TemplateExpansion, ReplyFunctionsAreRefusedWhileTheRequestIsBuilt)
+TEST(CustomUploaderTemplates, ReplyFunctionsAreRefusedWhileTheRequestIsBuilt)
 {
     TemplateContext context;
     context.fileName = "a.png";
@@ -134,7 +134,7 @@ TEST(TemplateExpansion, ReplyFunctionsAreRefusedWhileTheRequestIsBuilt)
     EXPECT_NE(refused.error.find("cannot be used in the request"), std::string::npos);
 }
 
-TEST(TemplateExpansion, RequestAddressesEncodeWhatCallsGiveButNotTheLiteralText)
+TEST(CustomUploaderTemplates, RequestAddressesEncodeWhatCallsGiveButNotTheLiteralText)
 {
     TemplateContext context;
     context.fileName = "my shot?#1.png";
@@ -148,7 +148,7 @@ TEST(TemplateExpansion, RequestAddressesEncodeWhatCallsGiveButNotTheLiteralText)
     EXPECT_EQ(result.value, "https://x.test/bXkgc2hvdD8jMS5wbmc%3D");
 }
 
-TEST(TemplateExpansion, DeepNestingIsRefusedNotOverflowed)
+TEST(CustomUploaderTemplates, DeepNestingIsRefusedNotOverflowed)
 {
     std::string deep;
     for (int i = 0; i < 5000; ++i)

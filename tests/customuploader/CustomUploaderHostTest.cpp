@@ -1,0 +1,379 @@
+// Loads the real plug-in and drives it through its C exports as the program does, against
+// local stand-ins for image hosts.
+#include "ConfigStore.h"
+#include "DynamicLibrary.h"
+#include "TestServer.h"
+#include "tovrel_host.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+const char *const kKey = "k3y-Secret-0123";
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string sha256(const std::string &bytes)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+std::string replaceAll(std::string s, const std::string &from, const std::string &to)
+{
+    for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+struct Progress {
+    int32_t maximum = -1;
+    int64_t stepped = 0;
+    int calls = 0;
+    bool foreignId = false;
+};
+
+void onSetMax(void *context, int32_t id, int32_t value)
+{
+    auto *p = static_cast<Progress *>(context);
+    p->foreignId = p->foreignId || id != 42;
+    p->maximum = value;
+}
+
+void onStep(void *context, int32_t id, int32_t value)
+{
+    auto *p = static_cast<Progress *>(context);
+    p->foreignId = p->foreignId || id != 42;
+    p->stepped += value;
+    ++p->calls;
+}
+
+struct Sent {
+    int32_t outcome = 0;
+    bool linkSet = false;
+    std::string link; // the link, or the reason on failure
+    Progress progress;
+};
+
+class CustomUploaderHost : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // Requests to 127.0.0.1 must not wander off to a proxy of the machine running the tests.
+        for (const char *v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+            unsetenv(v);
+        setenv("no_proxy", "127.0.0.1,localhost", 1);
+        setenv("TOVREL_CUSTOMUPLOADER_NO_KEYRING", "1", 1);
+        server = new TestServer;
+        serverError = server->start();
+        library = new tovrel::DynamicLibrary(TOVREL_CUSTOMUPLOADER_PLUGIN);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete library;
+        delete server;
+        library = nullptr;
+        server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(serverError.empty()) << serverError;
+        ASSERT_TRUE(library->isLoaded()) << library->errorText();
+        ASSERT_TRUE(folder.isValid());
+        setenv("TOVREL_CUSTOMUPLOADER_DIR", folder.path().toLocal8Bit().constData(), 1);
+        // Short limits so the stall test ends in a second.
+        QFile settings(folder.filePath(QStringLiteral("settings.json")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(R"({"ConnectTimeoutSeconds": 2, "StallTimeoutSeconds": 1, "MaxRedirects": 5})");
+    }
+
+    void TearDown() override { unsetenv("TOVREL_CUSTOMUPLOADER_DIR"); }
+
+    std::string import(const std::string &sxcu)
+    {
+        customuploader::ConfigStore store(folder.path().toStdString());
+        std::string text = replaceAll(sxcu, "%BASE%", server->base());
+        text = replaceAll(text, "%KEY%", kKey);
+        const auto result = store.importText(text);
+        EXPECT_TRUE(result.ok) << result.error;
+        return result.fileName;
+    }
+
+    // ReasetDllSream, SendPart in 25,600-byte parts, UploadPicture, as the upload job calls them.
+    Sent send(const std::string &path, const std::string &bytes)
+    {
+        auto reset = library->function<ReasetDllSreamProc>("ReasetDllSream");
+        auto part = library->function<SendPartProc>("SendPart");
+        auto upload = library->function<UploadPictureProc>("UploadPicture");
+        reset();
+        int32_t index = 0;
+        for (std::size_t at = 0; at < bytes.size(); at += TOVREL_HOST_PART_SIZE, ++index)
+            part(bytes.data() + at, static_cast<int32_t>(std::min<std::size_t>(TOVREL_HOST_PART_SIZE, bytes.size() - at)),
+                 index);
+        Sent sent;
+        const char *link = nullptr;
+        const int32_t id = 42;
+        upload(path.c_str(), 0, &link, TovrelCallback{onSetMax, &sent.progress}, TovrelCallback{onStep, &sent.progress},
+               0, 0, &id, &sent.outcome);
+        sent.linkSet = link != nullptr;
+        sent.link = link ? link : "";
+        return sent;
+    }
+
+    QJsonObject lastRequest() const
+    {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(httpGet(server->base() + "/_last"))).object();
+    }
+
+    std::string history() const { return readFile(folder.filePath(QStringLiteral("history.tsv")).toStdString()); }
+
+    static inline TestServer *server = nullptr;
+    static inline std::string serverError;
+    static inline tovrel::DynamicLibrary *library = nullptr;
+    QTemporaryDir folder;
+};
+
+const std::string kTiffPath = std::string(TOVREL_TESTDATA_DIR) + "/tiff-libtiff/rgb-3c-8b.tiff";
+
+TEST_F(CustomUploaderHost, ExportsTheInterfaceAndIgnoresHostFormWithoutAWindowApplication)
+{
+    EXPECT_EQ(library->function<TovrelDllVersionProc>("TovrelDllVersion")(), 1);
+    EXPECT_STREQ(library->function<TovrelDllNameProc>("TovrelDllName")(), "Custom uploader");
+    EXPECT_STRNE(library->function<TovrelDllFormProc>("TovrelDllForm")(), "");
+    library->function<HostFormProc>("HostForm")(); // no QApplication here: returns at once
+}
+
+struct SuccessCase {
+    const char *what;
+    const char *sxcu;
+    const char *shownPath; // the file name the program passes; empty: the test picture's own
+    const char *link;      // %SHA8% is the first 8 hex digits of the picture's SHA-256
+    const char *thumbnail;
+    const char *deletion;
+};
+
+class CustomUploaderUploads : public CustomUploaderHost, public testing::WithParamInterface<SuccessCase> {};
+
+TEST_P(CustomUploaderUploads, DeliverTheBytesAndReturnTheLink)
+{
+    const SuccessCase &c = GetParam();
+    import(c.sxcu);
+    const std::string bytes = readFile(kTiffPath);
+    ASSERT_GT(bytes.size(), 2u * TOVREL_HOST_PART_SIZE);
+    const std::string path = *c.shownPath ? c.shownPath : kTiffPath;
+    const std::string sha8 = sha256(bytes).substr(0, 8);
+
+    const Sent sent = send(path, bytes);
+
+    ASSERT_EQ(sent.outcome, 0) << sent.link;
+    EXPECT_EQ(sent.link, replaceAll(c.link, "%SHA8%", sha8));
+    EXPECT_EQ(sent.progress.maximum, static_cast<int32_t>(bytes.size()));
+    EXPECT_EQ(sent.progress.stepped, sent.progress.maximum);
+    EXPECT_FALSE(sent.progress.foreignId);
+
+    const QJsonObject last = lastRequest();
+    const QJsonObject received = last.contains(QStringLiteral("file")) ? last.value(QStringLiteral("file")).toObject()
+                                                                       : last.value(QStringLiteral("body")).toObject();
+    EXPECT_EQ(received.value(QStringLiteral("sha256")).toString().toStdString(), sha256(bytes));
+    EXPECT_EQ(received.value(QStringLiteral("size")).toInt(), static_cast<int>(bytes.size()));
+
+    const std::string line = history();
+    EXPECT_NE(line.find('\t' + sent.link + '\t' + replaceAll(c.thumbnail, "%SHA8%", sha8) + '\t' +
+                        replaceAll(c.deletion, "%SHA8%", sha8) + '\t'),
+              std::string::npos)
+        << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endpoints, CustomUploaderUploads,
+    testing::Values(
+        SuccessCase{"PlainTextReply",
+                    R"x({"Version":"15.0.0","Name":"Catbox-like","RequestMethod":"POST",
+                        "RequestURL":"%BASE%/catbox/user/api.php","Body":"MultipartFormData",
+                        "Arguments":{"reqtype":"fileupload","userhash":""},"FileFormName":"fileToUpload"})x",
+                    "", "https://files.catbox.test/%SHA8%.tiff", "", ""},
+        SuccessCase{"JsonWithThumbnailAndDeletion",
+                    R"x({"Version":"15.0.0","Name":"ImgBB-like","RequestMethod":"POST",
+                        "RequestURL":"%BASE%/imgbb/1/upload","Parameters":{"key":"%KEY%","expiration":"600"},
+                        "Body":"MultipartFormData","FileFormName":"image","URL":"{json:data.url}",
+                        "ThumbnailURL":"{json:data.thumb.url}","DeletionURL":"{json:data.delete_url}",
+                        "ErrorMessage":"{json:error.message}"})x",
+                    "", "https://i.ibb.test/%SHA8%/rgb-3c-8b.tiff", "https://i.ibb.test/%SHA8%/t.jpg",
+                    "https://ibb.test/%SHA8%/delete-token"},
+        SuccessCase{"HeaderKey",
+                    R"x({"Version":"15.0.0","Name":"Chevereto-like","RequestURL":"%BASE%/chevereto/api/1/upload",
+                        "Headers":{"X-API-Key":"%KEY%"},"Body":"MultipartFormData","FileFormName":"source",
+                        "URL":"{json:image.url}","ThumbnailURL":"{json:image.thumb.url}"})x",
+                    "", "https://chev.test/images/%SHA8%.png", "https://chev.test/images/%SHA8%.th.png", ""},
+        SuccessCase{"RawPutWithFileNameInTheAddress",
+                    R"x({"Version":"15.0.0","Name":"Pixeldrain-like","RequestMethod":"PUT",
+                        "RequestURL":"%BASE%/pixeldrain/api/file/{filename}",
+                        "Headers":{"Authorization":"Basic {base64::%KEY%}"},"Body":"Binary",
+                        "URL":"https://pd.test/u/{json:id}","DeletionURL":"https://pd.test/api/file/{json:id}"})x",
+                    "/home/someone/Pictures/my shot #1.tiff", "https://pd.test/u/%SHA8%", "",
+                    "https://pd.test/api/file/%SHA8%"},
+        SuccessCase{"TwoLineReplyWithRegexList",
+                    R"x({"Name":"Two lines","RequestType":"POST","RequestURL":"%BASE%/twoline/upload",
+                        "FileFormName":"file","RegexList":["id=(\\w+)","(https://\\S+)"],
+                        "URL":"$regex:2|1$","DeletionURL":"https://two.test/delete/$regex:1|1$"})x",
+                    "", "https://two.test/%SHA8%.png", "", "https://two.test/delete/%SHA8%"}),
+    [](const testing::TestParamInfo<SuccessCase> &info) { return std::string(info.param.what); });
+
+TEST_F(CustomUploaderHost, MultipartCarriesFieldsFileNameAndTypeAsTheServerReadsThem)
+{
+    import(R"x({"Version":"15.0.0","Name":"ImgBB-like","RequestURL":"%BASE%/imgbb/1/upload",
+               "Parameters":{"key":"%KEY%","expiration":"600"},"Arguments":{"name":"{filename}"},
+               "Body":"MultipartFormData","FileFormName":"image","URL":"{json:data.url}"})x");
+    const std::string png = readFile(std::string(TOVREL_TESTDATA_DIR) + "/pngsuite/basn6a08.png");
+    ASSERT_FALSE(png.empty());
+    const Sent sent = send("/tmp/pictures/shot.png", png);
+    ASSERT_EQ(sent.outcome, 0) << sent.link;
+
+    const QJsonObject last = lastRequest();
+    const QJsonObject file = last.value(QStringLiteral("file")).toObject();
+    EXPECT_EQ(file.value(QStringLiteral("field")).toString(), QStringLiteral("image"));
+    EXPECT_EQ(file.value(QStringLiteral("filename")).toString(), QStringLiteral("shot.png"));
+    EXPECT_EQ(file.value(QStringLiteral("mimeType")).toString(), QStringLiteral("image/png"));
+    EXPECT_EQ(last.value(QStringLiteral("fields")).toObject().value(QStringLiteral("name")).toString(),
+              QStringLiteral("shot.png"));
+    const QJsonObject query = last.value(QStringLiteral("query")).toObject();
+    EXPECT_EQ(query.value(QStringLiteral("key")).toString().toStdString(), kKey);
+    EXPECT_EQ(query.value(QStringLiteral("expiration")).toString(), QStringLiteral("600"));
+}
+
+TEST_F(CustomUploaderHost, RawPutSendsTheTypeAndTheFileNameAsOnePathSegment)
+{
+    import(R"x({"Version":"15.0.0","Name":"Raw","RequestMethod":"PUT","RequestURL":"%BASE%/pixeldrain/api/file/{filename}",
+               "Headers":{"Authorization":"Basic {base64::%KEY%}"},"Body":"Binary","URL":"https://pd.test/u/{json:id}"})x");
+    const Sent sent = send("/x/holiday photo?.JPG", "not really a jpeg, but bytes all the same");
+    ASSERT_EQ(sent.outcome, 0) << sent.link;
+    const QJsonObject last = lastRequest();
+    EXPECT_EQ(last.value(QStringLiteral("method")).toString(), QStringLiteral("PUT"));
+    EXPECT_EQ(last.value(QStringLiteral("name")).toString(), QStringLiteral("holiday photo?.JPG"));
+    EXPECT_EQ(last.value(QStringLiteral("headers")).toObject().value(QStringLiteral("content-type")).toString(),
+              QStringLiteral("image/jpeg"));
+}
+
+TEST_F(CustomUploaderHost, ANewPictureForgetsTheBytesOfTheOneBefore)
+{
+    import(R"x({"Version":"15.0.0","RequestURL":"%BASE%/catbox/user/api.php","Body":"MultipartFormData",
+               "Arguments":{"reqtype":"fileupload"},"FileFormName":"fileToUpload"})x");
+    const std::string first(70000, 'a');
+    library->function<ReasetDllSreamProc>("ReasetDllSream")();
+    library->function<SendPartProc>("SendPart")(first.data(), TOVREL_HOST_PART_SIZE, 0);
+    const Sent sent = send("/p/b.png", "second picture");
+    ASSERT_EQ(sent.outcome, 0) << sent.link;
+    EXPECT_EQ(lastRequest().value(QStringLiteral("file")).toObject().value(QStringLiteral("sha256")).toString().toStdString(),
+              sha256("second picture"));
+}
+
+TEST_F(CustomUploaderHost, KeysAreStoredOutsideTheConfigurationInAPrivateFile)
+{
+    const std::string fileName = import(R"x({"Version":"15.0.0","Name":"Keyed","RequestURL":"%BASE%/imgbb/1/upload",
+        "Parameters":{"key":"%KEY%"},"Body":"MultipartFormData","FileFormName":"image","URL":"{json:data.url}"})x");
+    EXPECT_EQ(readFile(folder.filePath(QString::fromStdString(fileName)).toStdString()).find(kKey), std::string::npos);
+    const std::string secrets = folder.filePath(QStringLiteral("secrets.json")).toStdString();
+    EXPECT_NE(readFile(secrets).find(kKey), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(stat(secrets.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // ...and the upload still authenticates with it.
+    EXPECT_EQ(send("/p/a.png", "abc").outcome, 0);
+}
+
+struct FailureCase {
+    const char *what;
+    const char *sxcu;
+    const char *reason;    // the reason must contain this
+    const char *notInReason; // and must not contain this
+};
+
+class CustomUploaderFailures : public CustomUploaderHost, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CustomUploaderFailures, AreReportedWithATruthfulShortReason)
+{
+    const FailureCase &c = GetParam();
+    import(c.sxcu);
+    const Sent sent = send("/p/picture.png", std::string(30000, 'x'));
+    EXPECT_NE(sent.outcome, 0);
+    ASSERT_TRUE(sent.linkSet);
+    EXPECT_NE(sent.link.find(c.reason), std::string::npos) << sent.link;
+    if (*c.notInReason) {
+        EXPECT_EQ(sent.link.find(c.notInReason), std::string::npos) << sent.link;
+    }
+    EXPECT_EQ(sent.link.find(kKey), std::string::npos) << sent.link;
+    EXPECT_LE(sent.link.size(), 300u);
+    EXPECT_EQ(history(), "") << "a failed upload left a history line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endpoints, CustomUploaderFailures,
+    testing::Values(
+        FailureCase{"TooLarge", R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/413","Body":"Binary"})x",
+                    "HTTP 413 from 127.0.0.1: file too large", ""},
+        FailureCase{"TooManyRequests", R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/429","Body":"Binary"})x",
+                    "HTTP 429 from 127.0.0.1: too many requests", ""},
+        FailureCase{"BadGatewayHtmlPage",
+                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/502","Body":"Binary","URL":"{json:data.url}",
+                        "ErrorMessage":"{json:error.message}"})x",
+                    "HTTP 502 from 127.0.0.1: bad gateway", "JSON"},
+        FailureCase{"WebPageInsteadOfData",
+                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/html200","Body":"Binary","URL":"{json:data.url}"})x",
+                    "web page", "is not JSON"},
+        FailureCase{"WebPageAsWholeReply",
+                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/html200","Body":"Binary"})x", "web page", ""},
+        FailureCase{"NoLinkInTheReply",
+                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/nolink","Body":"Binary","URL":"{json:data.url}"})x",
+                    "no link in the reply from 127.0.0.1: no value at JSON path data.url", ""},
+        FailureCase{"Stall", R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/stall","Body":"Binary"})x",
+                    "timed out: 127.0.0.1 stopped answering for 1 second", ""},
+        FailureCase{"RedirectLoop", R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/loop","Body":"Binary"})x",
+                    "too many redirects from 127.0.0.1", ""},
+        FailureCase{"ErrorMessageOfTheConfiguration",
+                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/imgbb/1/upload","Parameters":{"key":"wrong"},
+                        "Body":"MultipartFormData","FileFormName":"image","URL":"{json:data.url}",
+                        "ErrorMessage":"{json:error.message}"})x",
+                    "HTTP 400 from 127.0.0.1: Invalid API v1 key.", ""},
+        FailureCase{"EchoedKeyIsMasked",
+                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/chevereto/api/1/upload",
+                        "Headers":{"X-API-Key":"wrong-key-9876"},"Body":"MultipartFormData","FileFormName":"source",
+                        "URL":"{json:image.url}","ErrorMessage":"{json:error.message}"})x",
+                    "HTTP 401 from 127.0.0.1: Invalid API key ****", "wrong-key-9876"},
+        FailureCase{"NothingListening", R"x({"Version":"15.0.0","RequestURL":"http://127.0.0.1:1/up","Body":"Binary"})x",
+                    "could not connect to 127.0.0.1", ""},
+        FailureCase{"NoProtocolButTheWeb", R"x({"Version":"15.0.0","RequestURL":"file:///etc/passwd","Body":"Binary"})x",
+                    "not an http or https address", ""},
+        FailureCase{"AskingAPersonIsRefused",
+                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/catbox/user/api.php?u={inputbox:User}","Body":"Binary"})x",
+                    "asks a person", ""}),
+    [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.what); });
+
+TEST_F(CustomUploaderHost, WithoutAConfigurationTheUploadFailsAndSaysWhatToDo)
+{
+    const Sent sent = send("/p/a.png", "abc");
+    EXPECT_NE(sent.outcome, 0);
+    EXPECT_NE(sent.link.find("import a .sxcu file"), std::string::npos) << sent.link;
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "TestServer.h"
+
+#include <curl/curl.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string serverDir = std::string(TOVREL_SOURCE_DIR) + "/tests/customuploader/server";
+
+std::size_t collect(char *data, std::size_t size, std::size_t count, void *user)
+{
+    static_cast<std::string *>(user)->append(data, size * count);
+    return size * count;
+}
+
+} // namespace
+
+std::string TestServer::start()
+{
+    {
+        // ctest runs several test processes at once; one installs, the others wait for it.
+        const int lock = open((serverDir + "/.install-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (lock >= 0)
+            flock(lock, LOCK_EX);
+        std::string error;
+        if (!std::filesystem::exists(serverDir + "/node_modules/express") ||
+            !std::filesystem::exists(serverDir + "/node_modules/busboy")) {
+            const std::string command = "cd '" + serverDir + "' && npm ci --no-audit --no-fund > npm-ci.log 2>&1";
+            if (std::system(command.c_str()) != 0)
+                error = "npm ci failed; see " + serverDir + "/npm-ci.log";
+        }
+        if (lock >= 0)
+            close(lock);
+        if (!error.empty())
+            return error;
+    }
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0)
+        return "pipe failed";
+    const std::string script = serverDir + "/server.js";
+    pid_ = fork();
+    if (pid_ == 0) {
+        // The server must not outlive a test that crashes.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(out[1], STDOUT_FILENO);
+        execlp("node", "node", script.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    if (pid_ < 0) {
+        close(out[0]);
+        return "cannot start node";
+    }
+    std::string line;
+    pollfd pfd{out[0], POLLIN, 0};
+    while (line.find('\n') == std::string::npos && poll(&pfd, 1, 20000) > 0) {
+        char buffer[64];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        line.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    if (line.rfind("PORT ", 0) != 0) {
+        stop();
+        return "the server did not report its port";
+    }
+    port_ = std::atoi(line.c_str() + 5);
+    return {};
+}
+
+void TestServer::stop()
+{
+    if (pid_ <= 0)
+        return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+}
+
+std::string httpGet(const std::string &url)
+{
+    std::string body;
+    CURL *curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    return rc == CURLE_OK ? body : std::string();
+}

@@ -1,0 +1,128 @@
+// Stand-ins for image hosts, for the custom uploader's tests. Listens on 127.0.0.1 on a
+// free port and prints "PORT <n>" once ready. GET /_last tells what the last upload
+// delivered, as the server's own parsers read it.
+'use strict';
+
+const crypto = require('crypto');
+const express = require('express');
+const busboy = require('busboy');
+
+const app = express();
+let last = null;
+
+const KEY = 'k3y-Secret-0123';
+
+function sha256(buffer) {
+  return crypto.createHash('sha256').update(buffer).digest('hex');
+}
+
+// Reads a multipart body with busboy; calls done(fields, file) with the first file part.
+function readMultipart(req, done) {
+  const fields = {};
+  let file = null;
+  const bb = busboy({ headers: req.headers });
+  bb.on('field', (name, value) => { fields[name] = value; });
+  bb.on('file', (name, stream, info) => {
+    const chunks = [];
+    stream.on('data', (c) => chunks.push(c));
+    stream.on('end', () => {
+      const data = Buffer.concat(chunks);
+      if (!file) {
+        file = { field: name, filename: info.filename, mimeType: info.mimeType, size: data.length, sha256: sha256(data) };
+      }
+    });
+  });
+  bb.on('close', () => done(fields, file));
+  bb.on('error', (e) => done(fields, { error: String(e) }));
+  req.pipe(bb);
+}
+
+function readRaw(req, done) {
+  const chunks = [];
+  req.on('data', (c) => chunks.push(c));
+  req.on('end', () => done(Buffer.concat(chunks)));
+}
+
+function record(req, extra) {
+  last = Object.assign({ method: req.method, path: req.path, query: req.query, headers: req.headers }, extra);
+}
+
+// catbox-style: multipart, the link as plain text.
+app.post('/catbox/user/api.php', (req, res) => {
+  readMultipart(req, (fields, file) => {
+    record(req, { fields, file });
+    if (fields.reqtype !== 'fileupload' || !file) return res.status(400).type('text').send('No file given.');
+    res.type('text').send(`https://files.catbox.test/${file.sha256.slice(0, 8)}.${file.filename.split('.').pop()}\n`);
+  });
+});
+
+// imgbb-style: key as a query parameter, JSON with thumbnail and deletion addresses.
+app.post('/imgbb/1/upload', (req, res) => {
+  readMultipart(req, (fields, file) => {
+    record(req, { fields, file });
+    if (req.query.key !== KEY) {
+      return res.status(400).json({ status_code: 400, error: { message: 'Invalid API v1 key.', code: 100 } });
+    }
+    const id = file.sha256.slice(0, 8);
+    res.json({
+      data: {
+        id,
+        url: `https://i.ibb.test/${id}/${file.filename}`,
+        thumb: { url: `https://i.ibb.test/${id}/t.jpg` },
+        delete_url: `https://ibb.test/${id}/delete-token`,
+        expiration: fields.expiration || '0',
+      },
+      success: true,
+      status: 200,
+    });
+  });
+});
+
+// Chevereto-style: the key in a header; a wrong key is echoed back in the error.
+app.post('/chevereto/api/1/upload', (req, res) => {
+  readMultipart(req, (fields, file) => {
+    record(req, { fields, file });
+    if (req.get('X-API-Key') !== KEY) {
+      return res.status(401).json({ status_code: 401, error: { message: `Invalid API key ${req.get('X-API-Key')}` } });
+    }
+    const id = file.sha256.slice(0, 8);
+    res.json({ status_code: 200, image: { url: `https://chev.test/images/${id}.png`, thumb: { url: `https://chev.test/images/${id}.th.png` } } });
+  });
+});
+
+// pixeldrain-style: raw PUT to an address holding the file name, Basic authentication.
+app.put('/pixeldrain/api/file/:name', (req, res) => {
+  readRaw(req, (data) => {
+    record(req, { name: req.params.name, body: { size: data.length, sha256: sha256(data) } });
+    const expected = 'Basic ' + Buffer.from(':' + KEY).toString('base64');
+    if (req.get('Authorization') !== expected) return res.status(401).json({ success: false, value: 'unauthorized', message: 'The key is wrong' });
+    res.status(201).json({ id: sha256(data).slice(0, 8) });
+  });
+});
+
+// A two-line text reply, read with RegexList by older files.
+app.post('/twoline/upload', (req, res) => {
+  readMultipart(req, (fields, file) => {
+    record(req, { fields, file });
+    const id = file.sha256.slice(0, 8);
+    res.type('text').send(`id=${id}\nhttps://two.test/${id}.png\n`);
+  });
+});
+
+// Failures. Bodies are read first so the client is never cut off mid-upload.
+app.post('/fail/413', (req, res) => readRaw(req, () => res.status(413).end()));
+app.post('/fail/429', (req, res) => readRaw(req, () => res.status(429).set('Retry-After', '60').end()));
+app.post('/fail/502', (req, res) => readRaw(req, () => res.status(502).type('html').send(
+  '<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head><body><h1>Bad Gateway</h1></body></html>')));
+app.post('/fail/html200', (req, res) => readRaw(req, () => res.status(200).type('html').send(
+  '<!DOCTYPE html><html><body>Maintenance</body></html>')));
+app.post('/fail/nolink', (req, res) => readRaw(req, () => res.json({ data: {} })));
+app.post('/fail/stall', (req, res) => readRaw(req, () => { /* never answers */ }));
+app.all('/fail/loop', (req, res) => readRaw(req, () => res.redirect(302, '/fail/loop')));
+
+app.get('/_last', (req, res) => res.json(last));
+
+const server = app.listen(0, '127.0.0.1', () => {
+  process.stdout.write(`PORT ${server.address().port}\n`);
+});
+process.on('SIGTERM', () => process.exit(0));
