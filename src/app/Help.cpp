@@ -21,7 +21,12 @@ QString helpPageAddress(int index)
 {
     if (index < 0 || size_t(index) >= HelpPages.size())
         return {};
-    return HelpBaseUrl() + QString::fromUtf8(HelpPages[size_t(index)]);
+    const QString base = HelpBaseUrl();
+    // A web server answers the bare folder with its index page; a local folder would show
+    // as a file listing, so the index page is named.
+    if (index == 0 && QUrl(base).isLocalFile())
+        return base + QStringLiteral("index.html");
+    return base + QString::fromUtf8(HelpPages[size_t(index)]);
 }
 
 void ShowHelpPage(int index)

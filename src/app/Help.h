@@ -33,7 +33,8 @@ inline constexpr std::array<const char *, 18> HelpPages = {
 // Always ends in "/".
 QString HelpBaseUrl();
 
-// HelpBaseUrl followed by the page's name; empty for a number outside the table.
+// HelpBaseUrl followed by the page's name; empty for a number outside the table. Page 0
+// of a local help folder is its "index.html".
 QString helpPageAddress(int index);
 
 // Opens the page in the user's browser. A failure is not reported.

@@ -315,17 +315,22 @@ void TPictureView::dropEvent(QDropEvent *event)
         return;
     }
     // Picture files dragged from the file manager are added as "Add Picture(s)..." does.
+    if (ViewDropFiles(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+bool TPictureView::ViewDropFiles(const QMimeData *mime)
+{
     bool added = false;
-    for (const QUrl &url : event->mimeData()->urls()) {
+    for (const QUrl &url : mime->urls()) {
         if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isDir()) {
             AddPicture(url.toLocalFile());
             added = true;
         }
     }
-    if (added)
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    return added;
 }
 
 void TPictureView::ViewDragDrop(QObject *source, const QPoint &pos)

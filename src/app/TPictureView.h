@@ -7,6 +7,7 @@
 #include <QPointer>
 
 
+class QMimeData;
 class QStatusBar;
 
 namespace tovrel {
@@ -48,6 +49,10 @@ public:
     // Moves the selected rows before the row under `pos` (viewport coordinates), or to the
     // end; nothing unless `source` is this view.
     void ViewDragDrop(QObject *source, const QPoint &pos);
+
+    // Adds the local files (not folders) among the dropped addresses, as "Add Picture(s)..."
+    // does; false when there were none.
+    bool ViewDropFiles(const QMimeData *mime);
 
     // Sizes the columns evenly over the client width, column 0 taking the remainder.
     void autoSizeColumns();
