@@ -1,0 +1,143 @@
+// Drives the plug-in's settings window on the offscreen platform.
+#include "ConfigEditDialog.h"
+#include "SettingsWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+using namespace customuploader;
+
+namespace {
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+QPushButton *buttonNamed(QWidget *parent, const QString &text)
+{
+    for (QPushButton *b : parent->findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+class CustomUploaderWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("TOVREL_CUSTOMUPLOADER_NO_KEYRING", "1", 1);
+        for (const char *v : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
+            unsetenv(v);
+        static int argc = 1;
+        static char name[] = "customuploader_window_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    QString writeSxcu(const char *name, const std::string &text)
+    {
+        const QString path = files.filePath(QString::fromLatin1(name));
+        std::ofstream(path.toStdString()) << text;
+        return path;
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir files;
+};
+
+const std::string kGood = R"({"Version":"15.0.0","Name":"Pictures","RequestURL":"http://127.0.0.1:1/up",
+  "Headers":{"X-API-Key":"hidden-key-42"},"Body":"MultipartFormData","FileFormName":"image","URL":"{json:url}"})";
+
+TEST_F(CustomUploaderWindow, ImportListsTheGoodFileAndSaysWhyTheOtherWasRefused)
+{
+    SettingsWindow window(folder.path().toStdString());
+    window.importFiles({writeSxcu("good.sxcu", kGood),
+                        writeSxcu("old.sxcu", R"({"Version":"12.3.1","RequestURL":"https://x.test","Body":"Binary"})")});
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("configurations"));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Pictures (active)"));
+    const QString status = window.findChild<QLabel *>(QStringLiteral("status"))->text();
+    EXPECT_TRUE(status.contains(QStringLiteral("Imported: Pictures.sxcu"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("old.sxcu: made for version 12.3.1"))) << status.toStdString();
+    const QString note = window.findChild<QLabel *>(QStringLiteral("secretsNote"))->text();
+    EXPECT_TRUE(note.contains(QStringLiteral("readable only by you"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("secrets.json")));
+}
+
+TEST_F(CustomUploaderWindow, MakeActiveMovesTheMark)
+{
+    SettingsWindow window(folder.path().toStdString());
+    window.importFiles({writeSxcu("a.sxcu", kGood),
+                        writeSxcu("b.sxcu", R"({"Version":"15.0.0","Name":"Second","RequestURL":"https://x.test","Body":"Binary"})")});
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("configurations"));
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(1);
+    buttonNamed(&window, QStringLiteral("Make active"))->click();
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Pictures"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Second (active)"));
+    EXPECT_EQ(ConfigStore(folder.path().toStdString()).activeFileName(), "Second.sxcu");
+}
+
+TEST_F(CustomUploaderWindow, EditShowsSecretsMaskedUntilClickedAndRefusesBrokenText)
+{
+    ConfigStore store(folder.path().toStdString());
+    ASSERT_TRUE(store.importText(kGood).ok);
+    const auto stored = store.active();
+    ConfigEditDialog dialog(store, *stored);
+    auto *text = dialog.findChild<QPlainTextEdit *>(QStringLiteral("sxcuText"));
+    EXPECT_FALSE(text->toPlainText().contains(QStringLiteral("hidden-key-42")));
+    auto *secret = dialog.findChild<QLineEdit *>(QStringLiteral("secret:Headers/X-API-Key"));
+    ASSERT_NE(secret, nullptr);
+    EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(secret->text(), QStringLiteral("hidden-key-42"));
+    buttonNamed(&dialog, QStringLiteral("Show"))->click();
+    EXPECT_EQ(secret->echoMode(), QLineEdit::Normal);
+    buttonNamed(&dialog, QStringLiteral("Hide"))->click();
+    EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
+
+    text->setPlainText(QStringLiteral("{ broken"));
+    EXPECT_FALSE(dialog.saveEdit());
+    EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("editError"))->text().startsWith(QStringLiteral("Not saved: not valid JSON")));
+
+    text->setPlainText(QString::fromStdString(toSxcuJson(stored->config)).replace(QStringLiteral("{json:url}"),
+                                                                                  QStringLiteral("{json:data.link}")));
+    secret->setText(QStringLiteral("changed-key-7"));
+    ASSERT_TRUE(dialog.saveEdit());
+    const auto saved = store.active();
+    EXPECT_EQ(saved->config.url, "{json:data.link}");
+    EXPECT_EQ(readFile(folder.filePath(QStringLiteral("Pictures.sxcu")).toStdString()).find("changed-key-7"),
+              std::string::npos);
+    EXPECT_EQ(store.secrets().lookup("Pictures.sxcu", "Headers/X-API-Key"), std::optional<std::string>("changed-key-7"));
+}
+
+TEST_F(CustomUploaderWindow, TestReportsTheOutcomeWithoutBlockingTheWindow)
+{
+    SettingsWindow window(folder.path().toStdString());
+    window.importFiles({writeSxcu("good.sxcu", kGood)});
+    auto *status = window.findChild<QLabel *>(QStringLiteral("status"));
+    buttonNamed(&window, QStringLiteral("Test"))->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status->text().startsWith(QStringLiteral("Test upload failed")); }, 10000))
+        << status->text().toStdString();
+    EXPECT_TRUE(status->text().contains(QStringLiteral("could not connect to 127.0.0.1")));
+    EXPECT_FALSE(status->text().contains(QStringLiteral("hidden-key-42")));
+    EXPECT_TRUE(buttonNamed(&window, QStringLiteral("Test"))->isEnabled());
+}
+
+} // namespace
