@@ -110,6 +110,7 @@ std::vector<uint8_t> encodeTarga(const Bitmap &bitmap)
         image.quiet(true);
         image.magick("TGA");
         image.depth(8);
+        image.orientation(Magick::TopLeftOrientation); // rows are top first
         Magick::Blob blob;
         image.write(&blob);
         const auto *p = static_cast<const uint8_t *>(blob.data());

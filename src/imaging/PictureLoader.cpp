@@ -207,6 +207,16 @@ std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified
     return tryAttempt("system decoder", reason, [&] { return readWithSystemDecoder(bytes); });
 }
 
+std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified)
+{
+    return LoadPicture(fileName, modified, nullptr);
+}
+
+std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName)
+{
+    return LoadPictureFile(fileName, nullptr);
+}
+
 std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName, std::string *reason)
 {
     bool modified = false;

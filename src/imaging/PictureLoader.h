@@ -11,11 +11,13 @@ namespace tovrel {
 // file's extension is registered for, the BMP reader (any name), and the system decoder.
 // modified is set only when the system decoder was needed (or nothing could read the file):
 // such a picture is sent as JPEG. Never throws; returns null when no reader could read it.
-// reason, when given, receives why each attempt failed.
-std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified, std::string *reason = nullptr);
+std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified);
+// The same; reason (if not null) receives why each attempt failed, for messages and logs.
+std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified, std::string *reason);
 
 // LoadPicture without the flag: for the watermark and border pictures.
-std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName, std::string *reason = nullptr);
+std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName);
+std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName, std::string *reason);
 
 // The extension registry: lower-case extension to the reader of that format.
 enum class RegisteredReader { Bitmap, Icon, Metafile, Jpeg, Pack, Autodesk, PaintshopPro };

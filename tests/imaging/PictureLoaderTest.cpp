@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <unistd.h>
+#include <zlib.h>
 
 using namespace tovrel;
 using namespace testutil;
@@ -207,13 +208,25 @@ TEST_F(PictureLoaderTest, HugeHeadersAreRefused)
     bigBmp[18] = bigBmp[22] = 0x40;
     bigBmp[19] = bigBmp[23] = 0x9C;
     writeFile(dir.file("big.bmp"), bigBmp);
-    const fs::path reallyBig = TestData / "bmpsuite" / "b" / "reallybig.bmp";
-    for (const std::string &file : {dir.file("big.jpg"), dir.file("big.bmp"), reallyBig.string()}) {
-        const Loaded l = load(file);
-        EXPECT_FALSE(l.picture) << file;
+    // PNG: 60000 x 60000 in a header with a valid checksum.
+    std::vector<uint8_t> bigPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                   0, 0, 0xEA, 0x60, 0, 0, 0xEA, 0x60, 8, 2, 0, 0, 0};
+    const auto crc = uint32_t(crc32(0, bigPng.data() + 12, 17));
+    for (int i = 3; i >= 0; --i)
+        bigPng.push_back(uint8_t(crc >> (8 * i)));
+    const uint8_t idat[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    bigPng.insert(bigPng.end(), std::begin(idat), std::end(idat));
+    writeFile(dir.file("big.png"), bigPng);
+    // Targa: 65535 x 65535, true colour.
+    std::vector<uint8_t> bigTga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 24, 0x20};
+    bigTga.resize(1000, 0x55);
+    writeFile(dir.file("big.tga"), bigTga);
+    for (const char *name : {"big.jpg", "big.bmp", "big.png", "big.tga"}) {
+        const Loaded l = load(dir.file(name));
+        EXPECT_FALSE(l.picture) << name;
+        EXPECT_NE(l.reason.find("2^28"), std::string::npos) << name << ": " << l.reason;
     }
-    const Loaded l = load(dir.file("big.jpg"));
-    EXPECT_NE(l.reason.find("2^28"), std::string::npos) << l.reason;
+    EXPECT_FALSE(load((TestData / "bmpsuite" / "b" / "reallybig.bmp").string()).picture);
 }
 
 TEST(ExtensionRegistry, HoldsTheTableAndNoGif)
@@ -258,12 +271,16 @@ TEST_F(PictureLoaderTest, PackNeverSniffsTheContent)
 {
     const std::vector<uint8_t> tiff = readFile(TestData / "tiff-libtiff" / "rgb-3c-8b.tiff");
     writeFile(dir.file("right.tif"), tiff);
+    writeFile(dir.file("right.fax"), tiff);
     writeFile(dir.file("wrong.pcx"), tiff);
     writeFile(dir.file("wrong.sgi"), tiff);
     const Loaded right = load(dir.file("right.tif"));
     ASSERT_TRUE(right.picture) << right.reason;
     EXPECT_EQ(right.picture->kind(), GraphicKind::Pack);
     EXPECT_EQ(right.picture->save(), tiff) << "a TIFF is sent as the file's own bytes";
+    const Loaded fax = load(dir.file("right.fax"));
+    ASSERT_TRUE(fax.picture) << fax.reason;
+    EXPECT_EQ(fax.picture->save(), tiff);
     for (const char *name : {"wrong.pcx", "wrong.sgi"})
         EXPECT_FALSE(load(dir.file(name)).picture) << name;
 }
