@@ -250,10 +250,6 @@ SxcuParseResult parseSxcu(const std::string &jsonText)
     std::string responseType;
     if (!readString(root, u"ResponseType"_s, responseType, error))
         return result;
-    if (c.url.empty() && responseType == "RedirectionURL")
-        c.url = "{responseurl}";
-    else if (c.url.empty() && responseType == "LocationHeader")
-        c.url = "{header:Location}";
 
     const QJsonValue secrets = root.value(u"TovrelSecrets"_s);
     if (secrets.isArray())
@@ -266,6 +262,11 @@ SxcuParseResult parseSxcu(const std::string &jsonText)
         c.name = host.isEmpty() ? std::string("Custom uploader") : toStd(host);
     }
     c.syntax = detectSyntax(c);
+    const bool legacy = c.syntax == UrlSyntaxKind::Legacy;
+    if (c.url.empty() && responseType == "RedirectionURL")
+        c.url = legacy ? "$responseurl$" : "{responseurl}";
+    else if (c.url.empty() && responseType == "LocationHeader")
+        c.url = legacy ? "$header:Location$" : "{header:Location}";
     result.ok = true;
     return result;
 }

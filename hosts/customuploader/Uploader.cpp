@@ -331,7 +331,10 @@ private:
         } else {
             const TemplateResult r = expandTemplate(config_.url, context_, config_.syntax);
             if (!r.ok) {
-                result.reason = "no link in the reply from " + host_ + ": " + r.error;
+                // Some APIs answer 200 with an error inside; the configuration may know where.
+                const std::string message = configuredErrorMessage();
+                result.reason = message.empty() ? "no link in the reply from " + host_ + ": " + r.error
+                                                : host_ + " refused the upload: " + message;
                 return;
             }
             link = r.value;
@@ -358,14 +361,17 @@ private:
         result.ok = true;
     }
 
+    std::string configuredErrorMessage()
+    {
+        if (trimmed(config_.errorMessage).empty())
+            return {};
+        const TemplateResult r = expandTemplate(config_.errorMessage, context_, config_.syntax);
+        return r.ok ? shortText(r.value) : std::string();
+    }
+
     std::string statusReason(const HttpReply &reply)
     {
-        std::string detail;
-        if (!trimmed(config_.errorMessage).empty()) {
-            const TemplateResult r = expandTemplate(config_.errorMessage, context_, config_.syntax);
-            if (r.ok)
-                detail = shortText(r.value);
-        }
+        std::string detail = configuredErrorMessage();
         // An HTML error page is never read as data: the status says enough.
         if (detail.empty() && !looksLikeHtml(reply.body, reply.contentType)) {
             detail = shortText(jsonErrorText(reply.body));

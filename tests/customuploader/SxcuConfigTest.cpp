@@ -109,6 +109,11 @@ TEST(CustomUploaderSxcuImport, ResponseTypeNamesWhereTheLinkIs)
     result = parseSxcu(R"({"RequestURL":"https://x.test","Body":"Binary","ResponseType":"RedirectionURL"})");
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.config.url, "{responseurl}");
+    // In a file written in the older syntax the address must be in that syntax too.
+    result = parseSxcu(R"({"RequestURL":"https://x.test/$random:a|b$","Body":"Binary","ResponseType":"LocationHeader"})");
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.config.syntax, UrlSyntaxKind::Legacy);
+    EXPECT_EQ(result.config.url, "$header:Location$");
 }
 
 TEST(CustomUploaderSxcuImport, NameFallsBackToTheHost)

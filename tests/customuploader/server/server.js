@@ -116,6 +116,7 @@ app.post('/fail/502', (req, res) => readRaw(req, () => res.status(502).type('htm
   '<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head><body><h1>Bad Gateway</h1></body></html>')));
 app.post('/fail/html200', (req, res) => readRaw(req, () => res.status(200).type('html').send(
   '<!DOCTYPE html><html><body>Maintenance</body></html>')));
+app.post('/fail/refused200', (req, res) => readRaw(req, () => res.json({ success: false, error: { message: 'Upload limit reached' } })));
 app.post('/fail/nolink', (req, res) => readRaw(req, () => res.json({ data: {} })));
 app.post('/fail/stall', (req, res) => readRaw(req, () => { /* never answers */ }));
 app.all('/fail/loop', (req, res) => readRaw(req, () => res.redirect(302, '/fail/loop')));
