@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps configure clean bench tsan asan
+.PHONY: run test build deps configure clean bench tsan asan fuzz reliability
 
 deps:
 	@scripts/install-deps
@@ -34,10 +34,21 @@ clean:
 
 # The upload tests under ThreadSanitizer, in a tree of their own (not part of `make test`).
 TSAN_BUILD ?= build-tsan
-TSAN_TESTS := upload_host_tests upload_job_tests upload_rows_tests
+TSAN_TESTS := upload_host_tests upload_job_tests upload_rows_tests upload_preparation_tests
 tsan: deps
 	@if [ ! -f $(TSAN_BUILD)/build.ninja ]; then \
 	  cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE=thread $(CMAKE_FLAGS); fi
 	cmake --build $(TSAN_BUILD) --target $(TSAN_TESTS) -j$(JOBS)
 	cd $(TSAN_BUILD)/tests && for t in $(TSAN_TESTS); do \
 	  QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$$t || exit 1; done
+
+# libFuzzer runs of every reader of files anybody can make (clang, ASan + UBSan), in a
+# tree that builds only the fuzz targets; FUZZ_SECONDS per target. Not part of `make test`.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS ?= ini_file_fuzzer settings_codec_fuzzer picture_list_fuzzer custom_uploader_fuzzer picture_loader_fuzzer
+fuzz: deps
+	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then \
+	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTOVREL_FUZZ=ON $(CMAKE_FLAGS); fi
+	cmake --build $(FUZZ_BUILD) --target $(FUZZERS) -j$(JOBS)
+	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZERS)

@@ -1,0 +1,73 @@
+#include "PicturePreparation.h"
+
+#include "JpegEncoder.h"
+#include "PicMod.h"
+#include "Picture.h"
+#include "PictureLoader.h"
+#include "Resample.h"
+
+#include <stdexcept>
+
+namespace tovrel {
+
+namespace {
+
+// Settings that would read outside a table or send a picture without the asked-for stamp
+// fail the row with a reason instead.
+void checkOptions(const UploadOptions &options)
+{
+    if (!options.invalidReason.empty())
+        throw std::runtime_error(options.invalidReason);
+    if (options.resize != UploadOptions::Resize::None &&
+        (options.filterIndex < 0 || options.filterIndex >= FilterCount))
+        throw std::runtime_error("No resampling filter is chosen for the resize");
+    if (options.resize == UploadOptions::Resize::Width && options.width < 1)
+        throw std::runtime_error("The width " + std::to_string(options.width) + " is not a picture width");
+    if (options.resize == UploadOptions::Resize::Percentage && (options.percentage < 1 || options.percentage > 100))
+        throw std::runtime_error("The percentage " + std::to_string(options.percentage) +
+                                 " is outside 1 to 100");
+    if (options.watermark && !options.watermarkPicture)
+        throw std::runtime_error("The watermark picture could not be loaded");
+    if (options.border && !options.borderPicture)
+        throw std::runtime_error("The border picture could not be loaded");
+}
+
+// Runs the switched-on steps in their fixed order; true when any ran.
+bool modify(Picture &picture, const UploadOptions &options)
+{
+    checkOptions(options);
+    bool modified = false;
+    if (options.resize != UploadOptions::Resize::None) {
+        const int32_t width = options.resize == UploadOptions::Resize::Width
+                                  ? options.width
+                                  : PercentageWidth(picture.width(), options.percentage);
+        ResizePicture(picture, width, options.filterIndex);
+        modified = true;
+    }
+    if (options.watermark) {
+        AddWatermark(picture, *options.watermarkPicture, options.corner, options.offsetX, options.offsetY);
+        modified = true;
+    }
+    if (options.border) {
+        AddBorder(picture, *options.borderPicture);
+        modified = true;
+    }
+    return modified;
+}
+
+} // namespace
+
+std::optional<PreparedPicture> PreparePicture(const std::string &fileName, const UploadOptions &options)
+{
+    bool modified = false;
+    std::unique_ptr<Picture> picture = LoadPicture(fileName, modified);
+    if (!picture)
+        return std::nullopt;
+    if (options.modify && modify(*picture, options))
+        modified = true;
+    if (modified)
+        return PreparedPicture{JpegFileName(fileName), PictureToJPEG(*picture, options.quality)};
+    return PreparedPicture{fileName, picture->save()};
+}
+
+} // namespace tovrel

@@ -1,0 +1,234 @@
+// Which bytes and which name a picture is sent with, on small pictures made here.
+
+#include "FakeRows.h"
+#include "JpegEncoder.h"
+#include "PicturePreparation.h"
+#include "PictureLoader.h"
+#include "PictureUploadJob.h"
+#include "TestHost.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace tovrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> readFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path &path, const std::vector<uint8_t> &bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+bool isPng(const std::vector<uint8_t> &b) { return b.size() > 8 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N'; }
+bool isJpeg(const std::vector<uint8_t> &b) { return b.size() > 3 && b[0] == 0xFF && b[1] == 0xD8; }
+
+// Width and height of encoded bytes, read back through the program's own loader.
+std::pair<int32_t, int32_t> sizeOf(const std::vector<uint8_t> &bytes, const fs::path &scratch)
+{
+    writeFile(scratch, bytes);
+    bool modified = false;
+    auto picture = LoadPicture(scratch.string(), modified);
+    return picture ? std::pair{picture->width(), picture->height()} : std::pair{-1, -1};
+}
+
+class PicturePreparationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        QImage image(8, 6, QImage::Format_RGB32);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x)
+                image.setPixel(x, y, qRgb(x * 30, y * 40, 128));
+        ASSERT_TRUE(image.save(QString::fromStdString((dir / "photo.png").string()), "PNG"));
+        fs::copy_file(dir / "photo.png", dir / "png-named.jpg");
+        Bitmap bitmap(8, 6, 0x60);
+        writeFile(dir / "real.jpg", PictureToJPEG(Picture(bitmap), 80));
+        // A 1 x 1 GIF: only the last-resort decoder reads it.
+        const uint8_t gif[] = {'G',  'I',  'F',  '8',  '9',  'a',  1,    0,    1,    0,    0x80, 0,
+                               0,    0xFF, 0xFF, 0xFF, 0,    0,    0,    ',',  0,    0,    0,    0,
+                               1,    0,    1,    0,    0,    2,    2,    'D',  1,    0,    ';'};
+        writeFile(dir / "anim.gif", std::vector<uint8_t>(std::begin(gif), std::end(gif)));
+        std::ofstream(dir / "notes.txt") << "not a picture";
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir); }
+
+    static std::string path(const char *name) { return (dir / name).string(); }
+
+    static UploadOptions modifying()
+    {
+        UploadOptions o;
+        o.modify = true;
+        o.filterIndex = 0;
+        o.quality = 90;
+        return o;
+    }
+
+    static inline const fs::path dir = fs::path("upload-tmp") / "prep";
+};
+
+TEST_F(PicturePreparationTest, UnmodifiedPicturesKeepTheirFormatAndName)
+{
+    UploadOptions off = modifying();
+    off.modify = false;
+    off.resize = UploadOptions::Resize::Width; // switched on, but "No" was chosen
+    off.width = 4;
+    const UploadOptions nothingOn = modifying();
+    for (const UploadOptions &options : {off, nothingOn}) {
+        const auto png = PreparePicture(path("png-named.jpg"), options);
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->name, path("png-named.jpg"));
+        EXPECT_TRUE(isPng(png->bytes));
+        EXPECT_EQ(sizeOf(png->bytes, dir / "out.png"), std::pair(8, 6));
+
+        const auto jpeg = PreparePicture(path("real.jpg"), options);
+        ASSERT_TRUE(jpeg);
+        EXPECT_EQ(jpeg->name, path("real.jpg"));
+        EXPECT_EQ(jpeg->bytes, readFile(dir / "real.jpg"));
+    }
+}
+
+TEST_F(PicturePreparationTest, PicturesOnlyTheLastDecoderReadsGoAsJpeg)
+{
+    UploadOptions options = modifying();
+    options.modify = false;
+    const auto gif = PreparePicture(path("anim.gif"), options);
+    ASSERT_TRUE(gif);
+    EXPECT_EQ(gif->name, path("anim.jpg"));
+    EXPECT_TRUE(isJpeg(gif->bytes));
+    EXPECT_EQ(sizeOf(gif->bytes, dir / "out.jpg"), std::pair(1, 1));
+}
+
+TEST_F(PicturePreparationTest, ModifiedPicturesGoAsJpegUnderTheJpgName)
+{
+    auto border = std::make_shared<Picture>(Bitmap(4, 4, 0x20));
+    auto watermark = std::make_shared<Picture>(Bitmap(2, 2, 0xF0));
+    const struct {
+        const char *what;
+        UploadOptions::Resize resize;
+        int32_t width, percentage;
+        bool watermark, border;
+        std::pair<int32_t, int32_t> size;
+    } cases[] = {
+        {"width", UploadOptions::Resize::Width, 4, 0, false, false, {4, 3}},
+        {"percentage", UploadOptions::Resize::Percentage, 0, 50, false, false, {4, 3}},
+        {"tiny percentage", UploadOptions::Resize::Percentage, 0, 1, false, false, {1, 1}},
+        {"watermark", UploadOptions::Resize::None, 0, 0, true, false, {8, 6}},
+        {"border", UploadOptions::Resize::None, 0, 0, false, true, {12, 10}},
+        {"all", UploadOptions::Resize::Width, 16, 0, true, true, {20, 16}},
+    };
+    for (const auto &c : cases) {
+        UploadOptions options = modifying();
+        options.resize = c.resize;
+        options.width = c.width;
+        options.percentage = c.percentage;
+        options.watermark = c.watermark;
+        options.watermarkPicture = watermark;
+        options.corner = 3;
+        options.border = c.border;
+        options.borderPicture = border;
+        const auto sent = PreparePicture(path("photo.png"), options);
+        ASSERT_TRUE(sent) << c.what;
+        EXPECT_EQ(sent->name, path("photo.jpg")) << c.what;
+        EXPECT_TRUE(isJpeg(sent->bytes)) << c.what;
+        EXPECT_EQ(sizeOf(sent->bytes, dir / "out.jpg"), c.size) << c.what;
+    }
+}
+
+TEST_F(PicturePreparationTest, SettingsThatCannotBeAppliedFailWithAReason)
+{
+    const struct {
+        const char *reason;
+        void (*change)(UploadOptions &);
+    } cases[] = {
+        {"Predefined width index 9 is outside the table", [](UploadOptions &o) {
+             o.invalidReason = "Predefined width index 9 is outside the table";
+         }},
+        {"No resampling filter is chosen for the resize", [](UploadOptions &o) {
+             o.resize = UploadOptions::Resize::Width;
+             o.width = 4;
+             o.filterIndex = 7;
+         }},
+        {"The width 0 is not a picture width", [](UploadOptions &o) { o.resize = UploadOptions::Resize::Width; }},
+        {"The percentage 0 is outside 1 to 100", [](UploadOptions &o) {
+             o.resize = UploadOptions::Resize::Percentage;
+         }},
+        {"The watermark picture could not be loaded", [](UploadOptions &o) { o.watermark = true; }},
+        {"The border picture could not be loaded", [](UploadOptions &o) { o.border = true; }},
+    };
+    for (const auto &c : cases) {
+        UploadOptions options = modifying();
+        c.change(options);
+        try {
+            PreparePicture(path("photo.png"), options);
+            ADD_FAILURE() << "no error for: " << c.reason;
+        } catch (const std::exception &e) {
+            EXPECT_EQ(std::string(e.what()), c.reason);
+        }
+        options.modify = false; // nothing is applied, so nothing is wrong
+        EXPECT_NO_THROW(PreparePicture(path("photo.png"), options)) << c.reason;
+    }
+}
+
+TEST_F(PicturePreparationTest, UnreadableFileGivesNoPicture)
+{
+    EXPECT_FALSE(PreparePicture(path("notes.txt"), modifying()));
+    EXPECT_FALSE(PreparePicture(path("missing.png"), modifying()));
+}
+
+TEST(PercentageWidth, RoundsHalfAwayFromZeroAndKeepsOneColumn)
+{
+    const struct {
+        int32_t width, percentage, result;
+    } cases[] = {{801, 50, 401}, {800, 50, 400}, {3, 50, 2}, {1, 1, 1}, {1, 49, 1}, {1, 50, 1},
+                 {100, 100, 100}, {2147483647, 100, 2147483647}, {0, 50, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PercentageWidth(c.width, c.percentage), c.result) << c.width << " " << c.percentage;
+}
+
+TEST(JpegFileName, ChangesOnlyTheLastExtension)
+{
+    EXPECT_EQ(JpegFileName("/a/photo.png"), "/a/photo.jpg");
+    EXPECT_EQ(JpegFileName("/a.b/photo"), "/a.b/photo.jpg");
+    EXPECT_EQ(JpegFileName("/a/photo.tar.GIF"), "/a/photo.tar.jpg");
+}
+
+TEST_F(PicturePreparationTest, JobSendsWhatThePreparationMade)
+{
+    TestHost control;
+    FakeRows rows;
+    UploadOptions options = modifying();
+    options.border = true;
+    options.borderPicture = std::make_shared<Picture>(Bitmap(4, 4, 0x20));
+    options.host = HostLibrary::load(control.path());
+    const int32_t modified = rows.add(path("photo.png"));
+    const int32_t unreadable = rows.add(path("notes.txt"));
+    {
+        PictureUploadJob job(rows, [&] { return options; });
+        ASSERT_TRUE(job.start());
+        job.wait();
+    }
+    const auto uploads = control.record().uploads;
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].fileName, path("photo.jpg"));
+    EXPECT_TRUE(isJpeg(uploads[0].bytes));
+    EXPECT_EQ(sizeOf(uploads[0].bytes, dir / "out.jpg"), std::pair(12, 10));
+    EXPECT_EQ(rows.row(modified).state, "Done");
+    EXPECT_EQ(rows.row(unreadable).state, "Failed");
+}
+
+} // namespace
