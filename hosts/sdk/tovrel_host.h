@@ -99,7 +99,8 @@ TOVREL_HOST_EXPORT void SendPart(const void *bytes, int32_t size, int32_t part);
  *   link       points to a pointer that is NULL on entry. On success set it to the
  *              link text. On failure you may set it to a short reason
  *              ("HTTP 413: file too large"), which the program shows as the reason and
- *              never as a link. The text must stay valid until your next call.
+ *              never as a link. The text must stay valid until your next call; the
+ *              program copies it as one line (line breaks are dropped).
  *   setMax     call setMax.code(setMax.context, *id, maximum) to set the progress
  *              bar's maximum (0 or more; negative values are ignored).
  *   step       call step.code(step.context, *id, n) to advance the bar by n.
