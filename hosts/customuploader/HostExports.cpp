@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <ctime>
+#include <new>
 #include <mutex>
 #include <string>
 
@@ -47,6 +48,9 @@ void fail(const std::string &reason, const char **link, int32_t *outcome)
         *outcome = 1;
 }
 
+void upload(const char *fileName, const char **link, TovrelCallback setMax, TovrelCallback step, const int32_t *id,
+            int32_t *outcome);
+
 } // namespace
 
 extern "C" {
@@ -72,7 +76,11 @@ TOVREL_HOST_EXPORT void HostForm(void)
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app || QThread::currentThread() != app->thread())
         return;
-    showSettingsWindow(ConfigStore::defaultFolder());
+    try {
+        showSettingsWindow(ConfigStore::defaultFolder());
+    } catch (...) {
+        // Nothing may unwind into the program; the window is simply gone.
+    }
 }
 
 TOVREL_HOST_EXPORT void ReasetDllSream(void)
@@ -96,6 +104,23 @@ TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, c
     (void)reserved1;
     (void)reserved6;
     (void)reserved7;
+    // No exception may cross into the program's C caller.
+    try {
+        upload(fileName, link, setMax, step, id, outcome);
+    } catch (const std::bad_alloc &) {
+        fail("not enough memory for the upload", link, outcome);
+    } catch (...) {
+        fail("the upload stopped on an internal error", link, outcome);
+    }
+}
+
+} // extern "C"
+
+namespace {
+
+void upload(const char *fileName, const char **link, TovrelCallback setMax, TovrelCallback step, const int32_t *id,
+            int32_t *outcome)
+{
     linkText.clear();
     const int32_t rowId = id ? *id : 0;
 
@@ -141,4 +166,4 @@ TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, c
         *outcome = 0;
 }
 
-} // extern "C"
+} // namespace

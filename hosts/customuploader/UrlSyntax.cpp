@@ -99,7 +99,7 @@ bool jsonLookup(const std::string &input, const std::string &path, std::string &
             i = end == std::string::npos ? path.size() : end;
         }
         if (isIndex) {
-            if (!isAllDigits(key) || !current.isArray()) {
+            if (!isAllDigits(key) || key.size() > 9 || !current.isArray()) {
                 error = "no value at JSON path " + path;
                 return false;
             }
@@ -148,6 +148,9 @@ std::unique_ptr<XmlNode> parseXml(const std::string &input)
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
+            // A hostile reply could nest deep enough to exhaust the stack of the recursive walks.
+            if (stack.size() > 256)
+                return nullptr;
             auto node = std::make_unique<XmlNode>();
             node->name = reader.name().toString();
             node->attributes = reader.attributes();
@@ -182,7 +185,7 @@ bool xmlLookup(const std::string &input, const std::string &path, std::string &o
 {
     const auto document = parseXml(input);
     if (!document) {
-        error = "the reply is not XML";
+        error = looksLikeHtml(input, {}) ? "the reply is a web page, not XML" : "the reply is not XML (or nests too deeply)";
         return false;
     }
     QString p = QString::fromStdString(trimmed(path));

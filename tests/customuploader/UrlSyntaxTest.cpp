@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"json in text", "https://i.test/v/{json:data.id}.html", kJsonReply, "https://i.test/v/a1B2.html", nullptr},
         Case{"json missing", "{json:data.nothing}", kJsonReply, nullptr, "no value at JSON path data.nothing"},
         Case{"json index out of range", "{json:list[5]}", kJsonReply, nullptr, "no value"},
+        Case{"json index past any integer", "{json:list[99999999999999999999]}", kJsonReply, nullptr, "no value"},
         Case{"json of text", "{json:data.url}", kTextReply, nullptr, "not JSON"},
         Case{"json of web page", "{json:data.url}", kHtmlReply, nullptr, "web page"},
         Case{"json of escaped input", "{json:\\{\"a\":\\{\"b\":\"c\"\\}\\}|a.b}", kTextReply, "c", nullptr},
@@ -146,6 +147,21 @@ TEST(CustomUploaderTemplates, RequestAddressesEncodeWhatCallsGiveButNotTheLitera
     // Inner calls feed outer ones raw; only the outer result is encoded, once.
     result = expandTemplate("https://x.test/{base64:{filename}}", context, UrlSyntaxKind::Current);
     EXPECT_EQ(result.value, "https://x.test/bXkgc2hvdD8jMS5wbmc%3D");
+}
+
+TEST(CustomUploaderTemplates, DeeplyNestedRepliesAreRefusedNotOverflowed)
+{
+    HttpReply reply;
+    for (int i = 0; i < 100000; ++i)
+        reply.body += "<a>";
+    reply.body += "<b>x</b>";
+    for (int i = 0; i < 100000; ++i)
+        reply.body += "</a>";
+    TemplateContext context;
+    context.reply = &reply;
+    const auto result = expandTemplate("{xml://b}", context, UrlSyntaxKind::Current);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("nests too deeply"), std::string::npos) << result.error;
 }
 
 TEST(CustomUploaderTemplates, DeepNestingIsRefusedNotOverflowed)
