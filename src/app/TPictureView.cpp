@@ -96,9 +96,7 @@ TPictureView::TPictureView(QWidget *parent) : TListViewEx(parent), pictures_(new
     header()->setMinimumSectionSize(20);
     setItemDelegateForColumn(PictureListModel::ColFileName, new RowImageDelegate(this));
     setItemDelegateForColumn(PictureListModel::ColProgress, new ProgressDelegate(this));
-    // Grid lines between cells, as in a report list.
-    setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight);"
-                                 " border-bottom: 1px solid palette(midlight); }"));
+
 
     OnEndColumnResize = [this](TListViewEx *sender, int columnIndex, int columnWidth) {
         ViewEndColumnResize(sender, columnIndex, columnWidth);
@@ -149,6 +147,22 @@ QRect TPictureView::GetCellRect(int row, int column) const
         left += header()->sectionSize(c);
     QRect r(QPoint(left, rowRect.top()), QPoint(left + header()->sectionSize(column) - 1, rowRect.bottom()));
     return r.adjusted(2, 2, -2, -2);
+}
+
+// Grid lines between the cells, as in a report list.
+void TPictureView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    TListViewEx::drawRow(painter, option, index);
+    painter->save();
+    painter->setPen(palette().color(QPalette::Midlight).darker(110));
+    const QRect r = option.rect;
+    painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    int x = -header()->offset();
+    for (int c = 0; c < header()->count(); ++c) {
+        x += header()->sectionSize(c);
+        painter->drawLine(x - 1, r.top(), x - 1, r.bottom());
+    }
+    painter->restore();
 }
 
 void TPictureView::ArrangeGauges()
@@ -239,16 +253,16 @@ void TPictureView::rowsAppended(int first, int last)
 {
     selectionModel()->select(QItemSelection(pictures_->index(first, 0), pictures_->index(last, 0)),
                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    const bool scheduled = pendingFocusRow_ >= 0;
-    pendingFocusRow_ = pictures_->rowIds().at(size_t(last));
+    const bool scheduled = pendingFocusId_ >= 0;
+    pendingFocusId_ = pictures_->record(last).Id;
     if (!scheduled)
         QMetaObject::invokeMethod(this, &TPictureView::focusLastAdded, Qt::QueuedConnection);
 }
 
 void TPictureView::focusLastAdded()
 {
-    const int row = pictures_->rowOfId(pendingFocusRow_);
-    pendingFocusRow_ = -1;
+    const int row = pictures_->rowOfId(pendingFocusId_);
+    pendingFocusId_ = -1;
     if (row < 0)
         return;
     const QModelIndex index = pictures_->index(row, 0);

@@ -59,6 +59,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -75,7 +76,7 @@ private:
 
     PictureListModel *pictures_;
     QPointer<QPlainTextEdit> memo_;
-    int pendingFocusRow_ = -1;
+    int pendingFocusId_ = -1;
 };
 
 } // namespace tovrel
