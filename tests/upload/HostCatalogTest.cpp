@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,8 @@ namespace {
 // A scratch folder under the test's working folder, removed afterwards.
 class TempFolder {
 public:
-    explicit TempFolder(const std::string &name) : path_(fs::path("upload-tmp") / name)
+    explicit TempFolder(const std::string &name)
+        : path_(fs::path("upload-tmp") / (name + "-" + std::to_string(getpid())))
     {
         fs::remove_all(path_);
         fs::create_directories(path_);
@@ -184,4 +186,11 @@ TEST(SendParts, SplitsIntoNumberedPartsOfTheFixedSize)
             EXPECT_EQ(parts[i].size, c.parts[i].size) << c.size;
         }
     }
+}
+
+extern "C" int TovrelHostHeaderIsPlainC(void);
+
+TEST(HostHeader, CompilesAsPlainC)
+{
+    EXPECT_EQ(TovrelHostHeaderIsPlainC(), TOVREL_HOST_PART_SIZE);
 }

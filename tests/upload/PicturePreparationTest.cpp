@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -78,7 +80,8 @@ protected:
         return o;
     }
 
-    static inline const fs::path dir = fs::path("upload-tmp") / "prep";
+    // One folder per process: CTest runs the cases of this suite as parallel processes.
+    static inline const fs::path dir = fs::path("upload-tmp") / ("prep-" + std::to_string(getpid()));
 };
 
 TEST_F(PicturePreparationTest, UnmodifiedPicturesKeepTheirFormatAndName)

@@ -1,0 +1,11 @@
+/* Compiled as C so that the plug-in header stays usable from plain C. */
+#include "tovrel_host.h"
+
+int TovrelHostHeaderIsPlainC(void);
+
+int TovrelHostHeaderIsPlainC(void)
+{
+    TovrelCallback callback = {0, 0};
+    UploadPictureProc upload = 0;
+    return callback.code == 0 && upload == 0 ? TOVREL_HOST_PART_SIZE : 0;
+}
