@@ -29,14 +29,23 @@ using settingstest::ProgramFolder;
 namespace
 {
 
-QApplication &application()
+// One application for the whole run, gone before the program's static objects are, which
+// Qt's own exit-time clean-up needs.
+class ApplicationEnvironment : public testing::Environment
 {
-    static int argc = 1;
-    static char name[] = "settings_dialog_test";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+public:
+    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[21] = "settings_dialog_test";
+    char *argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] testing::Environment *const applicationEnvironment =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 struct PickerCall {
     QString folder;
@@ -46,8 +55,6 @@ struct PickerCall {
 class SettingsDialog : public testing::Test
 {
 protected:
-    void SetUp() override { application(); }
-
     TSettingsForm &create()
     {
         TSettingsForm::Hooks hooks;
