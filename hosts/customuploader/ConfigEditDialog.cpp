@@ -12,7 +12,8 @@
 
 #include <algorithm>
 
-namespace customuploader {
+namespace customuploader
+{
 
 std::vector<std::string> secretFieldsOf(const SxcuConfig &config)
 {

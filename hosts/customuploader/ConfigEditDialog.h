@@ -10,11 +10,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace customuploader {
+namespace customuploader
+{
 
 // Edits one stored configuration as .sxcu text, with its secrets in masked fields
 // beside it; "Show" reveals one secret at a click. Save checks the text first.
-class ConfigEditDialog : public QDialog {
+class ConfigEditDialog : public QDialog
+{
     Q_OBJECT
 public:
     ConfigEditDialog(ConfigStore &store, const StoredConfig &stored, QWidget *parent = nullptr);

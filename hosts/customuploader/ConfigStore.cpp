@@ -19,8 +19,10 @@
 #include <mutex>
 #include <unistd.h>
 
-namespace customuploader {
-namespace {
+namespace customuploader
+{
+namespace
+{
 
 std::mutex settingsMutex;
 
@@ -162,7 +164,8 @@ bool ConfigStore::moveSecretsOut(SxcuConfig &config, const std::string &fileName
             if (!secrets_.store(fileName, field, value, error))
                 return false;
             value.clear();
-            if (std::find(config.secretFields.begin(), config.secretFields.end(), field) == config.secretFields.end())
+            if (std::find(config.secretFields.begin(), config.secretFields.end(), field) ==
+                config.secretFields.end())
                 config.secretFields.push_back(field);
         }
     }
@@ -230,7 +233,11 @@ std::string ConfigStore::activeFileName() const
     QFile file(QDir(toQ(folder_)).filePath(QStringLiteral("settings.json")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("Active")).toString().toStdString();
+    return QJsonDocument::fromJson(file.readAll())
+        .object()
+        .value(QStringLiteral("Active"))
+        .toString()
+        .toStdString();
 }
 
 bool ConfigStore::setActive(const std::string &fileName, std::string &error)
@@ -295,7 +302,8 @@ bool ConfigStore::fillSecrets(SxcuConfig &config, const std::string &fileName, s
             continue;
         const auto value = secrets_.lookup(fileName, field);
         if (!value) {
-            error = "the secret " + field + " of " + config.name + " is not stored any more; enter it again in the host settings";
+            error = "the secret " + field + " of " + config.name +
+                    " is not stored any more; enter it again in the host settings";
             return false;
         }
         it->second = *value;
@@ -313,7 +321,8 @@ bool ConfigStore::appendHistory(const HistoryEntry &e, std::string &error)
     if (!ensureFolder(error))
         return false;
     const std::string line = oneLine(e.time) + '\t' + oneLine(e.fileName) + '\t' + oneLine(e.link) + '\t' +
-                             oneLine(e.thumbnail) + '\t' + oneLine(e.deletion) + '\t' + oneLine(e.configuration) + '\n';
+                             oneLine(e.thumbnail) + '\t' + oneLine(e.deletion) + '\t' +
+                             oneLine(e.configuration) + '\n';
     // Deletion addresses let anyone delete the upload: the file is the user's alone.
     // One write with O_APPEND keeps lines whole even when two uploads finish together.
     const int fd = ::open(historyPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace customuploader {
+namespace customuploader
+{
 
 struct StoredConfig {
     std::string fileName; // inside the store's folder, e.g. "imgbb.sxcu"
@@ -38,7 +39,8 @@ struct ImportResult {
 // The plug-in's folder of configurations ("Hosts/customuploader/" beside the plug-in):
 // the imported .sxcu files, "settings.json" (the active one, network limits),
 // "history.tsv" (one line per upload) and, without a keyring, "secrets.json".
-class ConfigStore {
+class ConfigStore
+{
 public:
     explicit ConfigStore(std::string folder);
 

@@ -9,13 +9,14 @@
 #include <QThread>
 
 #include <ctime>
-#include <new>
 #include <mutex>
+#include <new>
 #include <string>
 
 using namespace customuploader;
 
-namespace {
+namespace
+{
 
 // Parts of the picture now being sent; the upload thread is the only writer.
 std::string pictureBytes;
@@ -48,8 +49,8 @@ void fail(const std::string &reason, const char **link, int32_t *outcome)
         *outcome = 1;
 }
 
-void upload(const char *fileName, const char **link, TovrelCallback setMax, TovrelCallback step, const int32_t *id,
-            int32_t *outcome);
+void upload(const char *fileName, const char **link, TovrelCallback setMax, TovrelCallback step,
+            const int32_t *id, int32_t *outcome);
 
 } // namespace
 
@@ -116,10 +117,11 @@ TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, c
 
 } // extern "C"
 
-namespace {
+namespace
+{
 
-void upload(const char *fileName, const char **link, TovrelCallback setMax, TovrelCallback step, const int32_t *id,
-            int32_t *outcome)
+void upload(const char *fileName, const char **link, TovrelCallback setMax, TovrelCallback step,
+            const int32_t *id, int32_t *outcome)
 {
     linkText.clear();
     const int32_t rowId = id ? *id : 0;
@@ -143,7 +145,8 @@ void upload(const char *fileName, const char **link, TovrelCallback setMax, Tovr
         setMax.code(setMax.context, rowId, maximum);
     std::int64_t shown = 0;
     const UploadProgress progress = [&](std::uint64_t sent, std::uint64_t all) {
-        const auto target = static_cast<std::int64_t>(all == 0 ? 0 : static_cast<long double>(sent) * maximum / all);
+        const auto target =
+            static_cast<std::int64_t>(all == 0 ? 0 : static_cast<long double>(sent) * maximum / all);
         if (target > shown && step.code) {
             step.code(step.context, rowId, static_cast<int32_t>(target - shown));
             shown = target;
@@ -151,7 +154,8 @@ void upload(const char *fileName, const char **link, TovrelCallback setMax, Tovr
     };
 
     const std::string name = baseName(fileName);
-    const UploadResult result = uploadFile(active->config, name, pictureBytes, store.networkSettings(), progress);
+    const UploadResult result =
+        uploadFile(active->config, name, pictureBytes, store.networkSettings(), progress);
     if (!result.ok) {
         fail(result.reason, link, outcome);
         return;

@@ -23,8 +23,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace customuploader {
-namespace {
+namespace customuploader
+{
+namespace
+{
 
 std::mutex fileMutex;
 
@@ -36,7 +38,14 @@ const SecretSchema *schema()
                                    {{"configuration", SECRET_SCHEMA_ATTRIBUTE_STRING},
                                     {"field", SECRET_SCHEMA_ATTRIBUTE_STRING},
                                     {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-                                   0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+                                   0,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr};
     return &s;
 }
 #endif
@@ -75,7 +84,8 @@ QJsonObject readFile(const std::string &path)
     if (!in)
         return {};
     // An older or hand-made file may be readable by others; close that gap first.
-    struct stat st {};
+    struct stat st {
+    };
     if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 077) != 0)
         ::chmod(path.c_str(), 0600);
     std::ostringstream text;
@@ -125,7 +135,8 @@ bool isSecretFieldName(const std::string &name)
     std::string n;
     for (char ch : name)
         n += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    static const char *const pieces[] = {"auth", "key", "token", "secret", "password", "passwd", "pass", "cookie", "session"};
+    static const char *const pieces[] = {"auth",   "key",  "token",  "secret", "password",
+                                         "passwd", "pass", "cookie", "session"};
     return std::any_of(std::begin(pieces), std::end(pieces),
                        [&](const char *p) { return n.find(p) != std::string::npos; });
 }
@@ -150,7 +161,8 @@ bool SecretStore::store(const std::string &configuration, const std::string &fie
         GError *gerror = nullptr;
         const std::string label = "Kestrin Tovrel custom uploader: " + configuration + " " + field;
         secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr,
-                                   &gerror, "configuration", configuration.c_str(), "field", field.c_str(), nullptr);
+                                   &gerror, "configuration", configuration.c_str(), "field", field.c_str(),
+                                   nullptr);
         if (!gerror)
             return true;
         g_error_free(gerror); // fall back to the private file
@@ -164,13 +176,14 @@ bool SecretStore::store(const std::string &configuration, const std::string &fie
     return writeFile(filePath(), root, error);
 }
 
-std::optional<std::string> SecretStore::lookup(const std::string &configuration, const std::string &field) const
+std::optional<std::string> SecretStore::lookup(const std::string &configuration,
+                                               const std::string &field) const
 {
 #ifdef TOVREL_HAVE_LIBSECRET
     if (keyringAnswers()) {
         GError *gerror = nullptr;
-        gchar *value = secret_password_lookup_sync(schema(), nullptr, &gerror, "configuration", configuration.c_str(),
-                                                   "field", field.c_str(), nullptr);
+        gchar *value = secret_password_lookup_sync(schema(), nullptr, &gerror, "configuration",
+                                                   configuration.c_str(), "field", field.c_str(), nullptr);
         if (gerror)
             g_error_free(gerror);
         if (value) {
@@ -193,7 +206,8 @@ void SecretStore::removeAll(const std::string &configuration)
 #ifdef TOVREL_HAVE_LIBSECRET
     if (keyringAnswers()) {
         GError *gerror = nullptr;
-        secret_password_clear_sync(schema(), nullptr, &gerror, "configuration", configuration.c_str(), nullptr);
+        secret_password_clear_sync(schema(), nullptr, &gerror, "configuration", configuration.c_str(),
+                                   nullptr);
         if (gerror)
             g_error_free(gerror);
     }

@@ -3,13 +3,15 @@
 #include <optional>
 #include <string>
 
-namespace customuploader {
+namespace customuploader
+{
 
 // Keeps API keys, tokens and passwords out of the stored .sxcu files: in the desktop
 // keyring (Secret Service) when one answers, otherwise in a JSON file only the user may
 // read (mode 0600). A secret is named by its configuration's file name and its field
 // ("Headers/Authorization"). Values never appear in errors.
-class SecretStore {
+class SecretStore
+{
 public:
     enum class Backend { Keyring, File };
 

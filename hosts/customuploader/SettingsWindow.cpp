@@ -4,8 +4,8 @@
 #include "Uploader.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -16,8 +16,10 @@
 
 #include <ctime>
 
-namespace customuploader {
-namespace {
+namespace customuploader
+{
+namespace
+{
 
 constexpr int FileNameRole = Qt::UserRole + 1;
 
@@ -38,10 +40,10 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
 {
     setWindowTitle(tr("Custom uploader"));
     auto *layout = new QVBoxLayout(this);
-    auto *intro = new QLabel(
-        tr("Hosts described by .sxcu files. The active one receives the uploads.\nFolder: %1")
-            .arg(QString::fromStdString(store_.folder())),
-        this);
+    auto *intro =
+        new QLabel(tr("Hosts described by .sxcu files. The active one receives the uploads.\nFolder: %1")
+                       .arg(QString::fromStdString(store_.folder())),
+                   this);
     intro->setWordWrap(true);
     intro->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(intro);
@@ -65,11 +67,11 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
     secretsNote_ = new QLabel(this);
     secretsNote_->setObjectName(QStringLiteral("secretsNote"));
     secretsNote_->setWordWrap(true);
-    secretsNote_->setText(
-        store_.secrets().backend() == SecretStore::Backend::Keyring
-            ? tr("API keys, tokens and passwords are kept in the desktop keyring.")
-            : tr("No desktop keyring answered: API keys, tokens and passwords are kept in %1, readable only by you.")
-                  .arg(QString::fromStdString(store_.secrets().filePath())));
+    secretsNote_->setText(store_.secrets().backend() == SecretStore::Backend::Keyring
+                              ? tr("API keys, tokens and passwords are kept in the desktop keyring.")
+                              : tr("No desktop keyring answered: API keys, tokens and passwords are kept in "
+                                   "%1, readable only by you.")
+                                    .arg(QString::fromStdString(store_.secrets().filePath())));
     layout->addWidget(secretsNote_);
 
     status_ = new QLabel(this);
@@ -119,9 +121,10 @@ void SettingsWindow::refresh()
     list_->clear();
     for (const StoredConfig &c : configs) {
         const bool isActive = active && active->fileName == c.fileName;
-        auto *item = new QListWidgetItem(
-            isActive ? tr("%1 (active)").arg(QString::fromStdString(c.config.name)) : QString::fromStdString(c.config.name),
-            list_);
+        auto *item =
+            new QListWidgetItem(isActive ? tr("%1 (active)").arg(QString::fromStdString(c.config.name))
+                                         : QString::fromStdString(c.config.name),
+                                list_);
         item->setData(FileNameRole, QString::fromStdString(c.fileName));
         item->setToolTip(QString::fromStdString(c.fileName + " - " + c.config.requestUrl));
         if (isActive) {
@@ -176,7 +179,8 @@ void SettingsWindow::importFiles(const QStringList &paths)
     if (!done.isEmpty())
         text = tr("Imported: %1").arg(done.join(QStringLiteral(", ")));
     if (!refused.isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + tr("Refused:\n%1").arg(refused.join(u'\n'));
+        text +=
+            (text.isEmpty() ? QString() : QStringLiteral("\n")) + tr("Refused:\n%1").arg(refused.join(u'\n'));
     showStatus(text);
 }
 
@@ -227,16 +231,21 @@ void SettingsWindow::testSelected()
             std::tm tm{};
             gmtime_r(&now, &tm);
             std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &tm);
-            store_.appendHistory({when, "test.png", result.link, result.thumbnail, result.deletion, config.name}, ignored);
+            store_.appendHistory(
+                {when, "test.png", result.link, result.thumbnail, result.deletion, config.name}, ignored);
         }
-        const QString text = result.ok ? tr("Test upload worked: %1").arg(QString::fromStdString(result.link))
-                                       : tr("Test upload failed: %1").arg(QString::fromStdString(result.reason));
+        const QString text = result.ok
+                                 ? tr("Test upload worked: %1").arg(QString::fromStdString(result.link))
+                                 : tr("Test upload failed: %1").arg(QString::fromStdString(result.reason));
         // The destructor joins this thread, so the window outlives it; the call is queued to its thread.
-        QMetaObject::invokeMethod(this, [this, text] {
-            testRunning_ = false;
-            showStatus(text);
-            updateButtons();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, text] {
+                testRunning_ = false;
+                showStatus(text);
+                updateButtons();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -245,8 +254,9 @@ void SettingsWindow::removeSelected()
     const std::string fileName = selectedFileName();
     if (fileName.empty())
         return;
-    if (QMessageBox::question(this, tr("Remove"),
-                              tr("Remove %1 and its stored secrets?").arg(QString::fromStdString(fileName))) !=
+    if (QMessageBox::question(
+            this, tr("Remove"),
+            tr("Remove %1 and its stored secrets?").arg(QString::fromStdString(fileName))) !=
         QMessageBox::Yes)
         return;
     std::string error;

@@ -12,11 +12,13 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace customuploader {
+namespace customuploader
+{
 
 // The plug-in's settings window: import .sxcu files, list them, choose the active one,
 // edit, test and remove them. Secrets stay masked until the user asks to see them.
-class SettingsWindow : public QDialog {
+class SettingsWindow : public QDialog
+{
     Q_OBJECT
 public:
     explicit SettingsWindow(const std::string &folder, QWidget *parent = nullptr);

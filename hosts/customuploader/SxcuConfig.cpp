@@ -13,8 +13,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace customuploader {
-namespace {
+namespace customuploader
+{
+namespace
+{
 
 std::string toStd(const QString &s)
 {
@@ -106,7 +108,8 @@ UrlSyntaxKind detectSyntax(const SxcuConfig &c)
         return UrlSyntaxKind::Current;
     bool legacy = false;
     bool current = false;
-    for (const std::string *field : {&c.requestUrl, &c.url, &c.thumbnailUrl, &c.deletionUrl, &c.errorMessage}) {
+    for (const std::string *field :
+         {&c.requestUrl, &c.url, &c.thumbnailUrl, &c.deletionUrl, &c.errorMessage}) {
         const QString text = toQ(*field);
         legacy = legacy || legacyTokenPattern().match(text).hasMatch();
         current = current || currentTokenPattern().match(text).hasMatch();
@@ -116,7 +119,8 @@ UrlSyntaxKind detectSyntax(const SxcuConfig &c)
 
 std::string lower(std::string s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     return s;
 }
 
@@ -158,7 +162,8 @@ SxcuParseResult parseSxcu(const std::string &jsonText)
         return result;
     if (!c.version.empty() && compareVersions(c.version, "12.3.1") <= 0) {
         error = "made for version " + c.version +
-                "; files of version 12.3.1 or older use an older layout. Export the file again from a newer version";
+                "; files of version 12.3.1 or older use an older layout. Export the file again from a newer "
+                "version";
         return result;
     }
 
@@ -196,7 +201,8 @@ SxcuParseResult parseSxcu(const std::string &jsonText)
         return result;
     }
 
-    if (!readPairs(root, u"Parameters"_s, c.parameters, error) || !readPairs(root, u"Headers"_s, c.headers, error) ||
+    if (!readPairs(root, u"Parameters"_s, c.parameters, error) ||
+        !readPairs(root, u"Headers"_s, c.headers, error) ||
         !readPairs(root, u"Arguments"_s, c.arguments, error))
         return result;
     if (!readString(root, u"FileFormName"_s, c.fileFormName, error))
@@ -227,7 +233,8 @@ SxcuParseResult parseSxcu(const std::string &jsonText)
         return result;
     }
 
-    if (!readString(root, u"URL"_s, c.url, error) || !readString(root, u"ThumbnailURL"_s, c.thumbnailUrl, error) ||
+    if (!readString(root, u"URL"_s, c.url, error) ||
+        !readString(root, u"ThumbnailURL"_s, c.thumbnailUrl, error) ||
         !readString(root, u"DeletionURL"_s, c.deletionUrl, error) ||
         !readString(root, u"ErrorMessage"_s, c.errorMessage, error))
         return result;
@@ -320,12 +327,18 @@ std::string toSxcuJson(const SxcuConfig &c)
 std::string mimeTypeForFileName(const std::string &fileName)
 {
     static const std::pair<const char *, const char *> types[] = {
-        {"jpg", "image/jpeg"},  {"jpeg", "image/jpeg"}, {"jpe", "image/jpeg"},     {"png", "image/png"},
-        {"gif", "image/gif"},   {"bmp", "image/bmp"},   {"webp", "image/webp"},    {"tif", "image/tiff"},
-        {"tiff", "image/tiff"}, {"ico", "image/x-icon"}, {"svg", "image/svg+xml"}, {"avif", "image/avif"},
-        {"heic", "image/heic"}, {"psd", "image/vnd.adobe.photoshop"}, {"tga", "image/x-tga"},
-        {"pcx", "image/x-pcx"}, {"wmf", "image/wmf"},   {"emf", "image/emf"},      {"txt", "text/plain"},
-        {"mp4", "video/mp4"},   {"webm", "video/webm"}, {"zip", "application/zip"}, {"pdf", "application/pdf"},
+        {"jpg", "image/jpeg"},      {"jpeg", "image/jpeg"},
+        {"jpe", "image/jpeg"},      {"png", "image/png"},
+        {"gif", "image/gif"},       {"bmp", "image/bmp"},
+        {"webp", "image/webp"},     {"tif", "image/tiff"},
+        {"tiff", "image/tiff"},     {"ico", "image/x-icon"},
+        {"svg", "image/svg+xml"},   {"avif", "image/avif"},
+        {"heic", "image/heic"},     {"psd", "image/vnd.adobe.photoshop"},
+        {"tga", "image/x-tga"},     {"pcx", "image/x-pcx"},
+        {"wmf", "image/wmf"},       {"emf", "image/emf"},
+        {"txt", "text/plain"},      {"mp4", "video/mp4"},
+        {"webm", "video/webm"},     {"zip", "application/zip"},
+        {"pdf", "application/pdf"},
     };
     const auto slash = fileName.find_last_of("/\\");
     const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);

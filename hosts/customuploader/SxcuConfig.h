@@ -4,7 +4,8 @@
 #include <utility>
 #include <vector>
 
-namespace customuploader {
+namespace customuploader
+{
 
 // Name/value pairs in file order; the same name may appear twice (repeated form fields).
 using NameValueList = std::vector<std::pair<std::string, std::string>>;

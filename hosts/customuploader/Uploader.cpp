@@ -15,8 +15,10 @@
 #include <mutex>
 #include <random>
 
-namespace customuploader {
-namespace {
+namespace customuploader
+{
+namespace
+{
 
 constexpr std::size_t kMaxReplyBytes = 16 * 1024 * 1024;
 constexpr std::size_t kMaxReasonLength = 200;
@@ -85,8 +87,8 @@ int onProgress(void *user, curl_off_t, curl_off_t dlnow, curl_off_t ultotal, cur
     if (!t->progress || !*t->progress || ultotal <= 0)
         return 0;
     // The request body holds more than the picture (form fields, boundaries); scale to it.
-    const auto sent = static_cast<std::uint64_t>(
-        std::min<long double>(t->total, static_cast<long double>(ulnow) * t->total / static_cast<long double>(ultotal)));
+    const auto sent = static_cast<std::uint64_t>(std::min<long double>(
+        t->total, static_cast<long double>(ulnow) * t->total / static_cast<long double>(ultotal)));
     if (sent > t->reported) {
         t->reported = sent;
         (*t->progress)(sent, t->total);
@@ -154,7 +156,8 @@ std::string seconds(long n)
     return std::to_string(n) + (n == 1 ? " second" : " seconds");
 }
 
-class Uploader {
+class Uploader
+{
 public:
     Uploader(const SxcuConfig &config, const std::string &fileName, const std::string &bytes,
              const NetworkSettings &network, const UploadProgress &progress)
@@ -230,7 +233,8 @@ private:
             std::string v;
             if (!expand(value, v, "Headers", result))
                 return result;
-            hasContentType = hasContentType || QString::fromStdString(name).compare(QStringLiteral("Content-Type"), Qt::CaseInsensitive) == 0;
+            hasContentType = hasContentType || QString::fromStdString(name).compare(
+                                                   QStringLiteral("Content-Type"), Qt::CaseInsensitive) == 0;
             headers.reset(curl_slist_append(headers.release(), (name + ": " + v).c_str()));
         }
 
@@ -376,8 +380,9 @@ private:
         if (detail.empty() && !looksLikeHtml(reply.body, reply.contentType)) {
             detail = shortText(jsonErrorText(reply.body));
             const std::string body = trimmed(reply.body);
-            if (detail.empty() && !body.empty() && body.size() <= 160 && body.find('\n') == std::string::npos &&
-                body.front() != '{' && body.front() != '[' && body.front() != '<')
+            if (detail.empty() && !body.empty() && body.size() <= 160 &&
+                body.find('\n') == std::string::npos && body.front() != '{' && body.front() != '[' &&
+                body.front() != '<')
                 detail = body;
         }
         if (detail.empty())
@@ -390,17 +395,20 @@ private:
         switch (code) {
         case CURLE_ABORTED_BY_CALLBACK:
             if (transfer.stalled)
-                return "timed out: " + host_ + " stopped answering for " + seconds(network_.stallTimeoutSeconds);
+                return "timed out: " + host_ + " stopped answering for " +
+                       seconds(network_.stallTimeoutSeconds);
             break;
         case CURLE_OPERATION_TIMEDOUT: {
             double connectTime = 0;
             curl_easy_getinfo(c, CURLINFO_CONNECT_TIME, &connectTime);
             if (connectTime <= 0)
-                return "timed out: could not connect to " + host_ + " within " + seconds(network_.connectTimeoutSeconds);
+                return "timed out: could not connect to " + host_ + " within " +
+                       seconds(network_.connectTimeoutSeconds);
             return "timed out: " + host_ + " stopped answering for " + seconds(network_.stallTimeoutSeconds);
         }
         case CURLE_TOO_MANY_REDIRECTS:
-            return "too many redirects from " + host_ + " (more than " + std::to_string(network_.maxRedirects) + ")";
+            return "too many redirects from " + host_ + " (more than " +
+                   std::to_string(network_.maxRedirects) + ")";
         case CURLE_COULDNT_RESOLVE_HOST:
             return "network error: could not find the host " + host_;
         case CURLE_COULDNT_RESOLVE_PROXY:
@@ -434,12 +442,15 @@ private:
                 reason.replace(at, secret.size(), "****");
         };
         const std::pair<const char *, const NameValueList *> sections[] = {
-            {"Headers", &config_.headers}, {"Parameters", &config_.parameters}, {"Arguments", &config_.arguments}};
+            {"Headers", &config_.headers},
+            {"Parameters", &config_.parameters},
+            {"Arguments", &config_.arguments}};
         for (const auto &[sectionName, list] : sections)
             for (const auto &[name, value] : *list) {
                 const std::string field = std::string(sectionName) + "/" + name;
-                if (!isSecretFieldName(name) && std::find(config_.secretFields.begin(), config_.secretFields.end(),
-                                                          field) == config_.secretFields.end())
+                if (!isSecretFieldName(name) &&
+                    std::find(config_.secretFields.begin(), config_.secretFields.end(), field) ==
+                        config_.secretFields.end())
                     continue;
                 hide(value);
                 // "Bearer abc": the token alone may be echoed too.
@@ -463,20 +474,34 @@ private:
 std::string statusPhrase(long status)
 {
     switch (status) {
-    case 400: return "bad request";
-    case 401: return "not authorised, check the key";
-    case 403: return "forbidden, check the key";
-    case 404: return "address not found";
-    case 405: return "method not allowed";
-    case 408: return "request timed out";
-    case 413: return "file too large";
-    case 415: return "file type not accepted";
-    case 429: return "too many requests";
-    case 500: return "server error";
-    case 502: return "bad gateway";
-    case 503: return "service unavailable";
-    case 504: return "gateway timed out";
-    default: break;
+    case 400:
+        return "bad request";
+    case 401:
+        return "not authorised, check the key";
+    case 403:
+        return "forbidden, check the key";
+    case 404:
+        return "address not found";
+    case 405:
+        return "method not allowed";
+    case 408:
+        return "request timed out";
+    case 413:
+        return "file too large";
+    case 415:
+        return "file type not accepted";
+    case 429:
+        return "too many requests";
+    case 500:
+        return "server error";
+    case 502:
+        return "bad gateway";
+    case 503:
+        return "service unavailable";
+    case 504:
+        return "gateway timed out";
+    default:
+        break;
     }
     if (status >= 300 && status < 400)
         return "redirected without an address to follow";

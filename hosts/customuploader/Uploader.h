@@ -8,7 +8,8 @@
 #include <functional>
 #include <string>
 
-namespace customuploader {
+namespace customuploader
+{
 
 struct UploadResult {
     bool ok = false;

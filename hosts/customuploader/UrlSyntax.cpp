@@ -16,12 +16,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace customuploader {
-namespace {
+namespace customuploader
+{
+namespace
+{
 
 std::string lower(std::string s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     return s;
 }
 
@@ -36,7 +39,8 @@ std::string trimmed(const std::string &s)
 
 bool isAllDigits(const std::string &s)
 {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; });
 }
 
 std::string jsonValueText(const QJsonValue &v)
@@ -114,7 +118,8 @@ bool jsonLookup(const std::string &input, const std::string &path, std::string &
             if (current.isArray() && isAllDigits(key) && key.size() < 10) {
                 const QJsonArray array = current.toArray();
                 const long long index = std::stoll(key);
-                current = index < array.size() ? array.at(static_cast<qsizetype>(index)) : QJsonValue(QJsonValue::Undefined);
+                current = index < array.size() ? array.at(static_cast<qsizetype>(index))
+                                               : QJsonValue(QJsonValue::Undefined);
             } else {
                 current = current.isObject() ? current.toObject().value(QString::fromStdString(key))
                                              : QJsonValue(QJsonValue::Undefined);
@@ -185,7 +190,8 @@ bool xmlLookup(const std::string &input, const std::string &path, std::string &o
 {
     const auto document = parseXml(input);
     if (!document) {
-        error = looksLikeHtml(input, {}) ? "the reply is a web page, not XML" : "the reply is not XML (or nests too deeply)";
+        error = looksLikeHtml(input, {}) ? "the reply is a web page, not XML"
+                                         : "the reply is not XML (or nests too deeply)";
         return false;
     }
     QString p = QString::fromStdString(trimmed(path));
@@ -235,8 +241,8 @@ bool xmlLookup(const std::string &input, const std::string &path, std::string &o
     return true;
 }
 
-bool regexLookup(const std::string &input, const std::string &pattern, const std::string &group, std::string &out,
-                 std::string &error)
+bool regexLookup(const std::string &input, const std::string &pattern, const std::string &group,
+                 std::string &out, std::string &error)
 {
     const QRegularExpression re(QString::fromStdString(pattern));
     if (!re.isValid()) {
@@ -270,7 +276,8 @@ bool regexLookup(const std::string &input, const std::string &pattern, const std
     return true;
 }
 
-class Expander {
+class Expander
+{
 public:
     Expander(const std::string &text, const TemplateContext &context) : text_(text), context_(context) {}
 
@@ -291,7 +298,8 @@ public:
         std::string &out = result.value;
         while (pos_ < text_.size()) {
             const char ch = text_[pos_];
-            if (ch == '\\' && pos_ + 1 < text_.size() && (text_[pos_ + 1] == '$' || text_[pos_ + 1] == '\\')) {
+            if (ch == '\\' && pos_ + 1 < text_.size() &&
+                (text_[pos_ + 1] == '$' || text_[pos_ + 1] == '\\')) {
                 out += text_[pos_ + 1];
                 pos_ += 2;
                 continue;
@@ -344,15 +352,18 @@ private:
 
     static bool isFunction(const std::string &name)
     {
-        static const char *const names[] = {"json",   "xml",    "regex",    "response", "responseurl",
-                                            "header", "filename", "base64", "random",   "select",
-                                            "inputbox", "input", "prompt",  "outputbox"};
+        static const char *const names[] = {"json",     "xml",      "regex",  "response", "responseurl",
+                                            "header",   "filename", "base64", "random",   "select",
+                                            "inputbox", "input",    "prompt", "outputbox"};
         return std::any_of(std::begin(names), std::end(names), [&](const char *n) { return name == n; });
     }
 
     // Only the characters that mean something here are escaped, so a regular
     // expression keeps its own backslashes ("\d+").
-    static bool isEscapable(char ch) { return ch == '{' || ch == '}' || ch == '|' || ch == '\\' || ch == '$'; }
+    static bool isEscapable(char ch)
+    {
+        return ch == '{' || ch == '}' || ch == '|' || ch == '\\' || ch == '$';
+    }
 
     bool sequence(std::string &out, bool inArguments)
     {
@@ -489,7 +500,8 @@ private:
                 error_ = "the reply is a web page, not " + std::string(name == "json" ? "JSON" : "XML");
                 return false;
             }
-            if (!(name == "json" ? jsonLookup(input, path, value, error_) : xmlLookup(input, path, value, error_)))
+            if (!(name == "json" ? jsonLookup(input, path, value, error_)
+                                 : xmlLookup(input, path, value, error_)))
                 return false;
         } else if (name == "regex") {
             if (!regex(args, value, legacy))
@@ -497,7 +509,8 @@ private:
         } else if (name == "filename") {
             value = context_.fileName;
         } else if (name == "base64") {
-            value = QByteArray::fromStdString(args.empty() ? std::string() : args[0]).toBase64().toStdString();
+            value =
+                QByteArray::fromStdString(args.empty() ? std::string() : args[0]).toBase64().toStdString();
         } else if (name == "random") {
             if (!args.empty()) {
                 const std::size_t n = context_.pick ? context_.pick(args.size()) : 0;
@@ -509,7 +522,9 @@ private:
                 value = args[0];
         } else if (name == "inputbox" || name == "input" || name == "prompt") {
             if (args.size() < 2) {
-                error_ = "{" + name + "} asks a person for a value during the upload and has no default; write the value into the file instead";
+                error_ = "{" + name +
+                         "} asks a person for a value during the upload and has no default; write the value "
+                         "into the file instead";
                 return false;
             }
             value = args[1];
@@ -544,7 +559,8 @@ private:
             return regexLookup(args[0], args[1], args[2], value, error_);
         if (!needReply("regex"))
             return false;
-        return regexLookup(context_.reply->body, args[0], args.size() > 1 ? args[1] : std::string(), value, error_);
+        return regexLookup(context_.reply->body, args[0], args.size() > 1 ? args[1] : std::string(), value,
+                           error_);
     }
 
     const std::string &text_;

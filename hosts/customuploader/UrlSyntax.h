@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-namespace customuploader {
+namespace customuploader
+{
 
 // What the host answered: the body, the address it came from after redirects, and the
 // headers of the final response.

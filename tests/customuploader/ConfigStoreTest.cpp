@@ -13,7 +13,8 @@
 
 using namespace customuploader;
 
-namespace {
+namespace
+{
 
 std::string readFile(const std::string &path)
 {
@@ -25,18 +26,21 @@ std::string readFile(const std::string &path)
 
 unsigned modeOf(const std::string &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
 }
 
 std::string keyed(const std::string &name, const std::string &key)
 {
     return R"({"Version":"15.0.0","Name":")" + name + R"(","RequestURL":"https://up.test/api",
-      "Parameters":{"key":")" + key + R"(","expiration":"60"},"Headers":{"Authorization":"Bearer )" + key +
+      "Parameters":{"key":")" +
+           key + R"(","expiration":"60"},"Headers":{"Authorization":"Bearer )" + key +
            R"(","Accept":"application/json"},"Body":"MultipartFormData","FileFormName":"image","URL":"{json:url}"})";
 }
 
-class CustomUploaderStore : public testing::Test {
+class CustomUploaderStore : public testing::Test
+{
 protected:
     static void SetUpTestSuite() { setenv("TOVREL_CUSTOMUPLOADER_NO_KEYRING", "1", 1); }
     std::string path(const char *name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
@@ -138,7 +142,8 @@ TEST_F(CustomUploaderStore, ASecretsFileOpenToOthersIsClosedWhenRead)
 TEST_F(CustomUploaderStore, NetworkLimitsAreReadAndKeptInRange)
 {
     EXPECT_EQ(store.networkSettings().stallTimeoutSeconds, NetworkSettings{}.stallTimeoutSeconds);
-    std::ofstream(path("settings.json")) << R"({"Active":"x.sxcu","ConnectTimeoutSeconds":0,"StallTimeoutSeconds":5,"MaxRedirects":900})";
+    std::ofstream(path("settings.json"))
+        << R"({"Active":"x.sxcu","ConnectTimeoutSeconds":0,"StallTimeoutSeconds":5,"MaxRedirects":900})";
     const NetworkSettings n = store.networkSettings();
     EXPECT_EQ(n.connectTimeoutSeconds, 1);
     EXPECT_EQ(n.stallTimeoutSeconds, 5);
@@ -151,8 +156,10 @@ TEST_F(CustomUploaderStore, NetworkLimitsAreReadAndKeptInRange)
 TEST_F(CustomUploaderStore, HistoryLinesStayOneLineEachAndPrivate)
 {
     std::string error;
-    ASSERT_TRUE(store.appendHistory({"2026-01-02T03:04:05Z", "a\tb.png", "https://l/1", "", "https://d/1\nx", "H"}, error));
-    ASSERT_TRUE(store.appendHistory({"2026-01-02T03:04:06Z", "c.png", "https://l/2", "https://t/2", "", "H"}, error));
+    ASSERT_TRUE(store.appendHistory(
+        {"2026-01-02T03:04:05Z", "a\tb.png", "https://l/1", "", "https://d/1\nx", "H"}, error));
+    ASSERT_TRUE(
+        store.appendHistory({"2026-01-02T03:04:06Z", "c.png", "https://l/2", "https://t/2", "", "H"}, error));
     EXPECT_EQ(readFile(store.historyPath()),
               "2026-01-02T03:04:05Z\ta b.png\thttps://l/1\t\thttps://d/1 x\tH\n"
               "2026-01-02T03:04:06Z\tc.png\thttps://l/2\thttps://t/2\t\tH\n");
@@ -161,7 +168,8 @@ TEST_F(CustomUploaderStore, HistoryLinesStayOneLineEachAndPrivate)
 
 TEST(CustomUploaderSecrets, CredentialFieldNamesAreRecognised)
 {
-    for (const char *name : {"Authorization", "X-API-Key", "key", "apikey", "access_token", "Token", "password", "Cookie"})
+    for (const char *name :
+         {"Authorization", "X-API-Key", "key", "apikey", "access_token", "Token", "password", "Cookie"})
         EXPECT_TRUE(isSecretFieldName(name)) << name;
     for (const char *name : {"expiration", "reqtype", "Accept", "Content-Type", "album", "title"})
         EXPECT_FALSE(isSecretFieldName(name)) << name;

@@ -20,7 +20,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 const char *const kKey = "k3y-Secret-0123";
 
@@ -34,7 +35,9 @@ std::string readFile(const std::string &path)
 
 std::string sha256(const std::string &bytes)
 {
-    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
 }
 
 std::string replaceAll(std::string s, const std::string &from, const std::string &to)
@@ -73,12 +76,14 @@ struct Sent {
     Progress progress;
 };
 
-class CustomUploaderHost : public testing::Test {
+class CustomUploaderHost : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
         // Requests to 127.0.0.1 must not wander off to a proxy of the machine running the tests.
-        for (const char *v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        for (const char *v :
+             {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
             unsetenv(v);
         setenv("no_proxy", "127.0.0.1,localhost", 1);
         setenv("TOVREL_CUSTOMUPLOADER_NO_KEYRING", "1", 1);
@@ -128,13 +133,14 @@ protected:
         reset();
         int32_t index = 0;
         for (std::size_t at = 0; at < bytes.size(); at += TOVREL_HOST_PART_SIZE, ++index)
-            part(bytes.data() + at, static_cast<int32_t>(std::min<std::size_t>(TOVREL_HOST_PART_SIZE, bytes.size() - at)),
+            part(bytes.data() + at,
+                 static_cast<int32_t>(std::min<std::size_t>(TOVREL_HOST_PART_SIZE, bytes.size() - at)),
                  index);
         Sent sent;
         const char *link = nullptr;
         const int32_t id = 42;
-        upload(path.c_str(), 0, &link, TovrelCallback{onSetMax, &sent.progress}, TovrelCallback{onStep, &sent.progress},
-               0, 0, &id, &sent.outcome);
+        upload(path.c_str(), 0, &link, TovrelCallback{onSetMax, &sent.progress},
+               TovrelCallback{onStep, &sent.progress}, 0, 0, &id, &sent.outcome);
         sent.linkSet = link != nullptr;
         sent.link = link ? link : "";
         return sent;
@@ -142,10 +148,14 @@ protected:
 
     QJsonObject lastRequest() const
     {
-        return QJsonDocument::fromJson(QByteArray::fromStdString(httpGet(server->base() + "/_last"))).object();
+        return QJsonDocument::fromJson(QByteArray::fromStdString(httpGet(server->base() + "/_last")))
+            .object();
     }
 
-    std::string history() const { return readFile(folder.filePath(QStringLiteral("history.tsv")).toStdString()); }
+    std::string history() const
+    {
+        return readFile(folder.filePath(QStringLiteral("history.tsv")).toStdString());
+    }
 
     static inline TestServer *server = nullptr;
     static inline std::string serverError;
@@ -172,7 +182,9 @@ struct SuccessCase {
     const char *deletion;
 };
 
-class CustomUploaderUploads : public CustomUploaderHost, public testing::WithParamInterface<SuccessCase> {};
+class CustomUploaderUploads : public CustomUploaderHost, public testing::WithParamInterface<SuccessCase>
+{
+};
 
 TEST_P(CustomUploaderUploads, DeliverTheBytesAndReturnTheLink)
 {
@@ -192,8 +204,9 @@ TEST_P(CustomUploaderUploads, DeliverTheBytesAndReturnTheLink)
     EXPECT_FALSE(sent.progress.foreignId);
 
     const QJsonObject last = lastRequest();
-    const QJsonObject received = last.contains(QStringLiteral("file")) ? last.value(QStringLiteral("file")).toObject()
-                                                                       : last.value(QStringLiteral("body")).toObject();
+    const QJsonObject received = last.contains(QStringLiteral("file"))
+                                     ? last.value(QStringLiteral("file")).toObject()
+                                     : last.value(QStringLiteral("body")).toObject();
     EXPECT_EQ(received.value(QStringLiteral("sha256")).toString().toStdString(), sha256(bytes));
     EXPECT_EQ(received.value(QStringLiteral("size")).toInt(), static_cast<int>(bytes.size()));
 
@@ -221,11 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "ErrorMessage":"{json:error.message}"})x",
                     "", "https://i.ibb.test/%SHA8%/rgb-3c-8b.tiff", "https://i.ibb.test/%SHA8%/t.jpg",
                     "https://ibb.test/%SHA8%/delete-token"},
-        SuccessCase{"HeaderKey",
-                    R"x({"Version":"15.0.0","Name":"Chevereto-like","RequestURL":"%BASE%/chevereto/api/1/upload",
+        SuccessCase{
+            "HeaderKey",
+            R"x({"Version":"15.0.0","Name":"Chevereto-like","RequestURL":"%BASE%/chevereto/api/1/upload",
                         "Headers":{"X-API-Key":"%KEY%"},"Body":"MultipartFormData","FileFormName":"source",
                         "URL":"{json:image.url}","ThumbnailURL":"{json:image.thumb.url}"})x",
-                    "", "https://chev.test/images/%SHA8%.png", "https://chev.test/images/%SHA8%.th.png", ""},
+            "", "https://chev.test/images/%SHA8%.png", "https://chev.test/images/%SHA8%.th.png", ""},
         SuccessCase{"RawPutWithFileNameInTheAddress",
                     R"x({"Version":"15.0.0","Name":"Pixeldrain-like","RequestMethod":"PUT",
                         "RequestURL":"%BASE%/pixeldrain/api/file/{filename}",
@@ -264,15 +278,17 @@ TEST_F(CustomUploaderHost, MultipartCarriesFieldsFileNameAndTypeAsTheServerReads
 
 TEST_F(CustomUploaderHost, RawPutSendsTheTypeAndTheFileNameAsOnePathSegment)
 {
-    import(R"x({"Version":"15.0.0","Name":"Raw","RequestMethod":"PUT","RequestURL":"%BASE%/pixeldrain/api/file/{filename}",
+    import(
+        R"x({"Version":"15.0.0","Name":"Raw","RequestMethod":"PUT","RequestURL":"%BASE%/pixeldrain/api/file/{filename}",
                "Headers":{"Authorization":"Basic {base64::%KEY%}"},"Body":"Binary","URL":"https://pd.test/u/{json:id}"})x");
     const Sent sent = send("/x/holiday photo?.JPG", "not really a jpeg, but bytes all the same");
     ASSERT_EQ(sent.outcome, 0) << sent.link;
     const QJsonObject last = lastRequest();
     EXPECT_EQ(last.value(QStringLiteral("method")).toString(), QStringLiteral("PUT"));
     EXPECT_EQ(last.value(QStringLiteral("name")).toString(), QStringLiteral("holiday photo?.JPG"));
-    EXPECT_EQ(last.value(QStringLiteral("headers")).toObject().value(QStringLiteral("content-type")).toString(),
-              QStringLiteral("image/jpeg"));
+    EXPECT_EQ(
+        last.value(QStringLiteral("headers")).toObject().value(QStringLiteral("content-type")).toString(),
+        QStringLiteral("image/jpeg"));
 }
 
 TEST_F(CustomUploaderHost, ANewPictureForgetsTheBytesOfTheOneBefore)
@@ -284,18 +300,26 @@ TEST_F(CustomUploaderHost, ANewPictureForgetsTheBytesOfTheOneBefore)
     library->function<SendPartProc>("SendPart")(first.data(), TOVREL_HOST_PART_SIZE, 0);
     const Sent sent = send("/p/b.png", "second picture");
     ASSERT_EQ(sent.outcome, 0) << sent.link;
-    EXPECT_EQ(lastRequest().value(QStringLiteral("file")).toObject().value(QStringLiteral("sha256")).toString().toStdString(),
+    EXPECT_EQ(lastRequest()
+                  .value(QStringLiteral("file"))
+                  .toObject()
+                  .value(QStringLiteral("sha256"))
+                  .toString()
+                  .toStdString(),
               sha256("second picture"));
 }
 
 TEST_F(CustomUploaderHost, KeysAreStoredOutsideTheConfigurationInAPrivateFile)
 {
-    const std::string fileName = import(R"x({"Version":"15.0.0","Name":"Keyed","RequestURL":"%BASE%/imgbb/1/upload",
+    const std::string fileName =
+        import(R"x({"Version":"15.0.0","Name":"Keyed","RequestURL":"%BASE%/imgbb/1/upload",
         "Parameters":{"key":"%KEY%"},"Body":"MultipartFormData","FileFormName":"image","URL":"{json:data.url}"})x");
-    EXPECT_EQ(readFile(folder.filePath(QString::fromStdString(fileName)).toStdString()).find(kKey), std::string::npos);
+    EXPECT_EQ(readFile(folder.filePath(QString::fromStdString(fileName)).toStdString()).find(kKey),
+              std::string::npos);
     const std::string secrets = folder.filePath(QStringLiteral("secrets.json")).toStdString();
     EXPECT_NE(readFile(secrets).find(kKey), std::string::npos);
-    struct stat st {};
+    struct stat st {
+    };
     ASSERT_EQ(stat(secrets.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     // ...and the upload still authenticates with it.
@@ -305,11 +329,13 @@ TEST_F(CustomUploaderHost, KeysAreStoredOutsideTheConfigurationInAPrivateFile)
 struct FailureCase {
     const char *what;
     const char *sxcu;
-    const char *reason;    // the reason must contain this
+    const char *reason;      // the reason must contain this
     const char *notInReason; // and must not contain this
 };
 
-class CustomUploaderFailures : public CustomUploaderHost, public testing::WithParamInterface<FailureCase> {};
+class CustomUploaderFailures : public CustomUploaderHost, public testing::WithParamInterface<FailureCase>
+{
+};
 
 TEST_P(CustomUploaderFailures, AreReportedWithATruthfulShortReason)
 {
@@ -332,27 +358,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"TooLarge", R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/413","Body":"Binary"})x",
                     "HTTP 413 from 127.0.0.1: file too large", ""},
-        FailureCase{"TooManyRequests", R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/429","Body":"Binary"})x",
+        FailureCase{"TooManyRequests",
+                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/429","Body":"Binary"})x",
                     "HTTP 429 from 127.0.0.1: too many requests", ""},
-        FailureCase{"BadGatewayHtmlPage",
-                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/502","Body":"Binary","URL":"{json:data.url}",
+        FailureCase{
+            "BadGatewayHtmlPage",
+            R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/502","Body":"Binary","URL":"{json:data.url}",
                         "ErrorMessage":"{json:error.message}"})x",
-                    "HTTP 502 from 127.0.0.1: bad gateway", "JSON"},
-        FailureCase{"WebPageInsteadOfData",
-                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/html200","Body":"Binary","URL":"{json:data.url}"})x",
-                    "web page", "is not JSON"},
+            "HTTP 502 from 127.0.0.1: bad gateway", "JSON"},
+        FailureCase{
+            "WebPageInsteadOfData",
+            R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/html200","Body":"Binary","URL":"{json:data.url}"})x",
+            "web page", "is not JSON"},
         FailureCase{"WebPageAsWholeReply",
-                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/html200","Body":"Binary"})x", "web page", ""},
-        FailureCase{"NoLinkInTheReply",
-                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/nolink","Body":"Binary","URL":"{json:data.url}"})x",
-                    "no link in the reply from 127.0.0.1: no value at JSON path data.url", ""},
-        FailureCase{"ErrorInsideASuccessfulReply",
-                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/refused200","Body":"Binary","URL":"{json:data.url}",
+                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/html200","Body":"Binary"})x",
+                    "web page", ""},
+        FailureCase{
+            "NoLinkInTheReply",
+            R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/nolink","Body":"Binary","URL":"{json:data.url}"})x",
+            "no link in the reply from 127.0.0.1: no value at JSON path data.url", ""},
+        FailureCase{
+            "ErrorInsideASuccessfulReply",
+            R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/refused200","Body":"Binary","URL":"{json:data.url}",
                         "ErrorMessage":"{json:error.message}"})x",
-                    "127.0.0.1 refused the upload: Upload limit reached", ""},
+            "127.0.0.1 refused the upload: Upload limit reached", ""},
         FailureCase{"Stall", R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/stall","Body":"Binary"})x",
                     "timed out: 127.0.0.1 stopped answering for 1 second", ""},
-        FailureCase{"RedirectLoop", R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/loop","Body":"Binary"})x",
+        FailureCase{"RedirectLoop",
+                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/loop","Body":"Binary"})x",
                     "too many redirects from 127.0.0.1", ""},
         FailureCase{"ErrorMessageOfTheConfiguration",
                     R"x({"Version":"15.0.0","RequestURL":"%BASE%/imgbb/1/upload","Parameters":{"key":"wrong"},
@@ -364,13 +397,16 @@ INSTANTIATE_TEST_SUITE_P(
                         "Headers":{"X-API-Key":"wrong-key-9876"},"Body":"MultipartFormData","FileFormName":"source",
                         "URL":"{json:image.url}","ErrorMessage":"{json:error.message}"})x",
                     "HTTP 401 from 127.0.0.1: Invalid API key ****", "wrong-key-9876"},
-        FailureCase{"NothingListening", R"x({"Version":"15.0.0","RequestURL":"http://127.0.0.1:1/up","Body":"Binary"})x",
+        FailureCase{"NothingListening",
+                    R"x({"Version":"15.0.0","RequestURL":"http://127.0.0.1:1/up","Body":"Binary"})x",
                     "could not connect to 127.0.0.1", ""},
-        FailureCase{"NoProtocolButTheWeb", R"x({"Version":"15.0.0","RequestURL":"file:///etc/passwd","Body":"Binary"})x",
+        FailureCase{"NoProtocolButTheWeb",
+                    R"x({"Version":"15.0.0","RequestURL":"file:///etc/passwd","Body":"Binary"})x",
                     "not an http or https address", ""},
-        FailureCase{"AskingAPersonIsRefused",
-                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/catbox/user/api.php?u={inputbox:User}","Body":"Binary"})x",
-                    "asks a person", ""}),
+        FailureCase{
+            "AskingAPersonIsRefused",
+            R"x({"Version":"15.0.0","RequestURL":"%BASE%/catbox/user/api.php?u={inputbox:User}","Body":"Binary"})x",
+            "asks a person", ""}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.what); });
 
 TEST_F(CustomUploaderHost, WithoutAConfigurationTheUploadFailsAndSaysWhatToDo)

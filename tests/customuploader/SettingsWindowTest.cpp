@@ -1,6 +1,6 @@
 // Drives the plug-in's settings window on the offscreen platform.
-#include "ConfigEditDialog.h"
 #include "SettingsWindow.h"
+#include "ConfigEditDialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,7 +19,8 @@
 
 using namespace customuploader;
 
-namespace {
+namespace
+{
 
 std::string readFile(const std::string &path)
 {
@@ -37,7 +38,8 @@ QPushButton *buttonNamed(QWidget *parent, const QString &text)
     return nullptr;
 }
 
-class CustomUploaderWindow : public testing::Test {
+class CustomUploaderWindow : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -68,8 +70,9 @@ const std::string kGood = R"({"Version":"15.0.0","Name":"Pictures","RequestURL":
 TEST_F(CustomUploaderWindow, ImportListsTheGoodFileAndSaysWhyTheOtherWasRefused)
 {
     SettingsWindow window(folder.path().toStdString());
-    window.importFiles({writeSxcu("good.sxcu", kGood),
-                        writeSxcu("old.sxcu", R"({"Version":"12.3.1","RequestURL":"https://x.test","Body":"Binary"})")});
+    window.importFiles(
+        {writeSxcu("good.sxcu", kGood),
+         writeSxcu("old.sxcu", R"({"Version":"12.3.1","RequestURL":"https://x.test","Body":"Binary"})")});
     auto *list = window.findChild<QListWidget *>(QStringLiteral("configurations"));
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Pictures (active)"));
@@ -84,8 +87,10 @@ TEST_F(CustomUploaderWindow, ImportListsTheGoodFileAndSaysWhyTheOtherWasRefused)
 TEST_F(CustomUploaderWindow, MakeActiveMovesTheMark)
 {
     SettingsWindow window(folder.path().toStdString());
-    window.importFiles({writeSxcu("a.sxcu", kGood),
-                        writeSxcu("b.sxcu", R"({"Version":"15.0.0","Name":"Second","RequestURL":"https://x.test","Body":"Binary"})")});
+    window.importFiles(
+        {writeSxcu("a.sxcu", kGood),
+         writeSxcu("b.sxcu",
+                   R"({"Version":"15.0.0","Name":"Second","RequestURL":"https://x.test","Body":"Binary"})")});
     auto *list = window.findChild<QListWidget *>(QStringLiteral("configurations"));
     ASSERT_EQ(list->count(), 2);
     list->setCurrentRow(1);
@@ -114,17 +119,20 @@ TEST_F(CustomUploaderWindow, EditShowsSecretsMaskedUntilClickedAndRefusesBrokenT
 
     text->setPlainText(QStringLiteral("{ broken"));
     EXPECT_FALSE(dialog.saveEdit());
-    EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("editError"))->text().startsWith(QStringLiteral("Not saved: not valid JSON")));
+    EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("editError"))
+                    ->text()
+                    .startsWith(QStringLiteral("Not saved: not valid JSON")));
 
-    text->setPlainText(QString::fromStdString(toSxcuJson(stored->config)).replace(QStringLiteral("{json:url}"),
-                                                                                  QStringLiteral("{json:data.link}")));
+    text->setPlainText(QString::fromStdString(toSxcuJson(stored->config))
+                           .replace(QStringLiteral("{json:url}"), QStringLiteral("{json:data.link}")));
     secret->setText(QStringLiteral("changed-key-7"));
     ASSERT_TRUE(dialog.saveEdit());
     const auto saved = store.active();
     EXPECT_EQ(saved->config.url, "{json:data.link}");
     EXPECT_EQ(readFile(folder.filePath(QStringLiteral("Pictures.sxcu")).toStdString()).find("changed-key-7"),
               std::string::npos);
-    EXPECT_EQ(store.secrets().lookup("Pictures.sxcu", "Headers/X-API-Key"), std::optional<std::string>("changed-key-7"));
+    EXPECT_EQ(store.secrets().lookup("Pictures.sxcu", "Headers/X-API-Key"),
+              std::optional<std::string>("changed-key-7"));
 }
 
 TEST_F(CustomUploaderWindow, TestReportsTheOutcomeWithoutBlockingTheWindow)
@@ -133,7 +141,8 @@ TEST_F(CustomUploaderWindow, TestReportsTheOutcomeWithoutBlockingTheWindow)
     window.importFiles({writeSxcu("good.sxcu", kGood)});
     auto *status = window.findChild<QLabel *>(QStringLiteral("status"));
     buttonNamed(&window, QStringLiteral("Test"))->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status->text().startsWith(QStringLiteral("Test upload failed")); }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return status->text().startsWith(QStringLiteral("Test upload failed")); }, 10000))
         << status->text().toStdString();
     EXPECT_TRUE(status->text().contains(QStringLiteral("could not connect to 127.0.0.1")));
     EXPECT_FALSE(status->text().contains(QStringLiteral("hidden-key-42")));

@@ -4,7 +4,8 @@
 
 using namespace customuploader;
 
-namespace {
+namespace
+{
 
 struct RefusalCase {
     const char *what;
@@ -12,7 +13,9 @@ struct RefusalCase {
     const char *reason; // a piece of the reason the user is shown
 };
 
-class CustomUploaderSxcuRefusal : public testing::TestWithParam<RefusalCase> {};
+class CustomUploaderSxcuRefusal : public testing::TestWithParam<RefusalCase>
+{
+};
 
 TEST_P(CustomUploaderSxcuRefusal, IsRefusedWithAReason)
 {
@@ -27,19 +30,26 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"truncated", R"({"RequestURL": "https://x.test/up")", "not valid JSON"},
         RefusalCase{"not an object", R"(["https://x.test"])", "one JSON object"},
         RefusalCase{"empty", "", "not valid JSON"},
-        RefusalCase{"version equal", R"({"Version":"12.3.1","RequestURL":"https://x.test","Body":"Binary"})", "12.3.1"},
-        RefusalCase{"version older", R"({"Version":"11.4","RequestURL":"https://x.test","Body":"Binary"})", "11.4"},
-        RefusalCase{"version older, longer", R"({"Version":"12.3.0.9","RequestURL":"https://x.test","Body":"Binary"})",
+        RefusalCase{"version equal", R"({"Version":"12.3.1","RequestURL":"https://x.test","Body":"Binary"})",
+                    "12.3.1"},
+        RefusalCase{"version older", R"({"Version":"11.4","RequestURL":"https://x.test","Body":"Binary"})",
+                    "11.4"},
+        RefusalCase{"version older, longer",
+                    R"({"Version":"12.3.0.9","RequestURL":"https://x.test","Body":"Binary"})",
                     "older layout"},
         RefusalCase{"json body", R"({"Version":"14.0.0","RequestURL":"https://x.test","Body":"JSON"})",
                     "cannot carry a file"},
-        RefusalCase{"form body", R"({"Version":"14.0.0","RequestURL":"https://x.test","Body":"FormURLEncoded"})",
+        RefusalCase{"form body",
+                    R"({"Version":"14.0.0","RequestURL":"https://x.test","Body":"FormURLEncoded"})",
                     "cannot carry a file"},
-        RefusalCase{"unknown body", R"({"Version":"14.0.0","RequestURL":"https://x.test","Body":"Carrier pigeon"})",
+        RefusalCase{"unknown body",
+                    R"({"Version":"14.0.0","RequestURL":"https://x.test","Body":"Carrier pigeon"})",
                     "unknown Body kind"},
-        RefusalCase{"no body, no form name", R"({"Version":"14.0.0","RequestURL":"https://x.test"})", "names no Body"},
+        RefusalCase{"no body, no form name", R"({"Version":"14.0.0","RequestURL":"https://x.test"})",
+                    "names no Body"},
         RefusalCase{"multipart without form name",
-                    R"({"Version":"14.0.0","RequestURL":"https://x.test","Body":"MultipartFormData"})", "FileFormName"},
+                    R"({"Version":"14.0.0","RequestURL":"https://x.test","Body":"MultipartFormData"})",
+                    "FileFormName"},
         RefusalCase{"url shortener",
                     R"({"DestinationType":"URLShortener","RequestURL":"https://x.test","Body":"Binary"})",
                     "URLShortener"},
@@ -93,7 +103,8 @@ TEST(CustomUploaderSxcuImport, VersionsCompareAsNumbersNotText)
 
 TEST(CustomUploaderSxcuImport, OlderFilesWithoutVersionKeepTheirDollarSyntaxAndLayout)
 {
-    const auto result = parseSxcu(R"json({"Name":"Old","RequestType":"POST","RequestURL":"https://old.test/up",
+    const auto result =
+        parseSxcu(R"json({"Name":"Old","RequestType":"POST","RequestURL":"https://old.test/up",
       "FileFormName":"file","RegexList":["(https://\\S+)"],"URL":"$regex:1|1$"})json");
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.config.body, BodyKind::MultipartFormData);
@@ -103,14 +114,16 @@ TEST(CustomUploaderSxcuImport, OlderFilesWithoutVersionKeepTheirDollarSyntaxAndL
 
 TEST(CustomUploaderSxcuImport, ResponseTypeNamesWhereTheLinkIs)
 {
-    auto result = parseSxcu(R"({"RequestURL":"https://x.test","Body":"Binary","ResponseType":"LocationHeader"})");
+    auto result =
+        parseSxcu(R"({"RequestURL":"https://x.test","Body":"Binary","ResponseType":"LocationHeader"})");
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.config.url, "{header:Location}");
     result = parseSxcu(R"({"RequestURL":"https://x.test","Body":"Binary","ResponseType":"RedirectionURL"})");
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.config.url, "{responseurl}");
     // In a file written in the older syntax the address must be in that syntax too.
-    result = parseSxcu(R"({"RequestURL":"https://x.test/$random:a|b$","Body":"Binary","ResponseType":"LocationHeader"})");
+    result = parseSxcu(
+        R"({"RequestURL":"https://x.test/$random:a|b$","Body":"Binary","ResponseType":"LocationHeader"})");
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.config.syntax, UrlSyntaxKind::Legacy);
     EXPECT_EQ(result.config.url, "$header:Location$");

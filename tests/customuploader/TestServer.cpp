@@ -13,7 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 const std::string serverDir = std::string(TOVREL_SOURCE_DIR) + "/tests/customuploader/server";
 
@@ -35,7 +36,8 @@ std::string TestServer::start()
         std::string error;
         if (!std::filesystem::exists(serverDir + "/node_modules/express") ||
             !std::filesystem::exists(serverDir + "/node_modules/busboy")) {
-            const std::string command = "cd '" + serverDir + "' && npm ci --no-audit --no-fund > npm-ci.log 2>&1";
+            const std::string command =
+                "cd '" + serverDir + "' && npm ci --no-audit --no-fund > npm-ci.log 2>&1";
             if (std::system(command.c_str()) != 0)
                 error = "npm ci failed; see " + serverDir + "/npm-ci.log";
         }

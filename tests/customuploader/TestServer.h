@@ -5,7 +5,8 @@
 
 // The local image-host stand-ins (server/server.js, express + busboy) in a child process
 // on 127.0.0.1. Installs the server's npm packages first when they are missing.
-class TestServer {
+class TestServer
+{
 public:
     ~TestServer() { stop(); }
     // Empty on success, else why the server could not start.

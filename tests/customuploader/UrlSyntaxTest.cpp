@@ -4,7 +4,8 @@
 
 using namespace customuploader;
 
-namespace {
+namespace
+{
 
 const char *const kJsonReply = R"({"status":200,"data":{"id":"a1B2","url":"https://i.test/a1B2.png",
   "thumb":{"url":"https://i.test/t/a1B2.png"},"files":[{"name":"one"},{"name":"two"}],"size":1234,
@@ -23,7 +24,9 @@ struct Case {
     UrlSyntaxKind syntax = UrlSyntaxKind::Current;
 };
 
-class CustomUploaderTemplate : public testing::TestWithParam<Case> {};
+class CustomUploaderTemplate : public testing::TestWithParam<Case>
+{
+};
 
 TEST_P(CustomUploaderTemplate, GivesTheValueOrTheReason)
 {
@@ -60,10 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"json index", "{json:data.files[1].name}", kJsonReply, "two", nullptr},
         Case{"json quoted key", "{json:data['dotted.key']}", kJsonReply, "dk", nullptr},
         Case{"json number and bool", "{json:data.size}/{json:data.ok}", kJsonReply, "1234/true", nullptr},
-        Case{"json in text", "https://i.test/v/{json:data.id}.html", kJsonReply, "https://i.test/v/a1B2.html", nullptr},
-        Case{"json missing", "{json:data.nothing}", kJsonReply, nullptr, "no value at JSON path data.nothing"},
+        Case{"json in text", "https://i.test/v/{json:data.id}.html", kJsonReply, "https://i.test/v/a1B2.html",
+             nullptr},
+        Case{"json missing", "{json:data.nothing}", kJsonReply, nullptr,
+             "no value at JSON path data.nothing"},
         Case{"json index out of range", "{json:list[5]}", kJsonReply, nullptr, "no value"},
-        Case{"json index past any integer", "{json:list[99999999999999999999]}", kJsonReply, nullptr, "no value"},
+        Case{"json index past any integer", "{json:list[99999999999999999999]}", kJsonReply, nullptr,
+             "no value"},
         Case{"json of text", "{json:data.url}", kTextReply, nullptr, "not JSON"},
         Case{"json of web page", "{json:data.url}", kHtmlReply, nullptr, "web page"},
         Case{"json of escaped input", "{json:\\{\"a\":\\{\"b\":\"c\"\\}\\}|a.b}", kTextReply, "c", nullptr},
@@ -73,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"xml descendant", "{xml://thumb}", kXmlReply, "https://x.test/t.png", nullptr},
         Case{"xml missing", "{xml:/upload/nope}", kXmlReply, nullptr, "no value at XML path"},
         Case{"regex group", "{regex:id=(\\w+)|1}", kTextReply, "QW12", nullptr},
-        Case{"regex keeps backslashes", "{regex:https://\\S+}", kTextReply, "https://t.test/QW12.jpg", nullptr},
+        Case{"regex keeps backslashes", "{regex:https://\\S+}", kTextReply, "https://t.test/QW12.jpg",
+             nullptr},
         Case{"regex escaped bar", "{regex:(nope\\|id)=(\\w+)|2}", kTextReply, "QW12", nullptr},
         Case{"regex named group", "{regex:id=(?<v>\\w+)|v}", kTextReply, "QW12", nullptr},
         Case{"regex no match", "{regex:zzz(\\d)|1}", kTextReply, nullptr, "found nothing"},
@@ -105,11 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
     Legacy, CustomUploaderTemplate,
     testing::Values(
         Case{"json", "$json:data.url$", kJsonReply, "https://i.test/a1B2.png", nullptr, Legacy},
-        Case{"json in text", "https://i.test/$json:data.id$.png", kJsonReply, "https://i.test/a1B2.png", nullptr, Legacy},
+        Case{"json in text", "https://i.test/$json:data.id$.png", kJsonReply, "https://i.test/a1B2.png",
+             nullptr, Legacy},
         Case{"regex list", "$regex:1|1$", kTextReply, "QW12", nullptr, Legacy},
-        Case{"regex list named group", "$regex:2|link$", kTextReply, "https://t.test/QW12.jpg", nullptr, Legacy},
+        Case{"regex list named group", "$regex:2|link$", kTextReply, "https://t.test/QW12.jpg", nullptr,
+             Legacy},
         Case{"regex list whole match", "$regex:1$", kTextReply, "id=QW12", nullptr, Legacy},
-        Case{"regex outside the list", "$regex:3|1$", kTextReply, nullptr, "names no entry of RegexList", Legacy},
+        Case{"regex outside the list", "$regex:3|1$", kTextReply, nullptr, "names no entry of RegexList",
+             Legacy},
         Case{"response", "$response$", "all", "all", nullptr, Legacy},
         Case{"header", "$header:X-Id$", "", "77", nullptr, Legacy},
         Case{"xml", "$xml:/upload/links/original$", kXmlReply, "https://x.test/o.png", nullptr, Legacy},
@@ -127,7 +137,8 @@ TEST(CustomUploaderTemplates, ReplyFunctionsAreRefusedWhileTheRequestIsBuilt)
 {
     TemplateContext context;
     context.fileName = "a.png";
-    const auto built = expandTemplate("https://x.test/{filename}?r={random:1}", context, UrlSyntaxKind::Current);
+    const auto built =
+        expandTemplate("https://x.test/{filename}?r={random:1}", context, UrlSyntaxKind::Current);
     EXPECT_TRUE(built.ok);
     EXPECT_EQ(built.value, "https://x.test/a.png?r=1");
     const auto refused = expandTemplate("{json:a}", context, UrlSyntaxKind::Current);
