@@ -17,7 +17,8 @@
 
 using namespace tovrel;
 
-namespace {
+namespace
+{
 
 Bitmap photo(int32_t w, int32_t h)
 {
@@ -57,7 +58,8 @@ void BM_ResampleWithFilter(benchmark::State &state)
         ResampleWithFilter(src, dst, filter);
         benchmark::DoNotOptimize(dst.data());
     }
-    state.SetLabel(std::string(FilterTable[filter].name) + (state.range(1) == 0 ? " 4000x3000->1024" : " 640x480->1280"));
+    state.SetLabel(std::string(FilterTable[filter].name) +
+                   (state.range(1) == 0 ? " 4000x3000->1024" : " 640x480->1280"));
 }
 BENCHMARK(BM_ResampleWithFilter)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})->Unit(benchmark::kMillisecond);
 

@@ -6,21 +6,19 @@
 #include <cstring>
 #include <string>
 
-namespace tovrel {
+namespace tovrel
+{
 
 void checkPictureSize(int64_t width, int64_t height)
 {
     if (width < 0 || height < 0)
         throw ImagingError("Invalid picture size");
     if (width * height > MaxPicturePixels || width > INT32_MAX / 4 || height > INT32_MAX / 4)
-        throw ImagingError("Picture too large (" + std::to_string(width) + " x " + std::to_string(height)
-                           + " pixels)");
+        throw ImagingError("Picture too large (" + std::to_string(width) + " x " + std::to_string(height) +
+                           " pixels)");
 }
 
-Bitmap::Bitmap(int32_t width, int32_t height)
-    : Bitmap(width, height, 0xFF)
-{
-}
+Bitmap::Bitmap(int32_t width, int32_t height) : Bitmap(width, height, 0xFF) {}
 
 Bitmap::Bitmap(int32_t width, int32_t height, uint8_t fill)
 {
@@ -35,12 +33,9 @@ Bitmap::Bitmap(int32_t width, int32_t height, uint8_t fill)
 }
 
 Bitmap::Bitmap(const Bitmap &other)
-    : transparent(other.transparent)
-    , hasTransparentColor(other.hasTransparentColor)
-    , transparentColor(other.transparentColor)
-    , m_width(other.m_width)
-    , m_height(other.m_height)
-    , m_stride(other.m_stride)
+    : transparent(other.transparent), hasTransparentColor(other.hasTransparentColor),
+      transparentColor(other.transparentColor), m_width(other.m_width), m_height(other.m_height),
+      m_stride(other.m_stride)
 {
     if (other.m_data) {
         m_data.reset(new uint8_t[byteSize()]);
@@ -58,13 +53,9 @@ Bitmap &Bitmap::operator=(const Bitmap &other)
 }
 
 Bitmap::Bitmap(Bitmap &&other) noexcept
-    : transparent(other.transparent)
-    , hasTransparentColor(other.hasTransparentColor)
-    , transparentColor(other.transparentColor)
-    , m_width(other.m_width)
-    , m_height(other.m_height)
-    , m_stride(other.m_stride)
-    , m_data(std::move(other.m_data))
+    : transparent(other.transparent), hasTransparentColor(other.hasTransparentColor),
+      transparentColor(other.transparentColor), m_width(other.m_width), m_height(other.m_height),
+      m_stride(other.m_stride), m_data(std::move(other.m_data))
 {
     other.m_width = other.m_height = 0;
     other.m_stride = 0;

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // Largest picture accepted anywhere (2^28 pixels, about 1 GB of 32-bit pixels): a header that
 // announces more is refused instead of exhausting memory.

@@ -1,8 +1,10 @@
 #include "Codecs.h"
 
-namespace tovrel::codecs {
+namespace tovrel::codecs
+{
 
-namespace {
+namespace
+{
 
 void put16(std::vector<uint8_t> &v, size_t at, uint32_t x)
 {
@@ -38,7 +40,8 @@ std::vector<uint8_t> encodeBmp(const Bitmap &bitmap)
     put32(out, 42, 2835);
     for (int32_t y = 0; y < bitmap.height(); ++y) {
         const uint8_t *row = bitmap.row(bitmap.height() - 1 - y);
-        std::copy(row, row + size_t(bitmap.width()) * 3, out.begin() + ptrdiff_t(headers + size_t(y) * stride));
+        std::copy(row, row + size_t(bitmap.width()) * 3,
+                  out.begin() + ptrdiff_t(headers + size_t(y) * stride));
     }
     return out;
 }

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace tovrel::codecs {
+namespace tovrel::codecs
+{
 
 // JPEG through libjpeg-turbo. Grey and CMYK pictures decode to colour; truncated data fails.
 Bitmap decodeJpeg(const uint8_t *data, size_t size);

@@ -3,17 +3,19 @@
 // a libjpeg call, and the errors become ImagingError only after the jump.
 #include "Codecs.h"
 
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
-namespace tovrel::codecs {
+namespace tovrel::codecs
+{
 
-namespace {
+namespace
+{
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -83,9 +85,9 @@ bool decodeInto(DecodeState &s, const uint8_t *data, size_t size)
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    JSAMPARRAY cmykRow = cmyk
-        ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, cinfo.output_width * 4, 1)
-        : nullptr;
+    JSAMPARRAY cmykRow = cmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
+                                                           JPOOL_IMAGE, cinfo.output_width * 4, 1)
+                              : nullptr;
     while (cinfo.output_scanline < cinfo.output_height) {
         uint8_t *row = out.row(int32_t(cinfo.output_scanline));
         if (!cmyk) {

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace tovrel {
+namespace tovrel
+{
 
 std::vector<uint8_t> PictureToJPEG(const Picture &picture, int quality)
 {

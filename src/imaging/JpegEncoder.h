@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The picture as a JFIF stream at quality 5..100 (clamped): libjpeg's defaults, the quality
 // with baseline tables, sequential. A JPEG picture's own data is returned unchanged; an empty

@@ -7,9 +7,11 @@
 
 #include <mutex>
 
-namespace tovrel::codecs {
+namespace tovrel::codecs
+{
 
-namespace {
+namespace
+{
 
 void initializeMagick()
 {
@@ -25,17 +27,28 @@ void initializeMagick()
 const char *coderOf(PackFormat format)
 {
     switch (format) {
-    case PackFormat::Tiff: return "TIFF";
-    case PackFormat::Eps: return "TIFF";
-    case PackFormat::Targa: return "TGA";
-    case PackFormat::Pcx: return "PCX";
-    case PackFormat::AliasWavefront: return "RLA";
-    case PackFormat::Sgi: return "SGI";
-    case PackFormat::Photoshop: return "PSD";
-    case PackFormat::PortablePixmap: return "PNM";
-    case PackFormat::PhotoCd: return "PCD";
-    case PackFormat::DrHalo: return "CUT";
-    case PackFormat::Png: return "PNG";
+    case PackFormat::Tiff:
+        return "TIFF";
+    case PackFormat::Eps:
+        return "TIFF";
+    case PackFormat::Targa:
+        return "TGA";
+    case PackFormat::Pcx:
+        return "PCX";
+    case PackFormat::AliasWavefront:
+        return "RLA";
+    case PackFormat::Sgi:
+        return "SGI";
+    case PackFormat::Photoshop:
+        return "PSD";
+    case PackFormat::PortablePixmap:
+        return "PNM";
+    case PackFormat::PhotoCd:
+        return "PCD";
+    case PackFormat::DrHalo:
+        return "CUT";
+    case PackFormat::Png:
+        return "PNG";
     }
     return "";
 }
@@ -123,8 +136,8 @@ std::vector<uint8_t> encodeTarga(const Bitmap &bitmap)
 Bitmap decodeEpsPreview(const uint8_t *data, size_t size)
 {
     auto le32 = [data](size_t at) {
-        return uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16
-            | uint32_t(data[at + 3]) << 24;
+        return uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16 |
+               uint32_t(data[at + 3]) << 24;
     };
     if (size < 30 || data[0] != 0xC5 || data[1] != 0xD0 || data[2] != 0xD3 || data[3] != 0xC6)
         throw ImagingError("EPS file without a binary header");

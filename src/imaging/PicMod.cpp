@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 int32_t clampToInt32(int64_t v)
 {
@@ -34,8 +36,8 @@ void ResizePicture(Picture &picture, int32_t newWidth, int filterIndex)
         throw ImagingError("Source bitmap too small");
     const int32_t newHeight = mulDiv(newWidth, source.height(), source.width());
     if (newWidth < 1 || newHeight < 1)
-        throw ImagingError("Cannot resize to " + std::to_string(newWidth) + " x " + std::to_string(newHeight)
-                           + " pixels");
+        throw ImagingError("Cannot resize to " + std::to_string(newWidth) + " x " +
+                           std::to_string(newHeight) + " pixels");
     Bitmap destination(newWidth, newHeight, 0);
     ResampleWithFilter(source, destination, filterIndex);
     picture.setBitmap(std::move(destination));

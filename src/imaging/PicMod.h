@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The modification steps of an upload. Each works on a bitmap copy, leaves a 24-bit bitmap as
 // the picture's graphic, and throws ImagingError leaving the picture as it was.

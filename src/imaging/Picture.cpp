@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace tovrel {
+namespace tovrel
+{
 
 void drawRgba(Bitmap &target, const RgbaImage &image, int32_t x, int32_t y)
 {
@@ -26,10 +27,7 @@ void drawRgba(Bitmap &target, const RgbaImage &image, int32_t x, int32_t y)
     }
 }
 
-Picture::Picture()
-    : Picture(Bitmap())
-{
-}
+Picture::Picture() : Picture(Bitmap()) {}
 
 Picture::Picture(Bitmap bitmap)
 {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // 8-bit red, green, blue, alpha per pixel, top row first, no padding.
 struct RgbaImage {
@@ -24,7 +25,7 @@ struct PngImage {
     int32_t height = 0;
     int colorType = 0; // 0 grey, 2 RGB, 3 palette, 4 grey + alpha, 6 RGBA
     int bitDepth = 8;
-    std::vector<uint8_t> palette;    // RGB triples
+    std::vector<uint8_t> palette;      // RGB triples
     std::vector<uint8_t> paletteAlpha; // tRNS of a palette picture
     bool hasTransparentSample = false; // tRNS of a grey or RGB picture
     uint16_t transparentSample[3] = {0, 0, 0};
@@ -38,11 +39,24 @@ struct PngImage {
 };
 
 // A graphic of the multi-format pack: which coder read it, and its pixels.
-enum class PackFormat { Tiff, Eps, Targa, Pcx, AliasWavefront, Sgi, Photoshop, PortablePixmap, PhotoCd, DrHalo, Png };
+enum class PackFormat {
+    Tiff,
+    Eps,
+    Targa,
+    Pcx,
+    AliasWavefront,
+    Sgi,
+    Photoshop,
+    PortablePixmap,
+    PhotoCd,
+    DrHalo,
+    Png
+};
 
 // One graphic, as loaded from a file or left by a modification. Copies share the immutable
 // decoded data, so a copy is cheap and a picture may be read from several threads at once.
-class Picture {
+class Picture
+{
 public:
     enum class GraphicKind { Bitmap, Jpeg, Png, Icon, Metafile, Pack };
 
@@ -87,7 +101,7 @@ private:
     PackFormat m_packFormat = PackFormat::Tiff;
     int32_t m_width = 0;
     int32_t m_height = 0;
-    std::shared_ptr<const Bitmap> m_bitmap;             // Bitmap, Jpeg (decoded), Pack
+    std::shared_ptr<const Bitmap> m_bitmap;              // Bitmap, Jpeg (decoded), Pack
     std::shared_ptr<const std::vector<uint8_t>> m_bytes; // Jpeg, Icon, Pack TIFF/EPS
     std::shared_ptr<const PngImage> m_png;
     std::shared_ptr<const RgbaImage> m_icon;

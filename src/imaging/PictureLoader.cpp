@@ -10,9 +10,11 @@
 #include <map>
 #include <sys/stat.h>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 using Registry = std::map<std::string, RegisteredFormat>;
 
@@ -53,9 +55,8 @@ const Registry &registry()
 
 std::string lowerAscii(std::string s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
-    });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
     return s;
 }
 
@@ -64,7 +65,8 @@ constexpr uint64_t MaxFileBytes = uint64_t(1) << 30;
 
 std::vector<uint8_t> readWholeFile(const std::string &fileName)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::stat(fileName.c_str(), &st) != 0)
         throw ImagingError(std::string("Cannot open the file: ") + std::strerror(errno));
     if (!S_ISREG(st.st_mode))
@@ -132,9 +134,10 @@ Picture readByExtension(const std::string &fileName, const std::vector<uint8_t> 
         break;
     }
     if (format.packFormat == PackFormat::Eps)
-        return Picture::fromPack(PackFormat::Eps, codecs::decodeEpsPreview(bytes.data(), bytes.size()), bytes);
-    return Picture::fromPack(format.packFormat, codecs::decodePack(format.packFormat, bytes.data(), bytes.size()),
-                             bytes);
+        return Picture::fromPack(PackFormat::Eps, codecs::decodeEpsPreview(bytes.data(), bytes.size()),
+                                 bytes);
+    return Picture::fromPack(format.packFormat,
+                             codecs::decodePack(format.packFormat, bytes.data(), bytes.size()), bytes);
 }
 
 // Stand-in for the system decoder: the picture drawn onto a white bitmap, which is marked
@@ -159,7 +162,7 @@ void note(std::string *reason, const char *attempt, const char *what)
     *reason += what;
 }
 
-template<typename Attempt>
+template <typename Attempt>
 std::unique_ptr<Picture> tryAttempt(const char *name, std::string *reason, Attempt attempt)
 {
     try {
@@ -197,7 +200,8 @@ std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified
         note(reason, "file", e.what());
         return nullptr;
     }
-    if (auto p = tryAttempt("PNG", reason, [&] { return Picture::fromPng(codecs::decodePng(bytes.data(), bytes.size())); }))
+    if (auto p = tryAttempt("PNG", reason,
+                            [&] { return Picture::fromPng(codecs::decodePng(bytes.data(), bytes.size())); }))
         return p;
     if (auto p = tryAttempt("by extension", reason, [&] { return readByExtension(fileName, bytes); }))
         return p;

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // Reads a picture file by trying, in order: the PNG reader (any name), the reader that the
 // file's extension is registered for, the BMP reader (any name), and the system decoder.

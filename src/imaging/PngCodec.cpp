@@ -7,9 +7,11 @@
 
 #include <png.h>
 
-namespace tovrel::codecs {
+namespace tovrel::codecs
+{
 
-namespace {
+namespace
+{
 
 struct Reader {
     const uint8_t *data;
@@ -42,10 +44,14 @@ void storeError(png_structp png, png_const_charp message)
 int channelsOf(int colorType)
 {
     switch (colorType) {
-    case PNG_COLOR_TYPE_RGB: return 3;
-    case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
-    case PNG_COLOR_TYPE_RGB_ALPHA: return 4;
-    default: return 1;
+    case PNG_COLOR_TYPE_RGB:
+        return 3;
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+        return 2;
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+        return 4;
+    default:
+        return 1;
     }
 }
 
@@ -53,8 +59,10 @@ int channelsOf(int colorType)
 inline unsigned sampleAt(const uint8_t *row, size_t i, int depth)
 {
     switch (depth) {
-    case 16: return unsigned(row[2 * i]) << 8 | row[2 * i + 1];
-    case 8: return row[i];
+    case 16:
+        return unsigned(row[2 * i]) << 8 | row[2 * i + 1];
+    case 8:
+        return row[i];
     default: {
         const size_t bit = i * size_t(depth);
         return (row[bit / 8] >> (8 - depth - int(bit % 8))) & ((1u << depth) - 1);
@@ -97,10 +105,10 @@ void makeRgba(PngImage &p)
                 o[0] = to8(r, p.bitDepth);
                 o[1] = to8(g, p.bitDepth);
                 o[2] = to8(b, p.bitDepth);
-                o[3] = p.hasTransparentSample && r == p.transparentSample[0] && g == p.transparentSample[1]
-                        && b == p.transparentSample[2]
-                    ? 0
-                    : 255;
+                o[3] = p.hasTransparentSample && r == p.transparentSample[0] && g == p.transparentSample[1] &&
+                               b == p.transparentSample[2]
+                           ? 0
+                           : 255;
                 break;
             }
             case PNG_COLOR_TYPE_PALETTE: {
@@ -134,8 +142,9 @@ void findSingleTransparentColor(PngImage &p)
         p.transparentColor = v << 16 | v << 8 | v;
     } else if (p.colorType == PNG_COLOR_TYPE_RGB && p.hasTransparentSample) {
         p.singleTransparentColor = true;
-        p.transparentColor = uint32_t(to8(p.transparentSample[0], p.bitDepth)) << 16
-            | uint32_t(to8(p.transparentSample[1], p.bitDepth)) << 8 | to8(p.transparentSample[2], p.bitDepth);
+        p.transparentColor = uint32_t(to8(p.transparentSample[0], p.bitDepth)) << 16 |
+                             uint32_t(to8(p.transparentSample[1], p.bitDepth)) << 8 |
+                             to8(p.transparentSample[2], p.bitDepth);
     } else if (p.colorType == PNG_COLOR_TYPE_PALETTE && !p.paletteAlpha.empty()) {
         int transparent = -1;
         for (size_t i = 0; i < p.paletteAlpha.size(); ++i) {
@@ -313,7 +322,8 @@ PngImage decodePng(const uint8_t *data, size_t size)
     if (!decodeInto(state)) {
         if (state.sizeError)
             throw ImagingError(state.sizeError);
-        throw ImagingError(std::string("PNG: ") + (state.error.text[0] ? state.error.text : "cannot be read"));
+        throw ImagingError(std::string("PNG: ") +
+                           (state.error.text[0] ? state.error.text : "cannot be read"));
     }
     makeRgba(image);
     findSingleTransparentColor(image);

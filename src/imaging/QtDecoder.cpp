@@ -8,9 +8,11 @@
 #include <cstring>
 #include <mutex>
 
-namespace tovrel::codecs {
+namespace tovrel::codecs
+{
 
-namespace {
+namespace
+{
 
 void allowPicturesUpToTheLimit()
 {
@@ -22,8 +24,8 @@ void allowPicturesUpToTheLimit()
 
 bool isSystemFormat(const QByteArray &format)
 {
-    return format == "bmp" || format == "gif" || format == "jpeg" || format == "jpg" || format == "ico"
-        || format == "cur";
+    return format == "bmp" || format == "gif" || format == "jpeg" || format == "jpg" || format == "ico" ||
+           format == "cur";
 }
 
 uint32_t le(const uint8_t *p, int bytes)
@@ -102,7 +104,8 @@ QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format)
             out.rgba.pixels.resize(size_t(b.width()) * size_t(b.height()) * 4);
             uint8_t *o = out.rgba.pixels.data();
             for (int32_t y = 0; y < b.height(); ++y)
-                for (const uint8_t *p = b.row(y), *end = p + size_t(b.width()) * 3; p != end; p += 3, o += 4) {
+                for (const uint8_t *p = b.row(y), *end = p + size_t(b.width()) * 3; p != end;
+                     p += 3, o += 4) {
                     o[0] = p[2];
                     o[1] = p[1];
                     o[2] = p[0];

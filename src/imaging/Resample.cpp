@@ -9,14 +9,19 @@
 #include <string>
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 // Arithmetic between the roundings to single precision is done in extended precision
 // (long double), as the filters were defined; f() is the rounding.
 using Ext = long double;
-inline float f(Ext v) { return static_cast<float>(v); }
+inline float f(Ext v)
+{
+    return static_cast<float>(v);
+}
 
 constexpr Ext Pi = 3.14159265358979323846264338327950288L;
 constexpr Ext TwoThirds = 2.0L / 3.0L;
@@ -219,12 +224,9 @@ float MitchellKernel(float x)
 }
 
 const FilterEntry FilterTable[FilterCount] = {
-    {"Box", BoxKernel, 0.5f},
-    {"Triangle", TriangleKernel, 1.0f},
-    {"Hermite", HermiteKernel, 1.0f},
-    {"Bell", BellKernel, 1.5f},
-    {"B-Spline", BSplineKernel, 2.0f},
-    {"Lanczos3", Lanczos3Kernel, 3.0f},
+    {"Box", BoxKernel, 0.5f},           {"Triangle", TriangleKernel, 1.0f},
+    {"Hermite", HermiteKernel, 1.0f},   {"Bell", BellKernel, 1.5f},
+    {"B-Spline", BSplineKernel, 2.0f},  {"Lanczos3", Lanczos3Kernel, 3.0f},
     {"Mitchell", MitchellKernel, 2.0f},
 };
 

@@ -2,7 +2,8 @@
 
 #include "Bitmap.h"
 
-namespace tovrel {
+namespace tovrel
+{
 
 // A reconstruction filter: its value at x (in source pixels), rounded to single precision.
 using Kernel = float (*)(float x);

@@ -16,7 +16,8 @@ using namespace tovrel;
 using namespace testutil;
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 const fs::path TestData = TOVREL_TESTDATA_DIR;
 
@@ -37,7 +38,8 @@ RgbaImage reference(const fs::path &file)
     image = image.convertToFormat(QImage::Format_RGBA8888);
     RgbaImage out{image.width(), image.height(), {}};
     for (int y = 0; y < image.height(); ++y)
-        out.pixels.insert(out.pixels.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 4);
+        out.pixels.insert(out.pixels.end(), image.constScanLine(y),
+                          image.constScanLine(y) + image.width() * 4);
     return out;
 }
 
@@ -54,8 +56,8 @@ Bitmap overWhite(const RgbaImage &image)
                                    bool opaqueOnly)
 {
     if (actual.width() != expected.width || actual.height() != expected.height)
-        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << " instead of "
-                                             << expected.width << "x" << expected.height;
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height()
+                                             << " instead of " << expected.width << "x" << expected.height;
     const Bitmap white = overWhite(expected);
     for (int32_t y = 0; y < actual.height(); ++y)
         for (int32_t x = 0; x < actual.width(); ++x) {
@@ -64,8 +66,9 @@ Bitmap overWhite(const RgbaImage &image)
                 continue;
             for (int c = 0; c < 3; ++c)
                 if (std::abs(int(actual.row(y)[x * 3 + c]) - int(white.row(y)[x * 3 + c])) > tolerance)
-                    return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
-                                                         << pixel(actual, x, y) << " instead of " << pixel(white, x, y);
+                    return ::testing::AssertionFailure()
+                           << "pixel " << x << "," << y << " is " << std::hex << pixel(actual, x, y)
+                           << " instead of " << pixel(white, x, y);
         }
     return ::testing::AssertionSuccess();
 }
@@ -96,9 +99,9 @@ TEST(PngSuite, ValidFilesLoadWithTheirPixels)
     const char *files[] = {"basn0g01", "basn0g02", "basn0g04", "basn0g08", "basn0g16", "basn2c08", "basn2c16",
                            "basn3p01", "basn3p02", "basn3p04", "basn3p08", "basn4a08", "basn4a16", "basn6a08",
                            "basn6a16", "basi0g01", "basi2c16", "basi3p04", "basi4a08", "basi6a16", "s01n3p01",
-                           "s01i3p01", "s07i3p02", "s39n3p04", "s40i3p04", "tbbn0g04", "tbrn2c08",
-                           "tbwn3p08", "tm3n3p02", "tp0n3p08", "tp1n3p08", "f04n2c08", "f99n0g04", "z00n2c08",
-                           "z09n2c08", "oi9n2c16", "ps2n2c16", "ch1n3p04", "cs3n2c16", "exif2c08", "g25n3p04"};
+                           "s01i3p01", "s07i3p02", "s39n3p04", "s40i3p04", "tbbn0g04", "tbrn2c08", "tbwn3p08",
+                           "tm3n3p02", "tp0n3p08", "tp1n3p08", "f04n2c08", "f99n0g04", "z00n2c08", "z09n2c08",
+                           "oi9n2c16", "ps2n2c16", "ch1n3p04", "cs3n2c16", "exif2c08", "g25n3p04"};
     for (const char *name : files) {
         const fs::path file = TestData / "pngsuite" / (std::string(name) + ".png");
         bool modified = true;
@@ -144,7 +147,10 @@ TEST(BmpSuite, GoodFilesLoadAsBitmaps)
     for (const char *name : {"rgb24.bmp", "rgb32.bmp", "rgb32bf.bmp", "rgb32bfdef.bmp", "pal8topdown.bmp"}) {
         const auto picture = load(TestData / "bmpsuite" / "g" / name);
         ASSERT_TRUE(picture) << name;
-        EXPECT_TRUE(matches(picture->toBitmap(), name[0] == 'p' ? reference(TestData / "bmpsuite" / "g" / "pal8.bmp") : truth, 0, true)) << name;
+        EXPECT_TRUE(matches(picture->toBitmap(),
+                            name[0] == 'p' ? reference(TestData / "bmpsuite" / "g" / "pal8.bmp") : truth, 0,
+                            true))
+            << name;
     }
 }
 
@@ -159,8 +165,8 @@ TEST(BmpSuite, BadFilesDoNotCrash)
                 EXPECT_GT(picture->height(), 0);
             }
         }
-    for (const char *name : {"badbitcount.bmp", "badheadersize.bmp", "badplanes.bmp",
-                             "badwidth.bmp", "reallybig.bmp", "shortfile.bmp", "badpalettesize.bmp"})
+    for (const char *name : {"badbitcount.bmp", "badheadersize.bmp", "badplanes.bmp", "badwidth.bmp",
+                             "reallybig.bmp", "shortfile.bmp", "badpalettesize.bmp"})
         EXPECT_FALSE(load(TestData / "bmpsuite" / "b" / name)) << name;
 }
 
@@ -181,11 +187,19 @@ TEST(GifSuite, FirstFramesThroughTheSystemDecoder)
         // Where Qt's reader, our system decoder, departs from the suite: it refuses screens
         // without image data, shows sub-images of one frame as separate frames, and
         // reads some invalid code streams and colour indexes leniently.
-        static const std::set<std::string> qtDiffers = {
-            "no-data.gif", "image-zero-width.gif", "image-zero-height.gif", "image-zero-size.gif",
-            "images-combine.gif", "images-overlap.gif", "high-color.gif", "missing-pixels.gif",
-            "invalid-colors.gif", "overflow-codes.gif", "dispose-restore-background.gif",
-            "dispose-restore-previous.gif", "plain-text.gif"};
+        static const std::set<std::string> qtDiffers = {"no-data.gif",
+                                                        "image-zero-width.gif",
+                                                        "image-zero-height.gif",
+                                                        "image-zero-size.gif",
+                                                        "images-combine.gif",
+                                                        "images-overlap.gif",
+                                                        "high-color.gif",
+                                                        "missing-pixels.gif",
+                                                        "invalid-colors.gif",
+                                                        "overflow-codes.gif",
+                                                        "dispose-restore-background.gif",
+                                                        "dispose-restore-previous.gif",
+                                                        "plain-text.gif"};
         if (qtDiffers.count(input))
             continue;
         bool modified = false;
@@ -201,7 +215,8 @@ TEST(GifSuite, FirstFramesThroughTheSystemDecoder)
             continue;
         }
         const std::string first = frames.substr(0, frames.find_first_of(",@"));
-        EXPECT_TRUE(matches(picture->toBitmap(), reference(TestData / "gifsuite" / first), 0, false)) << input;
+        EXPECT_TRUE(matches(picture->toBitmap(), reference(TestData / "gifsuite" / first), 0, false))
+            << input;
         ++checked;
     }
     EXPECT_GT(checked, 0);
@@ -218,7 +233,8 @@ TEST(TargaSet, LoadsLikeTheReferences)
             ASSERT_TRUE(picture) << name << ": " << reason;
             EXPECT_EQ(picture->kind(), GraphicKind::Pack) << name;
             EXPECT_TRUE(matches(picture->toBitmap(),
-                                reference(TestData / "tga-pillow" / (std::string("200x32_") + mode + ".png")), 0, true))
+                                reference(TestData / "tga-pillow" / (std::string("200x32_") + mode + ".png")),
+                                0, true))
                 << name;
         }
 }
@@ -226,20 +242,23 @@ TEST(TargaSet, LoadsLikeTheReferences)
 TEST(TiffSet, LoadsLikeThePnmVersionsAndStopsOnLoops)
 {
     const fs::path dir = TestData / "tiff-libtiff";
-    for (auto [tiff, pnm] : {std::pair{"rgb-3c-8b.tiff", "rgb-3c-8b.ppm"}, std::pair{"minisblack-1c-8b.tiff", "minisblack-1c-8b.pgm"}}) {
+    for (auto [tiff, pnm] : {std::pair{"rgb-3c-8b.tiff", "rgb-3c-8b.ppm"},
+                             std::pair{"minisblack-1c-8b.tiff", "minisblack-1c-8b.pgm"}}) {
         std::string reason;
         const auto picture = load(dir / tiff, nullptr, &reason);
         ASSERT_TRUE(picture) << tiff << ": " << reason;
         EXPECT_TRUE(matches(picture->toBitmap(), readPnm(dir / pnm), 0, false)) << tiff;
     }
-    for (const char *name : {"palette-1c-1b.tiff", "palette-1c-4b.tiff", "palette-1c-8b.tiff", "miniswhite-1c-1b.tiff",
-                             "rgb-3c-16b.tiff", "minisblack-1c-16b.tiff", "test_two_ifds.tif"}) {
+    for (const char *name :
+         {"palette-1c-1b.tiff", "palette-1c-4b.tiff", "palette-1c-8b.tiff", "miniswhite-1c-1b.tiff",
+          "rgb-3c-16b.tiff", "minisblack-1c-16b.tiff", "test_two_ifds.tif"}) {
         std::string reason;
         const auto picture = load(dir / name, nullptr, &reason);
         ASSERT_TRUE(picture) << name << ": " << reason;
         EXPECT_EQ(picture->width(), name[0] == 't' ? picture->width() : 157) << name;
     }
     // Chains of directories that loop must end, with or without a picture.
-    for (const char *name : {"test_ifd_loop_to_self.tif", "test_ifd_loop_to_first.tif", "test_ifd_loop_subifd.tif"})
+    for (const char *name :
+         {"test_ifd_loop_to_self.tif", "test_ifd_loop_to_first.tif", "test_ifd_loop_subifd.tif"})
         load(dir / name);
 }

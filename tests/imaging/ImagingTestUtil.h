@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace testutil {
+namespace testutil
+{
 
 inline std::vector<uint8_t> readFile(const std::filesystem::path &path)
 {

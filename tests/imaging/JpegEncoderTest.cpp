@@ -1,6 +1,6 @@
+#include "JpegEncoder.h"
 #include "Codecs.h"
 #include "ImagingTestUtil.h"
-#include "JpegEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 using namespace tovrel;
 using namespace testutil;
 
-namespace {
+namespace
+{
 
 void writePpm(const std::string &file, const Bitmap &b)
 {
@@ -64,12 +65,13 @@ TEST(PictureToJPEG, EqualsTheReferenceEncoder)
     writePpm(dir.file("in.ppm"), photo);
     for (int quality : {5, 10, 24, 25, 50, 75, 90, 100}) {
         const std::string out = dir.file("q" + std::to_string(quality) + ".jpg");
-        const std::string command = "cjpeg -quality " + std::to_string(quality) + (quality < 25 ? " -baseline" : "")
-            + " -outfile '" + out + "' '" + dir.file("in.ppm") + "'";
+        const std::string command = "cjpeg -quality " + std::to_string(quality) +
+                                    (quality < 25 ? " -baseline" : "") + " -outfile '" + out + "' '" +
+                                    dir.file("in.ppm") + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         const std::vector<uint8_t> ours = PictureToJPEG(Picture(photo), quality);
         EXPECT_EQ(ours, readFile(out)) << "quality " << quality;
-        EXPECT_TRUE(hasMarker(ours, 0xC0)) << "quality " << quality; // baseline frame
+        EXPECT_TRUE(hasMarker(ours, 0xC0)) << "quality " << quality;  // baseline frame
         EXPECT_FALSE(hasMarker(ours, 0xC2)) << "quality " << quality; // no progressive frame
         EXPECT_TRUE(baselineTables(ours)) << "quality " << quality;
         EXPECT_EQ(codecs::decodeJpeg(ours.data(), ours.size()).width(), 61);

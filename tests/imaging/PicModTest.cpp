@@ -1,6 +1,6 @@
+#include "PicMod.h"
 #include "Codecs.h"
 #include "ImagingTestUtil.h"
-#include "PicMod.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -10,7 +10,8 @@
 using namespace tovrel;
 using namespace testutil;
 
-namespace {
+namespace
+{
 
 // A PNG picture of one colour with one alpha value.
 Picture pngOf(int w, int h, uint32_t argb)
@@ -35,7 +36,10 @@ Bitmap quarteredBorder(int32_t w, int32_t h)
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
             const bool right = x >= hw, lower = y >= hh;
-            uint32_t c = !right && !lower ? 0xFF0000 : right && !lower ? 0x00FF00 : !right ? 0x0000FF : 0x000000;
+            uint32_t c = !right && !lower  ? 0xFF0000
+                         : right && !lower ? 0x00FF00
+                         : !right          ? 0x0000FF
+                                           : 0x000000;
             if ((x == 0 || x == hw) || (y == 0 || y == hh))
                 c |= 0x808080; // lighter first column and row
             uint8_t *p = b.row(y) + x * 3;
@@ -52,8 +56,12 @@ TEST(ResizePicture, HeightFollowsByMulDivAndEnlargingWorks)
 {
     const struct {
         int32_t w, h, newWidth, expectedHeight;
-    } cases[] = {{1000, 750, 800, 600}, {1000, 333, 500, 167}, {640, 480, 1024, 768}, {3, 2, 3, 2},
-                 {40, 4, 5, 1} /* 0.5 rounds away from zero */, {10, 10, 1, 1}};
+    } cases[] = {{1000, 750, 800, 600},
+                 {1000, 333, 500, 167},
+                 {640, 480, 1024, 768},
+                 {3, 2, 3, 2},
+                 {40, 4, 5, 1} /* 0.5 rounds away from zero */,
+                 {10, 10, 1, 1}};
     for (const auto &c : cases) {
         Picture p(gradient(c.w, c.h));
         ResizePicture(p, c.newWidth, 5);
@@ -94,9 +102,8 @@ struct StampCase {
 TEST(AddWatermark, CornersOffsetsAndClipping)
 {
     const StampCase cases[] = {
-        {3, -5, -5, 695, 545}, {0, -5, -5, -5, -5}, {1, 10, 20, 710, 20},
-        {2, 7, -100, 7, 450},  {0, 0, 0, 0, 0},     {-1, 0, 0, INT32_MIN, 0},
-        {4, 0, 0, INT32_MIN, 0},
+        {3, -5, -5, 695, 545}, {0, -5, -5, -5, -5},      {1, 10, 20, 710, 20},    {2, 7, -100, 7, 450},
+        {0, 0, 0, 0, 0},       {-1, 0, 0, INT32_MIN, 0}, {4, 0, 0, INT32_MIN, 0},
     };
     const Picture stamp(solid(100, 50, 0, 0, 0));
     for (const StampCase &c : cases) {

@@ -1,7 +1,7 @@
+#include "PictureLoader.h"
 #include "Codecs.h"
 #include "ImagingTestUtil.h"
 #include "JpegEncoder.h"
-#include "PictureLoader.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -19,7 +19,8 @@ using namespace tovrel;
 using namespace testutil;
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 const fs::path TestData = TOVREL_TESTDATA_DIR;
 
@@ -65,7 +66,8 @@ Loaded load(const std::string &file)
     return l;
 }
 
-class PictureLoaderTest : public ::testing::Test {
+class PictureLoaderTest : public ::testing::Test
+{
 public:
     TempDir dir;
     Bitmap photo = gradient(37, 23);
@@ -93,7 +95,7 @@ TEST_F(PictureLoaderTest, RoutesFilesToTheirReaders)
         {"PHOTO.JPG", &PictureLoaderTest::jpeg, GraphicKind::Jpeg, false},
         {"photo.JfIf", &PictureLoaderTest::jpeg, GraphicKind::Jpeg, false},
         {"photo.png.jpe", &PictureLoaderTest::jpeg, GraphicKind::Jpeg, false},
-        {"photo.xyz", &PictureLoaderTest::jpeg, GraphicKind::Bitmap, true},  // only the system decoder
+        {"photo.xyz", &PictureLoaderTest::jpeg, GraphicKind::Bitmap, true}, // only the system decoder
         {"png-named.jpg", &PictureLoaderTest::png, GraphicKind::Png, false},
         {"picture.png", &PictureLoaderTest::png, GraphicKind::Png, false},
         {"noextension", &PictureLoaderTest::png, GraphicKind::Png, false},
@@ -126,7 +128,8 @@ TEST_F(PictureLoaderTest, UnmodifiedBytesFollowTheGraphic)
     ASSERT_TRUE(p.picture);
     const std::vector<uint8_t> rewritten = p.picture->save();
     ASSERT_TRUE(codecs::hasPngSignature(rewritten.data(), rewritten.size()));
-    EXPECT_TRUE(samePixels(Picture::fromPng(codecs::decodePng(rewritten.data(), rewritten.size())).toBitmap(), photo));
+    EXPECT_TRUE(samePixels(Picture::fromPng(codecs::decodePng(rewritten.data(), rewritten.size())).toBitmap(),
+                           photo));
 
     const Loaded b = load(dir.file("a.xyz"));
     ASSERT_TRUE(b.picture);
@@ -164,15 +167,17 @@ TEST_F(PictureLoaderTest, BadFilesGiveNothing)
     std::vector<uint8_t> cut(jpeg.begin(), jpeg.begin() + ptrdiff_t(jpeg.size() / 2));
     writeFile(dir.file("cut.jpg"), cut);
     writeFile(dir.file("cut.xyz"), cut);
-    writeFile(dir.file("cut.png"), std::vector<uint8_t>(png.begin(), png.begin() + ptrdiff_t(png.size() - 20)));
+    writeFile(dir.file("cut.png"),
+              std::vector<uint8_t>(png.begin(), png.begin() + ptrdiff_t(png.size() - 20)));
     writeFile(dir.file("cut.bmp"), std::vector<uint8_t>(bmp.begin(), bmp.begin() + 100));
-    writeFile(dir.file("cut.gif"), std::vector<uint8_t>(gif.begin(), gif.begin() + ptrdiff_t(gif.size() / 2)));
+    writeFile(dir.file("cut.gif"),
+              std::vector<uint8_t>(gif.begin(), gif.begin() + ptrdiff_t(gif.size() / 2)));
     writeFile(dir.file("junk.tga"), std::vector<uint8_t>(300, 0xEE));
     writeFile(dir.file("junk.tif"), std::vector<uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0, 0xFF, 0xFF});
     writeFile(dir.file("drawing.wmf"), std::vector<uint8_t>{0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
     fs::create_directories(dir.path / "folder.jpg");
-    const char *names[] = {"empty.jpg", "text.png", "cut.jpg", "cut.xyz", "cut.png", "cut.bmp", "cut.gif",
-                           "junk.tga", "junk.tif", "drawing.wmf", "folder.jpg", "missing.jpg"};
+    const char *names[] = {"empty.jpg", "text.png", "cut.jpg",  "cut.xyz",     "cut.png",    "cut.bmp",
+                           "cut.gif",   "junk.tga", "junk.tif", "drawing.wmf", "folder.jpg", "missing.jpg"};
     for (const char *name : names) {
         const Loaded l = load(dir.file(name));
         EXPECT_FALSE(l.picture) << name;
@@ -209,8 +214,9 @@ TEST_F(PictureLoaderTest, HugeHeadersAreRefused)
     bigBmp[19] = bigBmp[23] = 0x9C;
     writeFile(dir.file("big.bmp"), bigBmp);
     // PNG: 60000 x 60000 in a header with a valid checksum.
-    std::vector<uint8_t> bigPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0, 0, 0xEA, 0x60, 0, 0, 0xEA, 0x60, 8, 2, 0, 0, 0};
+    std::vector<uint8_t> bigPng = {0x89, 'P', 'N',  'G',  0x0D, 0x0A, 0x1A, 0x0A, 0,    0,
+                                   0,    13,  'I',  'H',  'D',  'R',  0,    0,    0xEA, 0x60,
+                                   0,    0,   0xEA, 0x60, 8,    2,    0,    0,    0};
     const auto crc = uint32_t(crc32(0, bigPng.data() + 12, 17));
     for (int i = 3; i >= 0; --i)
         bigPng.push_back(uint8_t(crc >> (8 * i)));
@@ -232,10 +238,12 @@ TEST_F(PictureLoaderTest, HugeHeadersAreRefused)
 TEST(ExtensionRegistry, HoldsTheTableAndNoGif)
 {
     const std::pair<const char *, RegisteredReader> expected[] = {
-        {"bmp", RegisteredReader::Bitmap}, {"DIB", RegisteredReader::Bitmap}, {"rle", RegisteredReader::Bitmap},
-        {"ico", RegisteredReader::Icon}, {"wmf", RegisteredReader::Metafile}, {"emf", RegisteredReader::Metafile},
-        {"jpg", RegisteredReader::Jpeg}, {"jpeg", RegisteredReader::Jpeg}, {"jpe", RegisteredReader::Jpeg},
-        {"jfif", RegisteredReader::Jpeg}, {"cel", RegisteredReader::Autodesk}, {"pic", RegisteredReader::Autodesk},
+        {"bmp", RegisteredReader::Bitmap},       {"DIB", RegisteredReader::Bitmap},
+        {"rle", RegisteredReader::Bitmap},       {"ico", RegisteredReader::Icon},
+        {"wmf", RegisteredReader::Metafile},     {"emf", RegisteredReader::Metafile},
+        {"jpg", RegisteredReader::Jpeg},         {"jpeg", RegisteredReader::Jpeg},
+        {"jpe", RegisteredReader::Jpeg},         {"jfif", RegisteredReader::Jpeg},
+        {"cel", RegisteredReader::Autodesk},     {"pic", RegisteredReader::Autodesk},
         {"psp", RegisteredReader::PaintshopPro},
     };
     for (const auto &[ext, reader] : expected) {
@@ -244,13 +252,31 @@ TEST(ExtensionRegistry, HoldsTheTableAndNoGif)
         EXPECT_EQ(f.reader, reader) << ext;
     }
     const std::pair<const char *, PackFormat> pack[] = {
-        {"png", PackFormat::Png}, {"tif", PackFormat::Tiff}, {"tiff", PackFormat::Tiff}, {"fax", PackFormat::Tiff},
-        {"eps", PackFormat::Eps}, {"tga", PackFormat::Targa}, {"win", PackFormat::Targa}, {"vst", PackFormat::Targa},
-        {"vda", PackFormat::Targa}, {"icb", PackFormat::Targa}, {"pcx", PackFormat::Pcx}, {"pcc", PackFormat::Pcx},
-        {"scr", PackFormat::Pcx}, {"rla", PackFormat::AliasWavefront}, {"rpf", PackFormat::AliasWavefront},
-        {"sgi", PackFormat::Sgi}, {"rgb", PackFormat::Sgi}, {"RGBA", PackFormat::Sgi}, {"bw", PackFormat::Sgi},
-        {"psd", PackFormat::Photoshop}, {"pdd", PackFormat::Photoshop}, {"ppm", PackFormat::PortablePixmap},
-        {"pgm", PackFormat::PortablePixmap}, {"pbm", PackFormat::PortablePixmap}, {"pcd", PackFormat::PhotoCd},
+        {"png", PackFormat::Png},
+        {"tif", PackFormat::Tiff},
+        {"tiff", PackFormat::Tiff},
+        {"fax", PackFormat::Tiff},
+        {"eps", PackFormat::Eps},
+        {"tga", PackFormat::Targa},
+        {"win", PackFormat::Targa},
+        {"vst", PackFormat::Targa},
+        {"vda", PackFormat::Targa},
+        {"icb", PackFormat::Targa},
+        {"pcx", PackFormat::Pcx},
+        {"pcc", PackFormat::Pcx},
+        {"scr", PackFormat::Pcx},
+        {"rla", PackFormat::AliasWavefront},
+        {"rpf", PackFormat::AliasWavefront},
+        {"sgi", PackFormat::Sgi},
+        {"rgb", PackFormat::Sgi},
+        {"RGBA", PackFormat::Sgi},
+        {"bw", PackFormat::Sgi},
+        {"psd", PackFormat::Photoshop},
+        {"pdd", PackFormat::Photoshop},
+        {"ppm", PackFormat::PortablePixmap},
+        {"pgm", PackFormat::PortablePixmap},
+        {"pbm", PackFormat::PortablePixmap},
+        {"pcd", PackFormat::PhotoCd},
         {"cut", PackFormat::DrHalo},
     };
     for (const auto &[ext, format] : pack) {

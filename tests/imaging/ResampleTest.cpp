@@ -1,5 +1,5 @@
-#include "ImagingError.h"
 #include "Resample.h"
+#include "ImagingError.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@
 
 using namespace tovrel;
 
-namespace {
+namespace
+{
 
 Bitmap rowOf(const std::vector<uint8_t> &grey, int32_t height = 1)
 {
@@ -52,7 +53,8 @@ Bitmap resampled(Bitmap src, int32_t w, int32_t h, int filter)
 
 // A literal per-pixel walk of the rules: lists rebuilt for every pixel, the vertical pass
 // walking down each column, sums kept as float(exact sum). It guards the fast passes.
-namespace reference {
+namespace reference
+{
 
 using Ext = long double;
 
@@ -238,13 +240,13 @@ struct RowCase {
 TEST(Resample, RowsByTheRules)
 {
     const RowCase cases[] = {
-        {3, {0, 80, 160, 240, 40}, 5, {20, 80, 160, 205, 65}},   // Bell 1/8 3/4 1/8
-        {4, {0, 60, 120, 180, 30}, 5, {20, 60, 120, 145, 55}},   // B-Spline 1/6 2/3 1/6
-        {6, {0, 90, 180, 18, 36}, 5, {10, 90, 166, 28, 35}},    // Mitchell 1/18 8/9 1/18
-        {1, {254, 255}, 3, {254, 254, 255}},                      // 254.5 -> 254
-        {1, {253, 254}, 3, {253, 254, 254}},                      // 253.5 -> 254
-        {1, {0, 1}, 3, {0, 0, 1}},                                // 0.5 -> 0
-        {1, {0, 3}, 3, {0, 2, 3}},                                // 1.5 -> 2
+        {3, {0, 80, 160, 240, 40}, 5, {20, 80, 160, 205, 65}}, // Bell 1/8 3/4 1/8
+        {4, {0, 60, 120, 180, 30}, 5, {20, 60, 120, 145, 55}}, // B-Spline 1/6 2/3 1/6
+        {6, {0, 90, 180, 18, 36}, 5, {10, 90, 166, 28, 35}},   // Mitchell 1/18 8/9 1/18
+        {1, {254, 255}, 3, {254, 254, 255}},                   // 254.5 -> 254
+        {1, {253, 254}, 3, {253, 254, 254}},                   // 253.5 -> 254
+        {1, {0, 1}, 3, {0, 0, 1}},                             // 0.5 -> 0
+        {1, {0, 3}, 3, {0, 2, 3}},                             // 1.5 -> 2
     };
     for (const RowCase &c : cases) {
         for (int32_t h : {1, 3}) {
@@ -276,13 +278,13 @@ struct SizeCase {
 TEST(Resample, MatchesPerPixelWalkOfTheRules)
 {
     const SizeCase sizes[] = {
-        {100, 3, 50, 2},  // halving: up to five columns per output with the triangle
-        {13, 9, 29, 17},  // enlarging
-        {17, 11, 6, 4},   // shrinking by an odd factor
-        {9, 7, 1, 1},     // one output column and row: scale DW / SW
-        {1, 6, 4, 3},     // one source column
-        {2, 2, 1, 9},     // wide filters reach past a 2-pixel source: clamped
-        {40, 1, 7, 1},    // one source row
+        {100, 3, 50, 2}, // halving: up to five columns per output with the triangle
+        {13, 9, 29, 17}, // enlarging
+        {17, 11, 6, 4},  // shrinking by an odd factor
+        {9, 7, 1, 1},    // one output column and row: scale DW / SW
+        {1, 6, 4, 3},    // one source column
+        {2, 2, 1, 9},    // wide filters reach past a 2-pixel source: clamped
+        {40, 1, 7, 1},   // one source row
     };
     for (const SizeCase &s : sizes) {
         const Bitmap src = noise(s.sw, s.sh, unsigned(s.sw * 31 + s.dh));
@@ -312,4 +314,3 @@ TEST(Resample, SumsRoundTheExactSum)
     }
     EXPECT_GT(naiveDiffers, 0) << "the picture no longer tells the two roundings apart";
 }
-
