@@ -4,8 +4,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -104,6 +106,33 @@ QToolButton *openFolderButton(QWidget *owner, const char *name)
     return b;
 }
 
+// The pickers' dialog: a file dialog with a preview of the picture under the cursor.
+QString pickPictureWithPreview(QWidget *parent, const QString &caption, const QString &folder,
+                               const QString &filter)
+{
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    auto *preview = new QLabel(&dialog);
+    preview->setObjectName(u"PicturePreview"_s);
+    preview->setFixedSize(160, 160);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
+        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString &path) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        // Decoding at the preview's size keeps large photos cheap to show.
+        const QSize full = reader.size();
+        if (full.isValid())
+            reader.setScaledSize(full.scaled(preview->size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        const QImage image = reader.read();
+        preview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    });
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 void setChecked(QButtonGroup *group, int id)
 {
     if (id < 0) {
@@ -129,11 +158,8 @@ const QString TSettingsForm::BorderFilter = u"Bitmaps (*.bmp);;All (*)"_s;
 TSettingsForm::TSettingsForm(TSettings::Paths paths, Hooks hooks, QWidget *parent)
     : QDialog(parent), pickFile_(std::move(hooks.pickFile))
 {
-    if (!pickFile_) {
-        pickFile_ = [](QWidget *p, const QString &caption, const QString &folder, const QString &filter) {
-            return QFileDialog::getOpenFileName(p, caption, folder, filter);
-        };
-    }
+    if (!pickFile_)
+        pickFile_ = pickPictureWithPreview;
     buildForm();
     message_ = std::move(hooks.message);
     if (!message_)

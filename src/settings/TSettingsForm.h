@@ -51,7 +51,7 @@ public:
     using FilePicker = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
     struct Hooks {
         TSettings::MessageHandler message; // empty: a message box with an OK button
-        FilePicker pickFile;               // empty: QFileDialog::getOpenFileName
+        FilePicker pickFile;               // empty: a file dialog with a picture preview
     };
 
     // Help page indexes of the seven help buttons, in page order.

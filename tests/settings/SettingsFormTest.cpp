@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,14 +57,16 @@ struct PickerCall {
 class SettingsDialog : public testing::Test
 {
 protected:
-    TSettingsForm &create()
+    TSettingsForm &create(bool realPicker = false)
     {
         TSettingsForm::Hooks hooks;
         hooks.message = messages.handler();
-        hooks.pickFile = [this](QWidget *, const QString &, const QString &folder, const QString &filter) {
-            pickerCalls.push_back({folder, filter});
-            return pickerAnswer;
-        };
+        if (!realPicker)
+            hooks.pickFile = [this](QWidget *, const QString &, const QString &folder,
+                                    const QString &filter) {
+                pickerCalls.push_back({folder, filter});
+                return pickerAnswer;
+            };
         form = std::make_unique<TSettingsForm>(folder.paths(), std::move(hooks));
         return *form;
     }
@@ -285,6 +289,29 @@ TEST_F(SettingsDialog, PickersStartInTheirFoldersAndFillTheEditWithTheFullPath)
               folder.path() + "borders/black1white15.bmp");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), before)
         << "nothing copied";
+}
+
+TEST_F(SettingsDialog, ThePickerPreviewsThePictureAndGivesItsPath)
+{
+    folder.withDefaultPictures();
+    create(true);
+    control<QRadioButton>("UseBorderRadioButton")->click();
+    const QString chosen = QString::fromStdString(folder.path() + "watermarks/kestrin.png");
+    bool previewed = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString() + "/", folder.path() + "borders/");
+        dialog->selectNameFilter(u"All (*)"_s);
+        dialog->selectFile(chosen);
+        emit dialog->currentChanged(chosen);
+        auto *preview = dialog->findChild<QLabel *>(u"PicturePreview"_s);
+        previewed = preview && !preview->pixmap().isNull();
+        static_cast<QDialog *>(dialog)->accept(); // as the Open button does
+    });
+    control<QToolButton>("BorderBitBtn")->click();
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(control<QLineEdit>("BorderEdit")->text(), chosen);
 }
 
 TEST_F(SettingsDialog, OkSavesTheEditsAndCancelRestoresTheStoredValues)
