@@ -12,6 +12,10 @@
 #include <cstring>
 #include <thread>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -400,4 +404,65 @@ TEST_F(PictureLoaderTest, LoadsInParallel)
     for (auto &t : threads)
         t.join();
     EXPECT_EQ(loaded, 12);
+}
+
+// A PNG sent unmodified is written anew in its own sample format: colour type, bit depth,
+// palette and transparency survive, and so does every sample.
+TEST(PngRewrite, KeepsTheFilesOwnFormat)
+{
+    for (const char *name : {"basn0g01", "basn0g16", "basn2c16", "basn3p02", "basn4a08", "basn6a16",
+                             "basi3p08", "tbbn3p08", "tbrn2c08", "tbwn0g16", "tm3n3p02"}) {
+        const std::vector<uint8_t> file = readFile(TestData / "pngsuite" / (std::string(name) + ".png"));
+        const PngImage original = codecs::decodePng(file.data(), file.size());
+        const std::vector<uint8_t> saved = Picture::fromPng(original).save();
+        const PngImage again = codecs::decodePng(saved.data(), saved.size());
+        EXPECT_EQ(again.colorType, original.colorType) << name;
+        EXPECT_EQ(again.bitDepth, original.bitDepth) << name;
+        EXPECT_EQ(again.palette, original.palette) << name;
+        EXPECT_EQ(again.paletteAlpha, original.paletteAlpha) << name;
+        EXPECT_EQ(again.hasTransparentSample, original.hasTransparentSample) << name;
+        EXPECT_TRUE(std::equal(std::begin(again.transparentSample), std::end(again.transparentSample),
+                               std::begin(original.transparentSample)))
+            << name;
+        EXPECT_EQ(again.rows, original.rows) << name;
+    }
+}
+
+// An Adobe CMYK JPEG (samples stored inverted) comes out as colour.
+TEST(JpegDecoding, CmykBecomesColour)
+{
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = 8;
+    cinfo.image_height = 8;
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    // Full cyan ink, nothing else: inverted samples 0, 255, 255, 255.
+    std::vector<uint8_t> row(8 * 4);
+    for (size_t i = 0; i < row.size(); i += 4) {
+        row[i] = 0;
+        row[i + 1] = row[i + 2] = row[i + 3] = 255;
+    }
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    const std::vector<uint8_t> jpeg(buffer, buffer + size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(buffer);
+
+    const Picture picture = Picture::fromJpeg(jpeg);
+    const uint32_t p = pixel(picture.toBitmap(), 4, 4);
+    EXPECT_LE(int(p >> 16), 3);
+    EXPECT_GE(int(p >> 8 & 0xFF), 252);
+    EXPECT_GE(int(p & 0xFF), 252);
 }
