@@ -5,7 +5,9 @@
 
 #include <Magick++.h>
 
+#include <cctype>
 #include <mutex>
+#include <string>
 
 namespace tovrel::codecs
 {
@@ -66,6 +68,54 @@ Bitmap toBitmap(Magick::Image &image)
     return out;
 }
 
+// Width and height from a portable anymap header (P1..P7). The pack's own header read of
+// these files leaks, so their size is checked here instead.
+bool pnmSize(const uint8_t *data, size_t size, uint64_t &width, uint64_t &height)
+{
+    if (size < 3 || data[0] != 'P' || data[1] < '1' || data[1] > '7')
+        return false;
+    size_t pos = 2;
+    auto skipSpace = [&] {
+        while (pos < size && (std::isspace(data[pos]) || data[pos] == '#')) {
+            if (data[pos] == '#')
+                while (pos < size && data[pos] != '\n')
+                    ++pos;
+            else
+                ++pos;
+        }
+    };
+    auto number = [&](uint64_t &value) {
+        skipSpace();
+        if (pos >= size || !std::isdigit(data[pos]))
+            return false;
+        value = 0;
+        while (pos < size && std::isdigit(data[pos]) && value < (uint64_t(1) << 40))
+            value = value * 10 + uint64_t(data[pos++] - '0');
+        return true;
+    };
+    if (data[1] != '7')
+        return number(width) && number(height);
+    // PAM: "WIDTH n" and "HEIGHT n" lines before "ENDHDR".
+    bool gotWidth = false, gotHeight = false;
+    while (pos < size && !(gotWidth && gotHeight)) {
+        skipSpace();
+        const size_t start = pos;
+        while (pos < size && std::isalpha(data[pos]))
+            ++pos;
+        const std::string word(reinterpret_cast<const char *>(data + start), pos - start);
+        if (word == "WIDTH")
+            gotWidth = number(width);
+        else if (word == "HEIGHT")
+            gotHeight = number(height);
+        else if (word == "ENDHDR" || word.empty())
+            return false;
+        else
+            while (pos < size && data[pos] != '\n')
+                ++pos;
+    }
+    return gotWidth && gotHeight;
+}
+
 } // namespace
 
 Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
@@ -91,8 +141,16 @@ Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
         image.subRange(1);
         // Read the header first so that a picture announcing a huge size is refused before
         // its pixels are allocated.
-        image.ping(blob);
-        if (int64_t(image.columns()) * int64_t(image.rows()) > MaxPicturePixels)
+        uint64_t width = 0, height = 0;
+        if (format == PackFormat::PortablePixmap) {
+            if (!pnmSize(data, size, width, height))
+                throw ImagingError("Invalid portable anymap header");
+        } else {
+            image.ping(blob);
+            width = image.columns();
+            height = image.rows();
+        }
+        if (width * height > uint64_t(MaxPicturePixels))
             throw ImagingError("Picture larger than 2^28 pixels");
         Magick::Image full;
         full.quiet(true);

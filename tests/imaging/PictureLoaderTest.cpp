@@ -231,7 +231,10 @@ TEST_F(PictureLoaderTest, HugeHeadersAreRefused)
     std::vector<uint8_t> bigTga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 24, 0x20};
     bigTga.resize(1000, 0x55);
     writeFile(dir.file("big.tga"), bigTga);
-    for (const char *name : {"big.jpg", "big.bmp", "big.png", "big.tga"}) {
+    // Portable pixmap: 70000 x 70000 after a comment.
+    const std::string ppm = "P6\n# comment\n70000 70000\n255\n";
+    writeFile(dir.file("big.ppm"), std::vector<uint8_t>(ppm.begin(), ppm.end()));
+    for (const char *name : {"big.jpg", "big.bmp", "big.png", "big.tga", "big.ppm"}) {
         const Loaded l = load(dir.file(name));
         EXPECT_FALSE(l.picture) << name;
         EXPECT_NE(l.reason.find("2^28"), std::string::npos) << name << ": " << l.reason;
