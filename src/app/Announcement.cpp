@@ -5,7 +5,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-namespace tovrel {
+namespace tovrel
+{
 
 QString AnnouncementBaseUrl()
 {

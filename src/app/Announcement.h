@@ -7,7 +7,8 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The announcement address chosen when building; empty means the program asks nothing.
 QString AnnouncementBaseUrl();
@@ -16,7 +17,8 @@ QString AnnouncementBaseUrl();
 // thread's event loop. A failed request, an error status or an empty text announce nothing.
 // Destroying the fetcher aborts a request that is still waiting, so it never holds up the
 // program's end.
-class AnnouncementFetcher : public QObject {
+class AnnouncementFetcher : public QObject
+{
     Q_OBJECT
 public:
     explicit AnnouncementFetcher(QObject *parent = nullptr);

@@ -5,13 +5,15 @@
 
 #include <QDesktopServices>
 
-namespace tovrel {
+namespace tovrel
+{
 
 QString HelpBaseUrl()
 {
     QString base = QString::fromUtf8(TOVREL_HELP_BASE_URL);
     if (base.isEmpty())
-        base = QUrl::fromLocalFile(QString::fromStdString(executableDir()) + QStringLiteral("help/")).toString();
+        base =
+            QUrl::fromLocalFile(QString::fromStdString(executableDir()) + QStringLiteral("help/")).toString();
     if (!base.endsWith(u'/'))
         base += u'/';
     return base;

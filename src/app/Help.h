@@ -5,7 +5,8 @@
 
 #include <array>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The help pages by number; page 0 is the base address itself (the index page).
 inline constexpr std::array<const char *, 18> HelpPages = {

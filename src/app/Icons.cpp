@@ -7,9 +7,11 @@
 #include <cmath>
 #include <functional>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 struct Colours {
     QColor ink;    // outlines

@@ -3,21 +3,22 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The tool bar's images, drawn by the program so they look the same on every desktop.
 enum ToolBarImage {
-    LoadListImage,     // 0
-    SaveListImage,     // 1
-    UploadImage,       // 2
-    AddPictureImage,   // 3
-    DeleteImage,       // 4
-    InvertImage,       // 5
-    SelectAllImage,    // 6
-    UnselectAllImage,  // 7
-    SettingsImage,     // 8
-    CopyLinksImage,    // 9
-    HelpImage,         // 10
+    LoadListImage,    // 0
+    SaveListImage,    // 1
+    UploadImage,      // 2
+    AddPictureImage,  // 3
+    DeleteImage,      // 4
+    InvertImage,      // 5
+    SelectAllImage,   // 6
+    UnselectAllImage, // 7
+    SettingsImage,    // 8
+    CopyLinksImage,   // 9
+    HelpImage,        // 10
     ToolBarImageCount
 };
 

@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace tovrel {
+namespace tovrel
+{
 
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
@@ -41,9 +42,10 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     Copyright = label("Copyright", QStringLiteral("Copyright \u00a9 the Kestrin Tovrel developers"),
                       QRect(8, 84, 265, 16));
     Copyright->setMinimumWidth(265);
-    Comments = label("Comments",
-                     QStringLiteral("Free software: uploads your pictures to image hosts and keeps their links."),
-                     QRect(8, 102, 265, 32));
+    Comments =
+        label("Comments",
+              QStringLiteral("Free software: uploads your pictures to image hosts and keeps their links."),
+              QRect(8, 102, 265, 32));
     Comments->setMinimumWidth(265);
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);

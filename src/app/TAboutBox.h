@@ -5,10 +5,12 @@
 class QLabel;
 class QPushButton;
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The about box: the program's picture, name, version and notices.
-class TAboutBox : public QDialog {
+class TAboutBox : public QDialog
+{
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget *parent = nullptr);

@@ -4,7 +4,8 @@
 #include <QMouseEvent>
 #include <QStyle>
 
-namespace tovrel {
+namespace tovrel
+{
 
 TListViewEx::TListViewEx(QWidget *parent) : QTreeView(parent)
 {
@@ -67,7 +68,8 @@ bool TListViewEx::eventFilter(QObject *watched, QEvent *event)
             if (mouse->button() == Qt::LeftButton) {
                 trackedSection_ = dividerSectionAt(mouse->position().toPoint().x());
                 if (trackedSection_ >= 0)
-                    DoBeginColumnResize(columnIndexOfSection(trackedSection_), header()->sectionSize(trackedSection_));
+                    DoBeginColumnResize(columnIndexOfSection(trackedSection_),
+                                        header()->sectionSize(trackedSection_));
             }
         } else if (event->type() == QEvent::MouseButtonRelease && trackedSection_ >= 0) {
             const int section = trackedSection_;

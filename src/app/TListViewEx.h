@@ -5,7 +5,8 @@
 
 #include <functional>
 
-namespace tovrel {
+namespace tovrel
+{
 
 class TListViewEx;
 
@@ -16,7 +17,8 @@ using TColumnResizeEvent = std::function<void(TListViewEx *sender, int columnInd
 // A report-style list that reports the dragging of column dividers: a press on a divider
 // begins the resize, every width change during the drag is a resize, the release ends it.
 // Widths set by the program (automatic sizing) raise nothing.
-class TListViewEx : public QTreeView {
+class TListViewEx : public QTreeView
+{
     Q_OBJECT
 public:
     explicit TListViewEx(QWidget *parent = nullptr);

@@ -19,9 +19,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 // The title shown before a loaded list's path; the settings can supply another.
 QString defaultTitle()
@@ -53,8 +55,9 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
         dialog.setNameFilter(ListFileFilter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("pli"));
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                       : QString();
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first()
+                   : QString();
     };
     ChooseListFiles = [this] {
         QFileDialog dialog(this, QStringLiteral("Load picture list"));
@@ -62,7 +65,9 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
         dialog.setFileMode(QFileDialog::ExistingFiles);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     };
-    ShowWarning = [this](const QString &text) { QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok); };
+    ShowWarning = [this](const QString &text) {
+        QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok);
+    };
 
     buildLayout();
     buildCommands();
@@ -155,7 +160,9 @@ QAction *TMain::addCommand(QMenu *menu, const char *itemName, const QString &cap
 
 void TMain::buildCommands()
 {
-    auto separator = [](QMenu *menu, const char *name) { menu->addSeparator()->setObjectName(QString::fromUtf8(name)); };
+    auto separator = [](QMenu *menu, const char *name) {
+        menu->addSeparator()->setObjectName(QString::fromUtf8(name));
+    };
     auto topMenu = [this](const char *name, const QString &caption) {
         QMenu *menu = menuBar()->addMenu(caption);
         menu->setObjectName(QString::fromUtf8(name));
@@ -166,13 +173,13 @@ void TMain::buildCommands()
     QAction *add = addCommand(file, "AddPictureItem", QStringLiteral("Add Picture(s)..."), AddPictureImage,
                               &TMain::AddPictures);
     separator(file, "N2");
-    QAction *save = addCommand(file, "SavePictureListItem", QStringLiteral("Save picture list"), SaveListImage,
-                               &TMain::SavePictureList);
+    QAction *save = addCommand(file, "SavePictureListItem", QStringLiteral("Save picture list"),
+                               SaveListImage, &TMain::SavePictureList);
     addCommand(file, "SavePictureListAsItem", QStringLiteral("Save picture list as..."), -1,
                &TMain::SavePictureListAs);
     separator(file, "N3");
-    QAction *load = addCommand(file, "LoadPictureListItem", QStringLiteral("Load picture list..."), LoadListImage,
-                               &TMain::LoadPictureList);
+    QAction *load = addCommand(file, "LoadPictureListItem", QStringLiteral("Load picture list..."),
+                               LoadListImage, &TMain::LoadPictureList);
 
     QMenu *picture = topMenu("PictureItem", QStringLiteral("Picture"));
     QAction *upload = addCommand(picture, "UploadSelectedItem", QStringLiteral("Upload checked"), UploadImage,
@@ -180,22 +187,24 @@ void TMain::buildCommands()
     QAction *del = addCommand(picture, "DeleteChechedItem", QStringLiteral("Delete checked"), DeleteImage,
                               &TMain::DeleteChecked);
     separator(picture, "N1");
-    QAction *copy = addCommand(picture, "CopyCheckedItem", QStringLiteral("Copy checked links"), CopyLinksImage,
-                               &TMain::CopyCheckedLinks);
+    QAction *copy = addCommand(picture, "CopyCheckedItem", QStringLiteral("Copy checked links"),
+                               CopyLinksImage, &TMain::CopyCheckedLinks);
 
     QMenu *select = topMenu("SelectItem", QStringLiteral("Select"));
-    QAction *all = addCommand(select, "SelectAllItem", QStringLiteral("Select all"), SelectAllImage, &TMain::CheckAll);
+    QAction *all =
+        addCommand(select, "SelectAllItem", QStringLiteral("Select all"), SelectAllImage, &TMain::CheckAll);
     QAction *none = addCommand(select, "UnselectAllItem", QStringLiteral("Unselect all"), UnselectAllImage,
                                &TMain::UncheckAll);
-    QAction *invert = addCommand(select, "InvertSelectionItem", QStringLiteral("Invert selection"), InvertImage,
-                                 &TMain::InvertChecks);
+    QAction *invert = addCommand(select, "InvertSelectionItem", QStringLiteral("Invert selection"),
+                                 InvertImage, &TMain::InvertChecks);
 
     QMenu *tools = topMenu("ToolsItem", QStringLiteral("Tools"));
-    QAction *options = addCommand(tools, "OptionsItem", QStringLiteral("Settings..."), SettingsImage, &TMain::Settings);
+    QAction *options =
+        addCommand(tools, "OptionsItem", QStringLiteral("Settings..."), SettingsImage, &TMain::Settings);
 
     QMenu *help = topMenu("HelpItem", QStringLiteral("Help"));
-    QAction *helpPages = addCommand(help, "HelpPagesItem", QStringLiteral("Help pages"), HelpImage,
-                                    &TMain::HelpPagesCommand);
+    QAction *helpPages =
+        addCommand(help, "HelpPagesItem", QStringLiteral("Help pages"), HelpImage, &TMain::HelpPagesCommand);
     separator(help, "N4");
     addCommand(help, "AboutItem", QStringLiteral("About..."), -1, &TMain::About);
 
@@ -206,10 +215,10 @@ void TMain::buildCommands()
     ToolBar->setIconSize(QSize(24, 24));
     ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const std::pair<QAction *, const char *> buttons[] = {
-        {load, "LoadPictureListTool"}, {save, "SavePictureListTool"},  {add, "AddPictureTool"},
-        {nullptr, "ToolButton10"},     {upload, "UploadSelectedTool"}, {del, "DeleteChechedTool"},
-        {copy, "CopyCheckedTool"},     {nullptr, "ToolButton11"},      {all, "SelectAllTool"},
-        {none, "UnselectAllTool"},     {invert, "InvertSelectionTool"}, {options, "OptionsTool"},
+        {load, "LoadPictureListTool"},      {save, "SavePictureListTool"},   {add, "AddPictureTool"},
+        {nullptr, "ToolButton10"},          {upload, "UploadSelectedTool"},  {del, "DeleteChechedTool"},
+        {copy, "CopyCheckedTool"},          {nullptr, "ToolButton11"},       {all, "SelectAllTool"},
+        {none, "UnselectAllTool"},          {invert, "InvertSelectionTool"}, {options, "OptionsTool"},
         {helpPages, "HelpPagesToolButton"}, {nullptr, "ToolButton12"},
     };
     for (const auto &[action, name] : buttons) {

@@ -14,7 +14,8 @@ class QSplitter;
 class QStatusBar;
 class QToolBar;
 
-namespace tovrel {
+namespace tovrel
+{
 
 class AnnouncementFetcher;
 class TPictureView;
@@ -23,7 +24,8 @@ class TPreviewImage;
 // The main window: the picture list, the preview and comment of the current picture, and
 // every command in the menu bar and the tool bar. A menu item and its tool button share
 // one action, so both run the same routine.
-class TMain : public QMainWindow {
+class TMain : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit TMain(QWidget *parent = nullptr);

@@ -15,15 +15,18 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 const QString kRowsMime = QStringLiteral("application/x-tovrel-picture-rows");
 
 // The row's progress bar: single border, black bar on white, the percentage centred and
 // drawn inverted (white over the bar, black over the background).
-class ProgressDelegate : public QStyledItemDelegate {
+class ProgressDelegate : public QStyledItemDelegate
+{
 public:
     ProgressDelegate(TPictureView *view) : QStyledItemDelegate(view), view_(view) {}
 
@@ -35,7 +38,8 @@ public:
             return;
         const int percent = index.data(PictureListModel::PercentRole).toInt();
         const QRect inner = r.adjusted(1, 1, -1, -1);
-        const QRect bar(inner.topLeft(), QSize(inner.width() * std::clamp(percent, 0, 100) / 100, inner.height()));
+        const QRect bar(inner.topLeft(),
+                        QSize(inner.width() * std::clamp(percent, 0, 100) / 100, inner.height()));
         const QString text = QString::number(percent) + u'%';
 
         p->save();
@@ -57,7 +61,8 @@ private:
 };
 
 // Column 0: the row image, a pencil page for the current row and blank for the others.
-class RowImageDelegate : public QStyledItemDelegate {
+class RowImageDelegate : public QStyledItemDelegate
+{
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -96,7 +101,6 @@ TPictureView::TPictureView(QWidget *parent) : TListViewEx(parent), pictures_(new
     header()->setMinimumSectionSize(20);
     setItemDelegateForColumn(PictureListModel::ColFileName, new RowImageDelegate(this));
     setItemDelegateForColumn(PictureListModel::ColProgress, new ProgressDelegate(this));
-
 
     OnEndColumnResize = [this](TListViewEx *sender, int columnIndex, int columnWidth) {
         ViewEndColumnResize(sender, columnIndex, columnWidth);
@@ -150,7 +154,8 @@ QRect TPictureView::GetCellRect(int row, int column) const
 }
 
 // Grid lines between the cells, as in a report list.
-void TPictureView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void TPictureView::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const
 {
     TListViewEx::drawRow(painter, option, index);
     painter->save();

@@ -6,18 +6,19 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-
 class QMimeData;
 class QStatusBar;
 
-namespace tovrel {
+namespace tovrel
+{
 
 class TPreviewImage;
 
 // The picture list: one row per picture with a check box, the row's progress bar painted
 // in its "Upload progress" cell, and the current row (the focused one) whose picture and
 // comment the window shows.
-class TPictureView : public TListViewEx {
+class TPictureView : public TListViewEx
+{
     Q_OBJECT
 public:
     explicit TPictureView(QWidget *parent = nullptr);
@@ -59,7 +60,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                 const QModelIndex &index) const override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace tovrel {
+namespace tovrel
+{
 
 TPreviewImage::TPreviewImage(QWidget *parent) : QWidget(parent) {}
 

@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QWidget>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // Shows one picture centred and scaled to fit, keeping its proportions; a picture smaller
 // than the widget keeps its own size.
-class TPreviewImage : public QWidget {
+class TPreviewImage : public QWidget
+{
     Q_OBJECT
 public:
     explicit TPreviewImage(QWidget *parent = nullptr);

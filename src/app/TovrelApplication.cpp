@@ -4,7 +4,8 @@
 
 #include <exception>
 
-namespace tovrel {
+namespace tovrel
+{
 
 TovrelApplication::TovrelApplication(int &argc, char **argv) : QApplication(argc, argv)
 {

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The application object; whatever error no routine catches ends here and is shown in a
 // message box instead of ending the program.
-class TovrelApplication : public QApplication {
+class TovrelApplication : public QApplication
+{
     Q_OBJECT
 public:
     TovrelApplication(int &argc, char **argv);

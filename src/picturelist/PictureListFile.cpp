@@ -9,16 +9,19 @@
 // either end as \s, a leading quote as \" or \'), so that trimming and quote stripping
 // leave it alone. The whole value is taken only while the key still holds its first line:
 // a writer that knows nothing of ".Text" and replaced the key wins. A value without line
-// breaks is written exactly as before and removes a stale ".Text" key.
+// breaks is written on its own line (in one more pair of quotes when reading would strip
+// blanks or quotes from it) and removes a stale ".Text" key.
 
 #include "IniFile.h"
 #include "PictureListModel.h"
 
 #include <string_view>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 const std::string kHeader = "Header";
 const std::string kFileVersion = "FileVersion";
@@ -70,18 +73,29 @@ std::string escapeLines(std::string_view s)
         const char c = s[i];
         const bool atEnd = i == 0 || i + 1 == s.size();
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case ' ': out += atEnd ? "\\s" : " "; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case ' ':
+            out += atEnd ? "\\s" : " ";
+            break;
         case '"':
         case '\'':
             if (i == 0)
                 out += '\\';
             out += c;
             break;
-        default: out += c;
+        default:
+            out += c;
         }
     }
     return out;
@@ -99,14 +113,29 @@ std::optional<std::string> unescapeLines(std::string_view s)
         if (++i == s.size())
             return std::nullopt;
         switch (s[i]) {
-        case '\\': out += '\\'; break;
-        case 'r': out += '\r'; break;
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 's': out += ' '; break;
-        case '"': out += '"'; break;
-        case '\'': out += '\''; break;
-        default: return std::nullopt;
+        case '\\':
+            out += '\\';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 's':
+            out += ' ';
+            break;
+        case '"':
+            out += '"';
+            break;
+        case '\'':
+            out += '\'';
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return out;
@@ -115,7 +144,8 @@ std::optional<std::string> unescapeLines(std::string_view s)
 void writeValue(IniFile &ini, const std::string &section, const std::string &key, const std::string &value)
 {
     if (!hasLineBreak(value)) {
-        ini.writeString(section, key, value);
+        // Reading drops outer blanks and one pair of enclosing quotes; quoted keeps them.
+        ini.writeString(section, key, IniFile::quoted(value));
         ini.deleteKey(section, key + kTextSuffix);
         return;
     }
@@ -127,7 +157,8 @@ std::string readValue(const IniFile &ini, const std::string &section, const std:
 {
     std::string value = ini.readString(section, key, {});
     if (const auto text = ini.value(section, key + kTextSuffix)) {
-        if (auto whole = unescapeLines(*text); whole && hasLineBreak(*whole) && asRead(firstLine(*whole)) == value)
+        if (auto whole = unescapeLines(*text);
+            whole && hasLineBreak(*whole) && asRead(firstLine(*whole)) == value)
             return *whole;
     }
     return value;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 QString qs(const std::string &s)
 {
@@ -404,8 +406,8 @@ Qt::ItemFlags PictureListModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled |
-                      Qt::ItemNeverHasChildren;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
+                      Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
     if (index.column() == ColFileName)
         f |= Qt::ItemIsUserCheckable;
     return f;

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The rows of the picture list: one record per row, a caption (the file name without its
 // folder) and four sub-item cells, a check box each.
@@ -24,7 +25,8 @@ namespace tovrel {
 // id is never given again) and reaches the model through queued calls, e.g.
 //   QMetaObject::invokeMethod(model, [=] { model->setCell(id, SubItemState, "Done"); });
 // The id-based members do nothing and return false (or nothing) for an id no row has.
-class PictureListModel : public QAbstractTableModel {
+class PictureListModel : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     enum Column { ColFileName, ColFileSize, ColProgress, ColState, ColLink, ColumnCount };

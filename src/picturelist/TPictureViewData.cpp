@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace tovrel {
+namespace tovrel
+{
 
 int TPictureViewData::percent() const
 {

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The record of one picture list row: the picture, its comment, its id and the state of the
 // row's progress bar. The bar itself is painted by the view from these values.

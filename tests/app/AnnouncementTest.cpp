@@ -12,7 +12,8 @@
 
 using tovrel::AnnouncementFetcher;
 
-namespace {
+namespace
+{
 
 template <class Condition> bool waitUntil(Condition condition, int ms = 5000)
 {
@@ -27,7 +28,8 @@ template <class Condition> bool waitUntil(Condition condition, int ms = 5000)
 
 // A one-page web server on 127.0.0.1 that answers every request with the same response,
 // or, when `answer` is false, keeps the connection open without answering.
-class TestServer : public QObject {
+class TestServer : public QObject
+{
 public:
     QByteArray status = "200 OK";
     QByteArray body;
@@ -42,7 +44,10 @@ public:
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
         });
     }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1/software/tovrel/msg/").arg(server_.serverPort()); }
+    QString base() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/software/tovrel/msg/").arg(server_.serverPort());
+    }
 
 private:
     void serve(QTcpSocket *socket)
@@ -142,7 +147,8 @@ TEST(Announcement, MainWindowShowsTheTextCaptionedWithItsCaption)
     main.setWindowTitle(QStringLiteral("Kestrin Tovrel DEMO - /tmp/list.pli"));
     main.FetchAnnouncement(server.base());
     QMessageBox *box = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (box = main.findChild<QMessageBox *>(QStringLiteral("Announcement"))) != nullptr; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return (box = main.findChild<QMessageBox *>(QStringLiteral("Announcement"))) != nullptr; }));
     EXPECT_EQ(box->text(), QStringLiteral("Hello from the makers"));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Kestrin Tovrel DEMO - /tmp/list.pli"));
     EXPECT_FALSE(box->isModal() && box->windowModality() == Qt::ApplicationModal);

@@ -20,7 +20,8 @@ TEST(Help, PagesLieBelowTheHelpFolderBesideTheProgram)
     EXPECT_TRUE(tovrel::helpPageAddress(18).isEmpty());
     EXPECT_TRUE(tovrel::helpPageAddress(-1).isEmpty());
     if (local) {
-        EXPECT_EQ(QUrl(base).toLocalFile(), QString::fromStdString(tovrel::executableDir()) + QStringLiteral("help/"));
+        EXPECT_EQ(QUrl(base).toLocalFile(),
+                  QString::fromStdString(tovrel::executableDir()) + QStringLiteral("help/"));
     }
 }
 

@@ -17,7 +17,8 @@
 using tovrel::PictureListModel;
 using tovrel::TMain;
 
-namespace {
+namespace
+{
 
 // A main window whose dialogs answer from queues and whose warnings are collected.
 struct MainWindow : ::testing::Test {
@@ -35,7 +36,9 @@ struct MainWindow : ::testing::Test {
             ++saveDialogs;
             return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
         };
-        main.ChooseListFiles = [this] { return loadAnswers.isEmpty() ? QStringList() : loadAnswers.takeFirst(); };
+        main.ChooseListFiles = [this] {
+            return loadAnswers.isEmpty() ? QStringList() : loadAnswers.takeFirst();
+        };
         main.ChoosePictures = [this] { return pictureAnswers; };
         main.ShowWarning = [this](const QString &text) { warnings << text; };
     }
@@ -66,10 +69,17 @@ TEST_F(MainWindow, MenusAndToolBarHoldTheCommandsInOrder)
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Kestrin tovrel"));
     const std::vector<std::pair<QString, QStringList>> menus = {
         {QStringLiteral("File"),
-         {QStringLiteral("Add Picture(s)..."), {}, QStringLiteral("Save picture list"),
-          QStringLiteral("Save picture list as..."), {}, QStringLiteral("Load picture list...")}},
+         {QStringLiteral("Add Picture(s)..."),
+          {},
+          QStringLiteral("Save picture list"),
+          QStringLiteral("Save picture list as..."),
+          {},
+          QStringLiteral("Load picture list...")}},
         {QStringLiteral("Picture"),
-         {QStringLiteral("Upload checked"), QStringLiteral("Delete checked"), {}, QStringLiteral("Copy checked links")}},
+         {QStringLiteral("Upload checked"),
+          QStringLiteral("Delete checked"),
+          {},
+          QStringLiteral("Copy checked links")}},
         {QStringLiteral("Select"),
          {QStringLiteral("Select all"), QStringLiteral("Unselect all"), QStringLiteral("Invert selection")}},
         {QStringLiteral("Tools"), {QStringLiteral("Settings...")}},
@@ -86,13 +96,20 @@ TEST_F(MainWindow, MenusAndToolBarHoldTheCommandsInOrder)
     }
 
     const QStringList buttons = {
-        QStringLiteral("LoadPictureListTool:Load picture list..."), QStringLiteral("SavePictureListTool:Save picture list"),
-        QStringLiteral("AddPictureTool:Add Picture(s)..."),       QStringLiteral("ToolButton10"),
-        QStringLiteral("UploadSelectedTool:Upload checked"),      QStringLiteral("DeleteChechedTool:Delete checked"),
-        QStringLiteral("CopyCheckedTool:Copy checked links"),     QStringLiteral("ToolButton11"),
-        QStringLiteral("SelectAllTool:Select all"),               QStringLiteral("UnselectAllTool:Unselect all"),
-        QStringLiteral("InvertSelectionTool:Invert selection"),   QStringLiteral("OptionsTool:Settings..."),
-        QStringLiteral("HelpPagesToolButton:Help pages"),         QStringLiteral("ToolButton12"),
+        QStringLiteral("LoadPictureListTool:Load picture list..."),
+        QStringLiteral("SavePictureListTool:Save picture list"),
+        QStringLiteral("AddPictureTool:Add Picture(s)..."),
+        QStringLiteral("ToolButton10"),
+        QStringLiteral("UploadSelectedTool:Upload checked"),
+        QStringLiteral("DeleteChechedTool:Delete checked"),
+        QStringLiteral("CopyCheckedTool:Copy checked links"),
+        QStringLiteral("ToolButton11"),
+        QStringLiteral("SelectAllTool:Select all"),
+        QStringLiteral("UnselectAllTool:Unselect all"),
+        QStringLiteral("InvertSelectionTool:Invert selection"),
+        QStringLiteral("OptionsTool:Settings..."),
+        QStringLiteral("HelpPagesToolButton:Help pages"),
+        QStringLiteral("ToolButton12"),
     };
     QStringList seen;
     for (QAction *a : main.ToolBar->actions()) {

@@ -18,7 +18,8 @@ using tovrel::PictureListModel;
 using tovrel::TListViewEx;
 using tovrel::TPictureView;
 
-namespace {
+namespace
+{
 
 const QString kPicture = QStringLiteral(TOVREL_TESTDATA_DIR "/pngsuite/basn2c08.png"); // 32 x 32 RGB
 
@@ -112,6 +113,25 @@ TEST_F(PictureView, CurrentRowFollowsFocusAndCarriesTheComment)
     EXPECT_EQ(rows().record(0).Comment, "");
 }
 
+TEST_F(PictureView, DeletingTheCurrentRowHandsCurrentToARemainingRow)
+{
+    for (const char *n : {"a", "b", "c"})
+        add(dir.filePath(QString::fromUtf8(n)));
+    memo->setPlainText(QStringLiteral("comment of c")); // c, the last added, is current
+    focus(1);
+    memo->setPlainText(QStringLiteral("comment of b"));
+    rows().setChecked(1, true);
+    view->DeleteChecked();
+    ASSERT_EQ(rows().count(), 2);
+    // The focus moved to a neighbour, which is now current and shows its own comment.
+    const int current = view->CurrentItem();
+    ASSERT_GE(current, 0);
+    EXPECT_EQ(memo->toPlainText(), QString::fromStdString(rows().record(current).Comment));
+    memo->setPlainText(QStringLiteral("edited"));
+    EXPECT_EQ(rows().record(current).Comment, "edited");
+    EXPECT_EQ(rows().record(1 - current).Comment, 1 - current == 1 ? "comment of c" : "");
+}
+
 TEST_F(PictureView, PreviewKeepsProportionsAndNeverEnlarges)
 {
     preview->resize(100, 60);
@@ -178,7 +198,8 @@ TEST_F(PictureView, DraggingADividerRaisesBeginResizeAndEnd)
 TEST(ListViewEx, ColumnIndexFollowsTheHeaderTextCaption)
 {
     QStandardItemModel model(0, 4);
-    model.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("X"), QStringLiteral("B")});
+    model.setHorizontalHeaderLabels(
+        {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("X"), QStringLiteral("B")});
     TListViewEx view;
     view.setModel(&model);
     for (const char *caption : {"A", "C", "D", "B"})
@@ -195,7 +216,8 @@ TEST_F(PictureView, DropMovesTheSelectedRowsBeforeTheTarget)
         add(dir.filePath(QString::fromUtf8(n)));
     view->selectionModel()->clearSelection();
     focus(3); // d is current and selected
-    view->selectionModel()->select(rows().index(4, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(rows().index(4, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const QPoint onB = view->visualRect(rows().index(1, 0)).center();
 
     view->ViewDragDrop(nullptr, onB); // not from this view: nothing moves
@@ -210,8 +232,10 @@ TEST_F(PictureView, DropMovesTheSelectedRowsBeforeTheTarget)
     EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
 
     // Dropped below the last row: to the end, in order.
-    view->selectionModel()->select(rows().index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    view->selectionModel()->select(rows().index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(rows().index(0, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(rows().index(2, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
     view->ViewDragDrop(view, QPoint(5, view->viewport()->height() - 2));
     order.clear();
     for (int i = 0; i < rows().count(); ++i)
@@ -222,7 +246,8 @@ TEST_F(PictureView, DropMovesTheSelectedRowsBeforeTheTarget)
 TEST_F(PictureView, FilesDroppedFromTheFileManagerAreAdded)
 {
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(kPicture), QUrl::fromLocalFile(dir.path()), QUrl(QStringLiteral("http://x.test/a.jpg"))});
+    mime.setUrls({QUrl::fromLocalFile(kPicture), QUrl::fromLocalFile(dir.path()),
+                  QUrl(QStringLiteral("http://x.test/a.jpg"))});
     EXPECT_TRUE(view->ViewDropFiles(&mime));
     QApplication::processEvents();
     ASSERT_EQ(rows().count(), 1); // the folder and the web address are no picture files
@@ -250,5 +275,7 @@ TEST_F(PictureView, ProgressBarIsPaintedInItsCell)
     EXPECT_LT(lightness(cell.left() + cell.width() / 8), 60);   // bar
     EXPECT_GT(lightness(cell.right() - cell.width() / 8), 200); // background
     EXPECT_GT(lightness(cell.right() + 3), 60);                 // the next cell is not the bar's
-    EXPECT_EQ(rows().data(rows().index(0, PictureListModel::ColProgress), PictureListModel::PercentRole).toInt(), 25);
+    EXPECT_EQ(
+        rows().data(rows().index(0, PictureListModel::ColProgress), PictureListModel::PercentRole).toInt(),
+        25);
 }

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 
-namespace {
+namespace
+{
 
-class QtApplicationEnvironment : public ::testing::Environment {
+class QtApplicationEnvironment : public ::testing::Environment
+{
 public:
     void SetUp() override
     {

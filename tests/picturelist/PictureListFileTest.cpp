@@ -12,7 +12,8 @@
 using tovrel::IniFile;
 using tovrel::PictureListModel;
 
-namespace {
+namespace
+{
 
 struct ListFile : ::testing::Test {
     QTemporaryDir dir;
@@ -58,8 +59,10 @@ TEST_F(ListFile, SavedRowsComeBackInOrderUncheckedWithNewIds)
         EXPECT_EQ(loaded.record(i).FileName, saved.record(i - 1).FileName);
         EXPECT_EQ(loaded.caption(i), saved.caption(i - 1));
         EXPECT_EQ(loaded.record(i).Comment, saved.record(i - 1).Comment);
-        EXPECT_EQ(loaded.subItem(i, PictureListModel::SubItemState), saved.subItem(i - 1, PictureListModel::SubItemState));
-        EXPECT_EQ(loaded.subItem(i, PictureListModel::SubItemLink), saved.subItem(i - 1, PictureListModel::SubItemLink));
+        EXPECT_EQ(loaded.subItem(i, PictureListModel::SubItemState),
+                  saved.subItem(i - 1, PictureListModel::SubItemState));
+        EXPECT_EQ(loaded.subItem(i, PictureListModel::SubItemLink),
+                  saved.subItem(i - 1, PictureListModel::SubItemLink));
         EXPECT_EQ(loaded.subItem(i, PictureListModel::SubItemFileSize), "");
         EXPECT_FALSE(loaded.checked(i));
         EXPECT_EQ(loaded.record(i).Progress, 0);
@@ -221,6 +224,7 @@ TEST_F(ListFile, UnwritablePathsThrowAndLeaveTheOldFile)
     write(file, old);
     QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_THROW(m.SaveToFile(file), tovrel::WriteError);
-    QFile::setPermissions(QString::fromStdString(folder), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(QString::fromStdString(folder),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(read(file), old);
 }

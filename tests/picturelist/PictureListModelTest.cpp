@@ -7,7 +7,8 @@
 using tovrel::PictureListModel;
 using tovrel::TPictureViewData;
 
-namespace {
+namespace
+{
 
 std::vector<std::string> captions(const PictureListModel &m)
 {
@@ -36,8 +37,9 @@ TEST(TPictureViewDataTest, PercentageIsTruncatedAndZeroForEmptyRange)
         int64_t progress;
         int percent;
     };
-    const Case cases[] = {{100, 0, 0},   {100, 50, 50}, {3, 1, 33},   {3, 2, 66}, {100, 100, 100},
-                          {0, 10, 0},    {200, 399, 100}, {7, 6, 85}, {2000000000, 1999999999, 99}};
+    const Case cases[] = {{100, 0, 0},     {100, 50, 50},   {3, 1, 33},
+                          {3, 2, 66},      {100, 100, 100}, {0, 10, 0},
+                          {200, 399, 100}, {7, 6, 85},      {2000000000, 1999999999, 99}};
     for (const Case &c : cases) {
         TPictureViewData d;
         d.setMaxValue(c.max);
@@ -197,7 +199,8 @@ TEST_F(ModelWithRows, IdBasedOperationsFollowTheRowAndIgnoreUnknownIds)
 
     EXPECT_TRUE(model.setProgressMax(id, 400));
     EXPECT_TRUE(model.addProgress(id, 100));
-    EXPECT_EQ(model.data(model.index(0, PictureListModel::ColProgress), PictureListModel::PercentRole).toInt(), 25);
+    EXPECT_EQ(
+        model.data(model.index(0, PictureListModel::ColProgress), PictureListModel::PercentRole).toInt(), 25);
     EXPECT_FALSE(model.setProgressMax(id, -1)); // refused, bar unchanged
     EXPECT_EQ(model.FindById(id)->MaxValue, 400);
     EXPECT_TRUE(model.resetProgress(id));
@@ -225,5 +228,6 @@ TEST_F(ModelWithRows, ColumnsAndCheckBoxes)
         EXPECT_EQ(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), expected[c]);
     EXPECT_TRUE(model.flags(model.index(0, 0)) & Qt::ItemIsUserCheckable);
     EXPECT_FALSE(model.flags(model.index(0, 3)) & Qt::ItemIsUserCheckable);
-    EXPECT_EQ(model.data(model.index(0, PictureListModel::ColProgress), Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(model.data(model.index(0, PictureListModel::ColProgress), Qt::DisplayRole).toString(),
+              QString());
 }
