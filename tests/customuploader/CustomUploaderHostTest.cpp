@@ -409,6 +409,19 @@ INSTANTIATE_TEST_SUITE_P(
             "asks a person", ""}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.what); });
 
+TEST_F(CustomUploaderHost, ProxiesFromTheEnvironmentAreUsed)
+{
+    // The stand-in server plays the proxy: it is asked for the absolute address and routes by its path.
+    import(R"x({"Version":"15.0.0","RequestURL":"http://uploads.example.invalid/catbox/user/api.php",
+               "Body":"MultipartFormData","Arguments":{"reqtype":"fileupload"},"FileFormName":"fileToUpload"})x");
+    setenv("http_proxy", server->base().c_str(), 1);
+    const Sent sent = send("/p/a.png", "through the proxy");
+    unsetenv("http_proxy");
+    ASSERT_EQ(sent.outcome, 0) << sent.link;
+    const QJsonObject headers = lastRequest().value(QStringLiteral("headers")).toObject();
+    EXPECT_EQ(headers.value(QStringLiteral("host")).toString(), QStringLiteral("uploads.example.invalid"));
+}
+
 TEST_F(CustomUploaderHost, WithoutAConfigurationTheUploadFailsAndSaysWhatToDo)
 {
     const Sent sent = send("/p/a.png", "abc");
