@@ -99,6 +99,7 @@ TPictureView::TPictureView(QWidget *parent) : TListViewEx(parent), pictures_(new
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setMinimumSectionSize(20);
+    header()->setTextElideMode(Qt::ElideRight);
     setItemDelegateForColumn(PictureListModel::ColFileName, new RowImageDelegate(this));
     setItemDelegateForColumn(PictureListModel::ColProgress, new ProgressDelegate(this));
 
