@@ -275,7 +275,9 @@ private:
         // Only the web: a description must not make us read local files or talk other protocols.
         curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+        // A host that answers with the link in Location must not be followed there.
+        const bool linkInLocation = linkIsInLocationHeader();
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, linkInLocation ? 0L : 1L);
         curl_easy_setopt(c, CURLOPT_MAXREDIRS, network_.maxRedirects);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -313,7 +315,8 @@ private:
         if (progress_ && transfer.reported < transfer.total)
             progress_(transfer.total, transfer.total);
         context_.reply = &reply;
-        if (reply.status < 200 || reply.status > 299) {
+        const bool redirectWithLink = linkInLocation && reply.status >= 300 && reply.status <= 399;
+        if ((reply.status < 200 || reply.status > 299) && !redirectWithLink) {
             result.reason = statusReason(reply);
             result.reply = std::move(reply);
             return result;
@@ -363,6 +366,13 @@ private:
         result.deletion = optional(config_.deletionUrl);
         result.link = std::move(link);
         result.ok = true;
+    }
+
+    bool linkIsInLocationHeader() const
+    {
+        QString url = QString::fromStdString(config_.url).toLower();
+        url.remove(u' ');
+        return url.contains(QStringLiteral("header:location"));
     }
 
     std::string configuredErrorMessage()

@@ -109,6 +109,14 @@ app.post('/twoline/upload', (req, res) => {
   });
 });
 
+// The link in the Location header of a redirect (older files' LocationHeader reply).
+app.post('/location/upload', (req, res) => {
+  readMultipart(req, (fields, file) => {
+    record(req, { fields, file });
+    res.redirect(303, `https://loc.test/${file.sha256.slice(0, 8)}`);
+  });
+});
+
 // Failures. Bodies are read first so the client is never cut off mid-upload.
 app.post('/fail/413', (req, res) => readRaw(req, () => res.status(413).end()));
 app.post('/fail/429', (req, res) => readRaw(req, () => res.status(429).set('Retry-After', '60').end()));
