@@ -1,6 +1,8 @@
 // Drives the plug-in's settings window on the offscreen platform.
 #include "SettingsWindow.h"
 #include "ConfigEditDialog.h"
+#include "DynamicLibrary.h"
+#include "tovrel_host.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,36 @@ TEST_F(CustomUploaderWindow, TestReportsTheOutcomeWithoutBlockingTheWindow)
     EXPECT_TRUE(status->text().contains(QStringLiteral("could not connect to 127.0.0.1")));
     EXPECT_FALSE(status->text().contains(QStringLiteral("hidden-key-42")));
     EXPECT_TRUE(buttonNamed(&window, QStringLiteral("Test"))->isEnabled());
+}
+
+TEST_F(CustomUploaderWindow, HostFormOfTheLoadedPlugInOpensTheWindowOnTheConfigurationsBesideIt)
+{
+    ASSERT_TRUE(ConfigStore(folder.path().toStdString()).importText(kGood).ok);
+    setenv("TOVREL_CUSTOMUPLOADER_DIR", folder.path().toLocal8Bit().constData(), 1);
+    tovrel::DynamicLibrary library(TOVREL_CUSTOMUPLOADER_PLUGIN);
+    ASSERT_TRUE(library.isLoaded()) << library.errorText();
+
+    QString title;
+    QStringList rows;
+    // HostForm is modal: look at the window from inside its event loop, then close it.
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        title = modal->windowTitle();
+        if (auto *list = modal->findChild<QListWidget *>(QStringLiteral("configurations")))
+            for (int i = 0; i < list->count(); ++i)
+                rows << list->item(i)->text();
+        modal->close();
+    });
+    QTimer::singleShot(5000, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    library.function<HostFormProc>("HostForm")();
+    unsetenv("TOVREL_CUSTOMUPLOADER_DIR");
+    EXPECT_EQ(title, QStringLiteral("Custom uploader"));
+    EXPECT_EQ(rows, QStringList{QStringLiteral("Pictures (active)")});
 }
 
 } // namespace
