@@ -25,8 +25,8 @@ TSettingsDB::~TSettingsDB() = default;
 
 TSettingsDBIni::TSettingsDBIni(const std::string &fileName) : TSettingsDBIni(fileName, executableDir()) {}
 
-TSettingsDBIni::TSettingsDBIni(const std::string &fileName, const std::string &folder)
-    : FIniFile(inFolder(folder, fileName))
+TSettingsDBIni::TSettingsDBIni(const std::string &fileName, const std::string &folder, bool readOnly)
+    : FIniFile(inFolder(folder, fileName)), readOnly_(readOnly)
 {
 }
 
@@ -74,6 +74,8 @@ void TSettingsDBIni::store(const std::string &section, const std::string &key, c
 
 void TSettingsDBIni::save()
 {
+    if (readOnly_)
+        return;
     try {
         FIniFile.save();
     } catch (const WriteError &) {

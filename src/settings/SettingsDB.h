@@ -45,7 +45,8 @@ public:
     // The file `fileName` in the executable's folder.
     explicit TSettingsDBIni(const std::string &fileName);
     // The file `fileName` in `folder` (tests, or a settings folder given on the command line).
-    TSettingsDBIni(const std::string &fileName, const std::string &folder);
+    // A read-only store keeps its writes in memory and never creates or changes the file.
+    TSettingsDBIni(const std::string &fileName, const std::string &folder, bool readOnly = false);
 
     void WriteInteger(const std::string &section, const std::string &key, int32_t value) override;
     void WriteString(const std::string &section, const std::string &key,
@@ -65,6 +66,7 @@ private:
     void save();
 
     IniFile FIniFile;
+    bool readOnly_ = false;
 };
 
 } // namespace tovrel

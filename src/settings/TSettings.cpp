@@ -28,7 +28,9 @@ constexpr const char *HostNameKey = "HostName";
 TSettings::TSettings(Paths paths, MessageHandler message, QObject *parent)
     : QObject(parent), programDir_(withSeparator(std::move(paths.programDir))),
       hostsFolder_(std::move(paths.hostsFolder)), message_(std::move(message)),
-      db_(std::make_unique<TSettingsDBIni>(FileName, programDir_))
+      db_(paths.settingsFile.empty()
+              ? std::make_unique<TSettingsDBIni>(FileName, programDir_, paths.readOnly)
+              : std::make_unique<TSettingsDBIni>(paths.settingsFile, std::string(), paths.readOnly))
 {
 }
 

@@ -27,6 +27,11 @@ struct SettingsPaths {
     std::string programDir;
     // The plug-in folder, relative to the current folder unless absolute.
     std::string hostsFolder = "Hosts";
+    // The settings file; empty: "setings.ini" in programDir.
+    std::string settingsFile;
+    // Writes stay in memory, so reading the settings (which may store the default link
+    // formats) never creates or changes the file: the command line only reads them.
+    bool readOnly = false;
 };
 
 // The settings model: owns the store on "setings.ini", moves the options between the file

@@ -1,11 +1,13 @@
 #include "PicturePreparation.h"
 
+#include "Codecs.h"
 #include "JpegEncoder.h"
 #include "PicMod.h"
 #include "Picture.h"
 #include "PictureLoader.h"
 #include "Resample.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace tovrel {
@@ -55,9 +57,43 @@ bool modify(Picture &picture, const UploadOptions &options)
     return modified;
 }
 
+std::string withExtension(const std::string &fileName, const char *extension)
+{
+    std::filesystem::path path(fileName);
+    path.replace_extension(extension);
+    return path.string();
+}
+
+std::vector<uint8_t> encodeRgbPng(const Bitmap &bitmap)
+{
+    PngImage png;
+    png.width = bitmap.width();
+    png.height = bitmap.height();
+    png.colorType = 2;
+    png.bitDepth = 8;
+    png.rowBytes = size_t(bitmap.width()) * 3;
+    png.rows.resize(png.rowBytes * size_t(bitmap.height()));
+    for (int32_t y = 0; y < bitmap.height(); ++y) {
+        const uint8_t *bgr = bitmap.row(y);
+        uint8_t *rgb = png.rows.data() + size_t(y) * png.rowBytes;
+        for (int32_t x = 0; x < bitmap.width(); ++x, bgr += 3, rgb += 3) {
+            rgb[0] = bgr[2];
+            rgb[1] = bgr[1];
+            rgb[2] = bgr[0];
+        }
+    }
+    return codecs::encodePng(png);
+}
+
 } // namespace
 
 std::optional<PreparedPicture> PreparePicture(const std::string &fileName, const UploadOptions &options)
+{
+    return PreparePictureAs(fileName, options, PreparedFormat::Upload);
+}
+
+std::optional<PreparedPicture> PreparePictureAs(const std::string &fileName, const UploadOptions &options,
+                                                PreparedFormat format)
 {
     bool modified = false;
     std::unique_ptr<Picture> picture = LoadPicture(fileName, modified);
@@ -65,6 +101,19 @@ std::optional<PreparedPicture> PreparePicture(const std::string &fileName, const
         return std::nullopt;
     if (options.modify && modify(*picture, options))
         modified = true;
+    switch (format) {
+    case PreparedFormat::Upload:
+        break;
+    case PreparedFormat::Jpeg:
+        return PreparedPicture{JpegFileName(fileName), PictureToJPEG(*picture, options.quality)};
+    case PreparedFormat::Png:
+        // Written anew from its own samples, an untouched PNG keeps its alpha and palette.
+        if (!modified && picture->kind() == GraphicKind::Png)
+            return PreparedPicture{withExtension(fileName, ".png"), picture->save()};
+        return PreparedPicture{withExtension(fileName, ".png"), encodeRgbPng(picture->toBitmap())};
+    case PreparedFormat::Bmp:
+        return PreparedPicture{withExtension(fileName, ".bmp"), codecs::encodeBmp(picture->toBitmap())};
+    }
     if (modified)
         return PreparedPicture{JpegFileName(fileName), PictureToJPEG(*picture, options.quality)};
     return PreparedPicture{fileName, picture->save()};

@@ -24,6 +24,19 @@ struct PreparedPicture {
 // settings that cannot be applied and for picture or encoder errors.
 std::optional<PreparedPicture> PreparePicture(const std::string &fileName, const UploadOptions &options);
 
+// How PreparePictureAs encodes the prepared picture.
+enum class PreparedFormat {
+    Upload, // exactly what PreparePicture gives
+    Jpeg,   // JPEG at the options' quality under ".jpg"; an unmodified JPEG keeps its bytes
+    Png,    // lossless under ".png"; an unmodified PNG is written anew in its own format
+    Bmp,    // lossless 24-bit under ".bmp"
+};
+
+// PreparePicture with the encoding chosen, for writing the prepared picture to a file.
+// Same loading, modifications, nullopt and exceptions.
+std::optional<PreparedPicture> PreparePictureAs(const std::string &fileName, const UploadOptions &options,
+                                                PreparedFormat format);
+
 using PicturePreparer = std::function<std::optional<PreparedPicture>(const std::string &, const UploadOptions &)>;
 
 // The width a percentage resize gives: width * percentage / 100 rounded half away from

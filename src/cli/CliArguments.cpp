@@ -1,0 +1,450 @@
+#include "CliArguments.h"
+
+#include "SettingsOptions.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace tovrel::cli
+{
+
+namespace
+{
+
+struct CommandEntry {
+    Command command;
+    const char *name;
+};
+constexpr std::array<CommandEntry, 4> Commands = {{
+    {Command::Upload, "upload"},
+    {Command::Process, "process"},
+    {Command::Links, "links"},
+    {Command::Hosts, "hosts"},
+}};
+
+bool sameIgnoringCase(const std::string &a, const std::string &b)
+{
+    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+std::optional<Command> findCommand(const std::string &name)
+{
+    for (const CommandEntry &entry : Commands) {
+        if (name == entry.name)
+            return entry.command;
+    }
+    return std::nullopt;
+}
+
+class Parser
+{
+public:
+    explicit Parser(const std::vector<std::string> &args) : args_(args) {}
+
+    Arguments run()
+    {
+        bool optionsEnded = false;
+        bool helpCommand = false;
+        while (next_ < args_.size()) {
+            const std::string &token = args_[next_++];
+            if (!optionsEnded && token == "--") {
+                optionsEnded = true;
+            } else if (!optionsEnded && token.size() > 1 && token[0] == '-') {
+                option(token);
+            } else if (a_.command == Command::None) {
+                if (token == "help" && !helpCommand) {
+                    // "help COMMAND" is "COMMAND --help".
+                    helpCommand = true;
+                    a_.help = true;
+                    continue;
+                }
+                const std::optional<Command> command = findCommand(token);
+                if (!command)
+                    fail("unknown command '" + token + "'");
+                a_.command = *command;
+            } else {
+                a_.files.push_back(token);
+            }
+        }
+        if (!a_.help)
+            check();
+        return a_;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string &message) const { throw UsageError(a_.command, message); }
+
+    void option(const std::string &token)
+    {
+        name_ = token;
+        inlineValue_.reset();
+        if (const size_t eq = token.find('='); token.starts_with("--") && eq != std::string::npos) {
+            name_ = token.substr(0, eq);
+            inlineValue_ = token.substr(eq + 1);
+        }
+        if (name_ == "--help" || name_ == "-h")
+            return flag(a_.help);
+        if (name_ == "--settings") {
+            a_.settingsFile = value();
+            return;
+        }
+        switch (a_.command) {
+        case Command::None:
+            fail("unknown option '" + name_ +
+                 "' (options other than --settings and --help follow the command)");
+        case Command::Upload:
+            if (name_ == "--host")
+                return void(a_.host = value());
+            if (name_ == "--link-format")
+                return void(a_.linkFormat = value());
+            break;
+        case Command::Links:
+            if (name_ == "--link-format")
+                return void(a_.linkFormat = value());
+            break;
+        case Command::Process:
+            if (processOption())
+                return;
+            break;
+        case Command::Hosts:
+            break;
+        }
+        fail("unknown option '" + name_ + "' for " + CommandName(a_.command));
+    }
+
+    bool processOption()
+    {
+        ProcessOverrides &o = a_.overrides;
+        if (name_ == "--original") {
+            noValue();
+            resize("--original", 0);
+        } else if (name_ == "--predefined") {
+            const int32_t index = number(0, int32_t(PredefinedWidths.size()) - 1);
+            resize("--predefined", 1);
+            o.predefinedIndex = index;
+            switchesStep();
+        } else if (name_ == "--width") {
+            const int32_t width = number(1, 5000);
+            resize("--width", 2);
+            o.customWidth = width;
+            switchesStep();
+        } else if (name_ == "--percent") {
+            const int32_t percentage = number(1, 100);
+            resize("--percent", 3);
+            o.percentage = percentage;
+            switchesStep();
+        } else if (name_ == "--filter") {
+            o.resizeAlgorithm = filter(value());
+        } else if (name_ == "--watermark") {
+            o.watermarkFile = value();
+            watermarkOn();
+        } else if (name_ == "--corner") {
+            o.watermarkCorner = number(0, 3);
+            watermarkOn();
+        } else if (name_ == "--offset") {
+            offset(value());
+            watermarkOn();
+        } else if (name_ == "--no-watermark") {
+            noValue();
+            noWatermark_ = true;
+        } else if (name_ == "--border") {
+            o.borderFile = value();
+            borderOn_ = true;
+            switchesStep();
+        } else if (name_ == "--no-border") {
+            noValue();
+            noBorder_ = true;
+        } else if (name_ == "--quality") {
+            o.jpegQuality = number(5, 100);
+        } else if (name_ == "--no-modify") {
+            noValue();
+            noModify_ = true;
+        } else if (name_ == "--format") {
+            a_.format = format(value());
+        } else if (name_ == "-o" || name_ == "--output") {
+            a_.output = value();
+        } else if (name_ == "--output-dir") {
+            a_.outputDir = value();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    std::string value()
+    {
+        if (inlineValue_)
+            return *inlineValue_;
+        // Taken as it is even when it starts with '-': offsets are negative.
+        if (next_ >= args_.size())
+            fail("option '" + name_ + "' needs a value");
+        return args_[next_++];
+    }
+
+    void noValue() const
+    {
+        if (inlineValue_)
+            fail("option '" + name_ + "' takes no value");
+    }
+
+    void flag(bool &target)
+    {
+        noValue();
+        target = true;
+    }
+
+    static std::optional<int32_t> parseInt(const std::string &text)
+    {
+        int32_t n = 0;
+        const char *end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, n);
+        if (text.empty() || ec != std::errc() || ptr != end)
+            return std::nullopt;
+        return n;
+    }
+
+    int32_t number(int32_t min, int32_t max)
+    {
+        const std::string text = value();
+        const std::optional<int32_t> n = parseInt(text);
+        if (!n || *n < min || *n > max)
+            fail("option '" + name_ + "' needs a whole number from " + std::to_string(min) + " to " +
+                 std::to_string(max) + ", not '" + text + "'");
+        return *n;
+    }
+
+    void offset(const std::string &text)
+    {
+        const size_t comma = text.find(',');
+        const std::optional<int32_t> x =
+            comma == std::string::npos ? std::nullopt : parseInt(text.substr(0, comma));
+        const std::optional<int32_t> y =
+            comma == std::string::npos ? std::nullopt : parseInt(text.substr(comma + 1));
+        if (!x || !y || *x < -100 || *x > 100 || *y < -100 || *y > 100)
+            fail("option '--offset' needs X,Y with whole numbers from -100 to 100, not '" + text + "'");
+        a_.overrides.watermarkXOffset = *x;
+        a_.overrides.watermarkYOffset = *y;
+    }
+
+    int32_t filter(const std::string &text) const
+    {
+        for (size_t i = 0; i < ResizeAlgorithmNames.size(); ++i) {
+            if (sameIgnoringCase(text, ResizeAlgorithmNames[i]))
+                return int32_t(i);
+        }
+        std::string names;
+        for (const char *name : ResizeAlgorithmNames)
+            names += names.empty() ? name : std::string(", ") + name;
+        fail("unknown filter '" + text + "' (one of " + names + ")");
+    }
+
+    PreparedFormat format(const std::string &text) const
+    {
+        if (text == "auto")
+            return PreparedFormat::Upload;
+        if (text == "jpeg" || text == "jpg")
+            return PreparedFormat::Jpeg;
+        if (text == "png")
+            return PreparedFormat::Png;
+        if (text == "bmp")
+            return PreparedFormat::Bmp;
+        fail("unknown format '" + text + "' (auto, jpeg, png or bmp)");
+    }
+
+    void resize(const char *option, int32_t choice)
+    {
+        if (resizeBy_ && *resizeBy_ != option)
+            fail(std::string("options '") + *resizeBy_ + "' and '" + option + "' cannot be combined");
+        resizeBy_ = option;
+        a_.overrides.resizeOption = choice;
+    }
+
+    void watermarkOn()
+    {
+        watermarkOn_ = true;
+        switchesStep();
+    }
+
+    void switchesStep() { stepOption_ = name_; }
+
+    void check()
+    {
+        const std::size_t files = a_.files.size();
+        ProcessOverrides &o = a_.overrides;
+        switch (a_.command) {
+        case Command::None:
+            fail("no command given");
+        case Command::Upload:
+            if (files == 0)
+                fail("no picture file given");
+            break;
+        case Command::Process:
+            if (files == 0)
+                fail("no picture file given");
+            if (a_.output && a_.outputDir)
+                fail("options '-o' and '--output-dir' cannot be combined");
+            if (!a_.output && !a_.outputDir)
+                fail("say where to write: -o FILE or --output-dir DIR");
+            if (a_.output && files > 1)
+                fail("-o takes one picture; use --output-dir DIR for several");
+            if (noWatermark_ && watermarkOn_)
+                fail("'--no-watermark' cannot be combined with --watermark, --corner or --offset");
+            if (noBorder_ && borderOn_)
+                fail("options '--no-border' and '--border' cannot be combined");
+            if (noModify_ && stepOption_)
+                fail("options '--no-modify' and '" + *stepOption_ + "' cannot be combined");
+            if (watermarkOn_)
+                o.watermarkOption = 1;
+            if (noWatermark_)
+                o.watermarkOption = 0;
+            if (borderOn_)
+                o.borderOption = 1;
+            if (noBorder_)
+                o.borderOption = 0;
+            // An option that switches a step on asks for the picture to be modified.
+            if (stepOption_)
+                o.modifyPicture = 0;
+            if (noModify_)
+                o.modifyPicture = 1;
+            break;
+        case Command::Links:
+            if (files != 1)
+                fail(files == 0 ? "no picture list file given" : "links takes one picture list file");
+            break;
+        case Command::Hosts:
+            if (files != 0)
+                fail("hosts takes no arguments");
+            break;
+        }
+    }
+
+    const std::vector<std::string> &args_;
+    std::size_t next_ = 0;
+    Arguments a_;
+    std::string name_;
+    std::optional<std::string> inlineValue_;
+    std::optional<std::string> resizeBy_;
+    std::optional<std::string> stepOption_;
+    bool watermarkOn_ = false, noWatermark_ = false, borderOn_ = false, noBorder_ = false, noModify_ = false;
+};
+
+} // namespace
+
+void ProcessOverrides::applyTo(SettingsRecord &r) const
+{
+    auto set = [](auto &member, const auto &value) {
+        if (value)
+            member = *value;
+    };
+    set(r.modifyPicture, modifyPicture);
+    set(r.resizeOption, resizeOption);
+    set(r.predefinedIndex, predefinedIndex);
+    set(r.customWidth, customWidth);
+    set(r.percentage, percentage);
+    set(r.resizeAlgorithm, resizeAlgorithm);
+    set(r.watermarkOption, watermarkOption);
+    set(r.watermarkFile, watermarkFile);
+    set(r.watermarkCorner, watermarkCorner);
+    set(r.watermarkXOffset, watermarkXOffset);
+    set(r.watermarkYOffset, watermarkYOffset);
+    set(r.borderOption, borderOption);
+    set(r.borderFile, borderFile);
+    set(r.jpegQuality, jpegQuality);
+}
+
+Arguments ParseArguments(const std::vector<std::string> &args)
+{
+    return Parser(args).run();
+}
+
+const char *CommandName(Command command)
+{
+    for (const CommandEntry &entry : Commands) {
+        if (entry.command == command)
+            return entry.name;
+    }
+    return "tovrel-cli";
+}
+
+std::string HelpText(Command command)
+{
+    static const std::string common =
+        "  --settings FILE  read the settings from FILE instead of \"setings.ini\" beside the\n"
+        "                   program; a missing file gives the defaults. Never written.\n"
+        "  -h, --help       show this help\n"
+        "\n"
+        "Exit status: 0 when everything succeeded, 1 when any file failed, 2 for a wrong\n"
+        "command line. Errors and progress go to standard error.\n";
+    switch (command) {
+    case Command::None:
+        return "Usage: tovrel-cli [--settings FILE] COMMAND [OPTIONS] ARGUMENTS\n"
+               "\n"
+               "Commands:\n"
+               "  upload   send pictures to the image host and print their links\n"
+               "  process  prepare pictures as an upload would and write them to files\n"
+               "  links    print the links of a picture list file\n"
+               "  hosts    list the usable host plug-ins of the folder \"Hosts\"\n"
+               "\n"
+               "Options of every command:\n" +
+               common + "Run 'tovrel-cli COMMAND --help' for the options of a command.\n";
+    case Command::Upload:
+        return "Usage: tovrel-cli upload [--host NAME] [--link-format NAME] FILE...\n"
+               "\n"
+               "Prepares each picture with the modifications the settings switch on, sends it to\n"
+               "the host and prints the links, formatted with the link format, of the pictures\n"
+               "that were sent (\"[COMMENT]\" is empty).\n"
+               "\n"
+               "  --host NAME         the host's display name (letter case ignored); default:\n"
+               "                      the stored host\n"
+               "  --link-format NAME  the link format (letter case ignored); default: the stored one\n" +
+               common;
+    case Command::Process:
+        return "Usage: tovrel-cli process [OPTIONS] FILE... (-o OUT | --output-dir DIR)\n"
+               "\n"
+               "Prepares each picture as an upload would, without sending it, and writes it to a\n"
+               "file; prints the path of each file written. The options override the stored\n"
+               "settings; those that switch a step on also switch \"Modify picture\" to \"Yes\".\n"
+               "\n"
+               "  --original          keep the picture's size\n"
+               "  --predefined INDEX  resize to a predefined width: 0 1280, 1 1024, 2 800, 3 640,\n"
+               "                      4 448, 5 314, 6 160, 7 100\n"
+               "  --width W           resize to W pixels wide (1..5000)\n"
+               "  --percent P         resize to P percent of the width (1..100)\n"
+               "  --filter NAME       Bell, Box, Hermite, Lanczos, Mitchell, Spline or Triangle\n"
+               "  --watermark FILE    stamp this watermark picture\n"
+               "  --corner 0..3       watermark corner: left top, right top, left bottom, right bottom\n"
+               "  --offset X,Y        watermark offset from the corner (-100..100 each)\n"
+               "  --no-watermark      no watermark\n"
+               "  --border FILE       frame the picture with this border picture\n"
+               "  --no-border         no border\n"
+               "  --quality Q         JPEG quality of a modified picture (5..100)\n"
+               "  --no-modify         leave the picture as it is (\"Modify picture\" \"No\")\n"
+               "  --format F          auto: the bytes an upload would send, under its name;\n"
+               "                      jpeg; png or bmp: the prepared picture without loss\n"
+               "  -o OUT              the output file (one picture only)\n"
+               "  --output-dir DIR    write each output there under the name an upload would\n"
+               "                      send (extension of the format); created when missing\n" +
+               common;
+    case Command::Links:
+        return "Usage: tovrel-cli links [--link-format NAME] LIST.pli\n"
+               "\n"
+               "Prints every row of the picture list file formatted with the link format, with\n"
+               "the comments from the file.\n"
+               "\n"
+               "  --link-format NAME  the link format (letter case ignored); default: the stored one\n" +
+               common;
+    case Command::Hosts:
+        return "Usage: tovrel-cli hosts\n"
+               "\n"
+               "Lists the usable host plug-ins of the folder \"Hosts\" in the current folder, one\n"
+               "display name a line; the stored host, which upload uses, is marked with '*'.\n"
+               "\n" +
+               common;
+    }
+    return {};
+}
+
+} // namespace tovrel::cli

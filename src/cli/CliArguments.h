@@ -1,0 +1,77 @@
+#pragma once
+
+#include "PicturePreparation.h"
+#include "SettingsRecord.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tovrel::cli
+{
+
+enum class Command { None, Upload, Process, Links, Hosts };
+
+// Exit statuses: everything succeeded, some file failed, the command line was wrong.
+enum ExitStatus { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
+
+// A command line that cannot be run; the message says what is wrong.
+class UsageError : public std::runtime_error
+{
+public:
+    UsageError(Command command, const std::string &message) : std::runtime_error(message), command_(command)
+    {
+    }
+    Command command() const { return command_; }
+
+private:
+    Command command_;
+};
+
+// What `process` changes in the stored settings; unset members keep the stored value.
+struct ProcessOverrides {
+    std::optional<int32_t> resizeOption; // 0 original, 1 predefined, 2 custom width, 3 percentage
+    std::optional<int32_t> predefinedIndex;
+    std::optional<int32_t> customWidth;
+    std::optional<int32_t> percentage;
+    std::optional<int32_t> resizeAlgorithm; // item index of the filter list
+    std::optional<int32_t> watermarkOption;
+    std::optional<std::string> watermarkFile;
+    std::optional<int32_t> watermarkCorner;
+    std::optional<int32_t> watermarkXOffset;
+    std::optional<int32_t> watermarkYOffset;
+    std::optional<int32_t> borderOption;
+    std::optional<std::string> borderFile;
+    std::optional<int32_t> jpegQuality;
+    std::optional<int32_t> modifyPicture; // 0 "Yes", 1 "No"
+
+    // The stored record with these changes.
+    void applyTo(SettingsRecord &record) const;
+};
+
+struct Arguments {
+    Command command = Command::None;
+    bool help = false;
+    std::optional<std::string> settingsFile;
+    std::vector<std::string> files;
+    // upload
+    std::optional<std::string> host;
+    // upload, links
+    std::optional<std::string> linkFormat;
+    // process
+    ProcessOverrides overrides;
+    PreparedFormat format = PreparedFormat::Upload;
+    std::optional<std::string> output;    // -o: the one input's output file
+    std::optional<std::string> outputDir; // --output-dir
+};
+
+// Parses the arguments after the program name. Throws UsageError.
+Arguments ParseArguments(const std::vector<std::string> &args);
+
+const char *CommandName(Command command);
+
+// The help text of a command, or of the program for Command::None.
+std::string HelpText(Command command);
+
+} // namespace tovrel::cli

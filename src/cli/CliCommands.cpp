@@ -1,0 +1,336 @@
+#include "CliCommands.h"
+
+#include "CliProgress.h"
+#include "CliUploadRows.h"
+#include "LinkFormatter.h"
+#include "PictureListModel.h"
+#include "PictureLoader.h"
+#include "PictureUploadJob.h"
+#include "TSettings.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+namespace tovrel::cli
+{
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// An error that ends the command with status 1 before any file is handled.
+struct CommandFailure {
+    std::string message;
+};
+
+bool sameIgnoringCase(const std::string &a, const std::string &b)
+{
+    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+std::string joined(const std::vector<std::string> &names)
+{
+    std::string text;
+    for (const std::string &name : names)
+        text += (text.empty() ? "\"" : ", \"") + name + "\"";
+    return text.empty() ? "none" : text;
+}
+
+// The settings as the program reads them, but never written: a run must not create or
+// rewrite the user's file (reading stores the default link formats in an empty one).
+std::unique_ptr<TSettings> openSettings(const Arguments &arguments)
+{
+    SettingsPaths paths;
+    paths.settingsFile = arguments.settingsFile.value_or(std::string());
+    paths.readOnly = true;
+    return std::make_unique<TSettings>(paths);
+}
+
+// Why `fileName` cannot be read as an input; empty when it can be opened.
+std::string unreadableReason(const std::string &fileName)
+{
+    std::error_code error;
+    if (fs::is_directory(fileName, error))
+        return "is a folder, not a file";
+    std::FILE *file = std::fopen(fileName.c_str(), "rb");
+    if (!file)
+        return std::strerror(errno);
+    std::fclose(file);
+    return {};
+}
+
+std::string pictureLoadReason(const std::string &fileName)
+{
+    std::string reason = unreadableReason(fileName);
+    if (!reason.empty())
+        return reason;
+    return PictureUploadJob::CantLoadPictureText + " (no reader recognises this file)";
+}
+
+void loadLinkFormats(TSettings &settings)
+{
+    settings.LoadLinkFormats();
+    settings.LoadSelectedLinkFormat();
+}
+
+std::string chosenLinkFormat(const TSettings &settings, const Arguments &arguments)
+{
+    const LinkFormatList &formats = settings.linkFormats();
+    if (!arguments.linkFormat) {
+        const std::optional<std::string> selected = settings.GetSelectedLinkFormat();
+        if (!selected)
+            throw CommandFailure{"no link format is selected in the settings"};
+        return *selected;
+    }
+    for (size_t i = 0; i < formats.names().size(); ++i) {
+        if (sameIgnoringCase(formats.names()[i], *arguments.linkFormat))
+            return formats.templates()[i];
+    }
+    throw UsageError(arguments.command, "no link format named \"" + *arguments.linkFormat +
+                                            "\"; the settings have " + joined(formats.names()));
+}
+
+// Loads the watermark and border pictures the record switches on, as the program applies
+// its settings; a picture that does not load ends the command, since every file would fail.
+void loadModificationPictures(TSettings &settings)
+{
+    const SettingsRecord record = settings.record();
+    if (record.modifyPicture != 0)
+        return;
+    auto check = [](const std::string &file, const std::shared_ptr<const Picture> &picture,
+                    const char *what) {
+        if (picture)
+            return;
+        std::string reason = unreadableReason(file);
+        throw CommandFailure{file + ": " + (reason.empty() ? std::string("Failed to load ") + what : reason)};
+    };
+    if (record.watermarkOption == 1) {
+        settings.LoadWatermarkPicture();
+        check(record.watermarkFile, settings.watermarkPicture(), "watermark");
+    }
+    if (record.borderOption == 1) {
+        settings.LoadBorderPicture();
+        check(record.borderFile, settings.borderPicture(), "border");
+    }
+}
+
+void loadOptions(TSettings &settings)
+{
+    settings.LoadPictureModify();
+    settings.LoadResizeOptions();
+    settings.LoadWatermarkOptions();
+    settings.LoadBorderOptions();
+    settings.LoadJPEGQuality();
+}
+
+int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &errors, bool terminal)
+{
+    std::unique_ptr<TSettings> settings = openSettings(arguments);
+    loadLinkFormats(*settings);
+    const std::string linkFormat = chosenLinkFormat(*settings, arguments);
+    settings->ScanHosts();
+    settings->SelectStoredHost();
+    loadOptions(*settings);
+
+    std::vector<std::string> names;
+    for (const HostEntry &host : settings->hosts())
+        names.push_back(host.displayName);
+    if (arguments.host) {
+        const auto found = std::find_if(names.begin(), names.end(), [&](const std::string &name) {
+            return sameIgnoringCase(name, *arguments.host);
+        });
+        if (found == names.end())
+            throw UsageError(Command::Upload, "no host named \"" + *arguments.host + "\"; the folder \"" +
+                                                  settings->hostsFolder() + "\" has " + joined(names));
+        settings->HostComboBoxSelect(static_cast<int>(found - names.begin()));
+    } else {
+        settings->LoadChosenHost();
+    }
+    const std::shared_ptr<HostLibrary> host = settings->hostLibrary();
+    if (!host || !host->canUpload())
+        throw CommandFailure{PictureUploadJob::NoUploadHostText + ": the folder \"" +
+                             settings->hostsFolder() + "\" of the current folder has no usable host plug-in" +
+                             (host ? " (\"" + host->path() + "\" cannot upload)" : std::string())};
+    loadModificationPictures(*settings);
+
+    // Files that cannot be opened fail here with the system's reason, not as an unreadable picture.
+    bool allSent = true;
+    std::vector<std::string> files;
+    for (const std::string &file : arguments.files) {
+        if (const std::string reason = unreadableReason(file); !reason.empty()) {
+            errors << "tovrel-cli: " << file << ": " << reason << '\n';
+            allSent = false;
+        } else {
+            files.push_back(file);
+        }
+    }
+
+    ProgressPrinter progress(errors, terminal, static_cast<int>(files.size()));
+    CliUploadRows rows(files, progress, errors);
+    {
+        PictureUploadJob job(rows, [&settings] { return settings->uploadOptions(); });
+        job.start();
+        job.wait();
+    }
+
+    std::vector<LinkRow> sent;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const CliUploadRows::Result &result = rows.results()[i];
+        if (result.done)
+            sent.push_back({fs::path(files[i]).filename().string(), result.link, {}});
+        else
+            allSent = false;
+    }
+    out << FormatLinks(linkFormat, sent) << std::flush;
+    return allSent ? ExitOk : ExitFailed;
+}
+
+std::string outputPath(const Arguments &arguments, const PreparedPicture &picture)
+{
+    if (arguments.output)
+        return *arguments.output;
+    return (fs::path(*arguments.outputDir) / fs::path(picture.name).filename()).string();
+}
+
+// Written to a temporary file beside the target and renamed over it, so a failure never
+// leaves half a picture under the target's name.
+std::string writeFile(const std::string &path, const std::vector<uint8_t> &bytes)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString().toStdString();
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char *>(bytes.data()), size) != size || !file.commit())
+        return file.errorString().toStdString();
+    return {};
+}
+
+int runProcess(const Arguments &arguments, std::ostream &out, std::ostream &errors)
+{
+    std::unique_ptr<TSettings> settings = openSettings(arguments);
+    loadOptions(*settings);
+    settings->editRecord([&](SettingsRecord &record) { arguments.overrides.applyTo(record); });
+    loadModificationPictures(*settings);
+    const UploadOptions options = settings->uploadOptions();
+
+    if (arguments.outputDir) {
+        std::error_code error;
+        fs::create_directories(*arguments.outputDir, error);
+        if (error || !fs::is_directory(*arguments.outputDir))
+            throw CommandFailure{*arguments.outputDir + ": " +
+                                 (error ? error.message() : std::string("is not a folder"))};
+    }
+
+    bool allWritten = true;
+    auto fail = [&](const std::string &file, const std::string &reason) {
+        errors << "tovrel-cli: " << file << ": " << reason << '\n';
+        allWritten = false;
+    };
+    std::set<std::string> written;
+    for (const std::string &file : arguments.files) {
+        std::optional<PreparedPicture> picture;
+        try {
+            picture = PreparePictureAs(file, options, arguments.format);
+        } catch (const std::exception &e) {
+            fail(file, e.what());
+            continue;
+        }
+        if (!picture) {
+            fail(file, pictureLoadReason(file));
+            continue;
+        }
+        const std::string target = outputPath(arguments, *picture);
+        std::error_code error;
+        const std::string key = fs::weakly_canonical(target, error).string();
+        if (fs::exists(target, error) && fs::equivalent(file, target, error)) {
+            fail(file, "the output " + target + " would replace the picture itself");
+            continue;
+        }
+        if (!written.insert(key).second) {
+            fail(file, "the output " + target + " was already written for another picture");
+            continue;
+        }
+        if (const std::string reason = writeFile(target, picture->bytes); !reason.empty()) {
+            fail(file, "cannot write " + target + ": " + reason);
+            continue;
+        }
+        out << target << '\n' << std::flush;
+    }
+    return allWritten ? ExitOk : ExitFailed;
+}
+
+int runLinks(const Arguments &arguments, std::ostream &out, std::ostream &errors)
+{
+    std::unique_ptr<TSettings> settings = openSettings(arguments);
+    loadLinkFormats(*settings);
+    const std::string linkFormat = chosenLinkFormat(*settings, arguments);
+
+    const std::string &listFile = arguments.files.front();
+    if (const std::string reason = unreadableReason(listFile); !reason.empty())
+        throw CommandFailure{listFile + ": " + reason};
+    PictureListModel list;
+    if (!list.LoadFromFile(listFile))
+        throw CommandFailure{listFile + ": not a picture list file (version 001 with at least one picture)"};
+
+    std::vector<LinkRow> rows;
+    for (int row = 0; row < list.count(); ++row)
+        rows.push_back(
+            {list.caption(row), list.subItem(row, PictureListModel::SubItemLink), list.record(row).Comment});
+    out << FormatLinks(linkFormat, rows) << std::flush;
+    (void)errors;
+    return ExitOk;
+}
+
+int runHosts(const Arguments &arguments, std::ostream &out, std::ostream &errors)
+{
+    std::unique_ptr<TSettings> settings = openSettings(arguments);
+    std::error_code error;
+    if (!fs::is_directory(settings->hostsFolder(), error))
+        throw CommandFailure{settings->hostsFolder() + ": no such folder in the current folder"};
+    settings->ScanHosts();
+    settings->SelectStoredHost();
+    const std::vector<HostEntry> &hosts = settings->hosts();
+    for (size_t i = 0; i < hosts.size(); ++i)
+        out << (static_cast<int>(i) == settings->selectedHost() ? "* " : "  ") << hosts[i].displayName
+            << '\n';
+    out << std::flush;
+    if (hosts.empty())
+        errors << "tovrel-cli: " << settings->hostsFolder() << ": no usable host plug-in\n";
+    return ExitOk;
+}
+
+} // namespace
+
+int RunCommand(const Arguments &arguments, std::ostream &out, std::ostream &errors, bool terminal)
+{
+    try {
+        switch (arguments.command) {
+        case Command::Upload:
+            return runUpload(arguments, out, errors, terminal);
+        case Command::Process:
+            return runProcess(arguments, out, errors);
+        case Command::Links:
+            return runLinks(arguments, out, errors);
+        case Command::Hosts:
+            return runHosts(arguments, out, errors);
+        case Command::None:
+            break;
+        }
+    } catch (const CommandFailure &failure) {
+        errors << "tovrel-cli: " << failure.message << '\n';
+        return ExitFailed;
+    }
+    return ExitUsage;
+}
+
+} // namespace tovrel::cli

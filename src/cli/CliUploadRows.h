@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CliProgress.h"
+#include "UploadRows.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tovrel::cli
+{
+
+// The files of an upload command as the job's rows: one per file, in order, all checked;
+// the row's id is the file's index. The job calls everything but rowIds() on its thread
+// while the command waits for it, so the results are read only after the job has ended.
+class CliUploadRows : public UploadRows
+{
+public:
+    struct Result {
+        bool done = false;
+        std::string link;
+        std::string fileSize;
+    };
+
+    CliUploadRows(std::vector<std::string> files, ProgressPrinter &progress, std::ostream &errors);
+
+    const std::vector<std::string> &files() const { return files_; }
+    const std::vector<Result> &results() const { return results_; }
+
+    std::vector<int32_t> rowIds() override;
+    std::optional<bool> isChecked(int32_t id) override;
+    std::optional<std::string> fileName(int32_t id) override;
+    void setFileSize(int32_t id, const std::string &text) override;
+    void setState(int32_t id, const std::string &state, const std::string &reason) override;
+    void setLink(int32_t id, const std::string &link) override;
+    void resetProgress(int32_t id) override;
+    void setProgressMax(int32_t id, int32_t maximum) override;
+    void addProgress(int32_t id, int32_t step) override;
+    // The failure's reason reaches setState as well; printing it once is enough.
+    void showMessage(const std::string &, const std::string &) override {}
+    void status(const std::string &) override {}
+
+private:
+    bool valid(int32_t id) const { return id >= 0 && static_cast<size_t>(id) < files_.size(); }
+
+    std::vector<std::string> files_;
+    std::vector<Result> results_;
+    ProgressPrinter &progress_;
+    std::ostream &errors_;
+    int32_t current_ = -1;
+};
+
+} // namespace tovrel::cli

@@ -1,0 +1,42 @@
+// tovrel-cli: the program's upload, preparation, link and host commands for scripts.
+// It only parses the command line and prints; the work is done by the program's libraries.
+#include "CliArguments.h"
+#include "CliCommands.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    using namespace tovrel::cli;
+    // Plain Qt Core: the picture readers need no display and no platform plug-in.
+    QCoreApplication app(argc, argv);
+
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    Arguments arguments;
+    try {
+        arguments = ParseArguments(args);
+    } catch (const UsageError &error) {
+        std::cerr << "tovrel-cli: " << error.what() << '\n'
+                  << "Run 'tovrel-cli "
+                  << (error.command() == Command::None ? "" : CommandName(error.command()))
+                  << (error.command() == Command::None ? "" : " ") << "--help' for the usage.\n";
+        return ExitUsage;
+    }
+    if (arguments.help) {
+        std::cout << HelpText(arguments.command) << std::flush;
+        return ExitOk;
+    }
+    try {
+        return RunCommand(arguments, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+    } catch (const UsageError &error) {
+        std::cerr << "tovrel-cli: " << error.what() << '\n';
+        return ExitUsage;
+    } catch (const std::exception &error) {
+        std::cerr << "tovrel-cli: " << error.what() << '\n';
+        return ExitFailed;
+    }
+}

@@ -1,0 +1,153 @@
+#include "CliArguments.h"
+
+#include <gtest/gtest.h>
+
+using namespace tovrel;
+using namespace tovrel::cli;
+
+namespace
+{
+
+Arguments parse(std::vector<std::string> args)
+{
+    return ParseArguments(args);
+}
+
+SettingsRecord applied(const Arguments &a, SettingsRecord stored = {})
+{
+    a.overrides.applyTo(stored);
+    return stored;
+}
+
+} // namespace
+
+TEST(CliArguments, SettingsIsAcceptedBeforeAndAfterTheCommand)
+{
+    for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+             {"--settings", "my.ini", "links", "list.pli"},
+             {"links", "list.pli", "--settings", "my.ini"},
+             {"links", "--settings=my.ini", "list.pli"},
+         }) {
+        const Arguments a = parse(args);
+        EXPECT_EQ(a.command, Command::Links);
+        EXPECT_EQ(a.settingsFile, "my.ini");
+        EXPECT_EQ(a.files, std::vector<std::string>{"list.pli"});
+    }
+}
+
+TEST(CliArguments, UploadTakesHostLinkFormatAndFiles)
+{
+    const Arguments a = parse({"upload", "--host", "My Host", "a.jpg", "--link-format=HTML", "--", "-b.png"});
+    EXPECT_EQ(a.host, "My Host");
+    EXPECT_EQ(a.linkFormat, "HTML");
+    EXPECT_EQ(a.files, (std::vector<std::string>{"a.jpg", "-b.png"}));
+}
+
+TEST(CliArguments, HelpNeedsNoOtherArguments)
+{
+    for (const auto &[args, command] : std::vector<std::pair<std::vector<std::string>, Command>>{
+             {{"--help"}, Command::None},
+             {{"process", "--help"}, Command::Process},
+             {{"-h", "upload"}, Command::Upload},
+             {{"help", "hosts"}, Command::Hosts},
+         }) {
+        const Arguments a = parse(args);
+        EXPECT_TRUE(a.help);
+        EXPECT_EQ(a.command, command);
+        EXPECT_FALSE(HelpText(command).empty());
+    }
+}
+
+TEST(CliArguments, ProcessOptionsOverrideTheStoredRecordAndSwitchModifyingOn)
+{
+    SettingsRecord stored;
+    stored.modifyPicture = 1;
+    stored.resizeOption = 0;
+    stored.watermarkOption = 0;
+    stored.jpegQuality = 95;
+    const Arguments a =
+        parse({"process", "--width", "640", "--filter", "lanczos", "--watermark", "w.png", "--corner", "3",
+               "--offset", "-5,-7", "--quality", "80", "--format", "png", "x.bmp", "--output-dir", "out"});
+    const SettingsRecord r = applied(a, stored);
+    EXPECT_EQ(r.modifyPicture, 0);
+    EXPECT_EQ(r.resizeOption, 2);
+    EXPECT_EQ(r.customWidth, 640);
+    EXPECT_EQ(r.resizeAlgorithm, 3);
+    EXPECT_EQ(r.watermarkOption, 1);
+    EXPECT_EQ(r.watermarkFile, "w.png");
+    EXPECT_EQ(r.watermarkCorner, 3);
+    EXPECT_EQ(r.watermarkXOffset, -5);
+    EXPECT_EQ(r.watermarkYOffset, -7);
+    EXPECT_EQ(r.jpegQuality, 80);
+    EXPECT_EQ(a.format, PreparedFormat::Png);
+    EXPECT_EQ(a.outputDir, "out");
+}
+
+TEST(CliArguments, OptionsThatSwitchNothingOnKeepTheStoredModifyChoice)
+{
+    SettingsRecord stored;
+    stored.modifyPicture = 1;
+    stored.borderOption = 1;
+    const SettingsRecord r = applied(parse({"process", "--no-border", "--quality", "50", "--original",
+                                            "--filter", "Box", "a.jpg", "-o", "b.jpg"}),
+                                     stored);
+    EXPECT_EQ(r.modifyPicture, 1);
+    EXPECT_EQ(r.borderOption, 0);
+    EXPECT_EQ(r.resizeOption, 0);
+
+    stored.modifyPicture = 0;
+    EXPECT_EQ(applied(parse({"process", "--no-modify", "a.jpg", "-o", "b.jpg"}), stored).modifyPicture, 1);
+    EXPECT_EQ(
+        applied(parse({"process", "--predefined", "7", "a.jpg", "-o", "b.jpg"}), stored).predefinedIndex, 7);
+}
+
+TEST(CliArguments, WrongCommandLinesAreUsageErrors)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"--host", "x", "upload", "a.jpg"},
+        {"upload"},
+        {"upload", "--width", "5", "a.jpg"},
+        {"upload", "--host"},
+        {"links"},
+        {"links", "a.pli", "b.pli"},
+        {"hosts", "extra"},
+        {"hosts", "--help=yes"},
+        {"process", "a.jpg"},
+        {"process", "a.jpg", "-o", "x.jpg", "--output-dir", "d"},
+        {"process", "a.jpg", "b.jpg", "-o", "x.jpg"},
+        {"process", "--width", "0", "a.jpg", "-o", "x.jpg"},
+        {"process", "--width", "12x", "a.jpg", "-o", "x.jpg"},
+        {"process", "--percent", "101", "a.jpg", "-o", "x.jpg"},
+        {"process", "--predefined", "8", "a.jpg", "-o", "x.jpg"},
+        {"process", "--width", "10", "--percent", "5", "a.jpg", "-o", "x.jpg"},
+        {"process", "--filter", "Cubic", "a.jpg", "-o", "x.jpg"},
+        {"process", "--corner", "4", "a.jpg", "-o", "x.jpg"},
+        {"process", "--offset", "5", "a.jpg", "-o", "x.jpg"},
+        {"process", "--offset", "5,101", "a.jpg", "-o", "x.jpg"},
+        {"process", "--quality", "4", "a.jpg", "-o", "x.jpg"},
+        {"process", "--format", "gif", "a.jpg", "-o", "x.jpg"},
+        {"process", "--no-watermark", "--corner", "1", "a.jpg", "-o", "x.jpg"},
+        {"process", "--border", "b.bmp", "--no-border", "a.jpg", "-o", "x.jpg"},
+        {"process", "--no-modify", "--width", "10", "a.jpg", "-o", "x.jpg"},
+        {"process", "--no-modify=1", "a.jpg", "-o", "x.jpg"},
+    };
+    for (const auto &args : cases) {
+        std::string line;
+        for (const std::string &arg : args)
+            line += arg + ' ';
+        EXPECT_THROW(ParseArguments(args), UsageError) << line;
+    }
+}
+
+TEST(CliArguments, UsageErrorNamesTheCommandForItsHelpHint)
+{
+    try {
+        ParseArguments({"process", "--width", "0", "a.jpg", "-o", "x.jpg"});
+        FAIL();
+    } catch (const UsageError &e) {
+        EXPECT_EQ(e.command(), Command::Process);
+        EXPECT_NE(std::string(e.what()).find("--width"), std::string::npos) << e.what();
+    }
+}

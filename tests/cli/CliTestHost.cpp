@@ -1,0 +1,97 @@
+// A host plug-in for the command-line tests. The command runs in its own process, so the
+// plug-in is steered by how it was built (name, outcome) and reports what it received
+// through files in the folder TOVREL_CLI_HOST_LOG names: "uploads.txt" gets a line
+// "<name>\t<size>\t<part sizes>" per picture and "<n>.bin" the bytes of picture n.
+
+#include "tovrel_host.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#ifndef CLI_HOST_NAME
+#define CLI_HOST_NAME "CLI test host"
+#endif
+#ifndef CLI_HOST_OUTCOME
+#define CLI_HOST_OUTCOME 0
+#endif
+
+namespace
+{
+
+std::vector<unsigned char> bytes;
+std::vector<int32_t> parts;
+int uploads = 0;
+std::string linkText;
+
+std::string baseName(const std::string &path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void record(const std::string &name)
+{
+    const char *folder = std::getenv("TOVREL_CLI_HOST_LOG");
+    if (!folder)
+        return;
+    std::string sizes;
+    for (int32_t size : parts)
+        sizes += (sizes.empty() ? "" : ",") + std::to_string(size);
+    std::ofstream(std::string(folder) + "/uploads.txt", std::ios::app)
+        << name << '\t' << bytes.size() << '\t' << sizes << '\n';
+    std::ofstream(std::string(folder) + "/" + std::to_string(uploads) + ".bin", std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
+extern "C" {
+
+TOVREL_HOST_EXPORT int32_t TovrelDllVersion(void)
+{
+    return TOVREL_HOST_ABI_VERSION;
+}
+
+TOVREL_HOST_EXPORT const char *TovrelDllName(void)
+{
+    return CLI_HOST_NAME;
+}
+
+TOVREL_HOST_EXPORT const char *TovrelDllForm(void)
+{
+    return "";
+}
+
+TOVREL_HOST_EXPORT void HostForm(void) {}
+
+TOVREL_HOST_EXPORT void ReasetDllSream(void)
+{
+    bytes.clear();
+    parts.clear();
+}
+
+TOVREL_HOST_EXPORT void SendPart(const void *data, int32_t size, int32_t)
+{
+    const auto *first = static_cast<const unsigned char *>(data);
+    bytes.insert(bytes.end(), first, first + size);
+    parts.push_back(size);
+}
+
+TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t, const char **link, TovrelCallback setMax,
+                                      TovrelCallback step, int32_t, int32_t, const int32_t *id,
+                                      int32_t *outcome)
+{
+    record(fileName ? fileName : "");
+    ++uploads;
+    setMax.code(setMax.context, *id, 2);
+    step.code(step.context, *id, 1);
+    step.code(step.context, *id, 1);
+    linkText = CLI_HOST_OUTCOME == 0 ? "https://example.test/" + baseName(fileName ? fileName : "")
+                                     : "HTTP 413: file too large";
+    *link = linkText.c_str();
+    *outcome = CLI_HOST_OUTCOME;
+}
+
+} // extern "C"
