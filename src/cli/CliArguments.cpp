@@ -372,9 +372,9 @@ const char *CommandName(Command command)
 std::string HelpText(Command command)
 {
     static const std::string common =
-        "  --settings FILE  read the settings from FILE instead of \"setings.ini\" beside the\n"
-        "                   program; a missing file gives the defaults. Never written.\n"
-        "  -h, --help       show this help\n"
+        "  --settings FILE     read the settings from FILE instead of \"setings.ini\" beside\n"
+        "                      the program; a missing file gives the defaults. Never written.\n"
+        "  -h, --help          show this help\n"
         "\n"
         "Exit status: 0 when everything succeeded, 1 when any file failed, 2 for a wrong\n"
         "command line. Errors and progress go to standard error.\n";
@@ -415,8 +415,11 @@ std::string HelpText(Command command)
                "  --percent P         resize to P percent of the width (1..100)\n"
                "  --filter NAME       Bell, Box, Hermite, Lanczos, Mitchell, Spline or Triangle\n"
                "  --watermark FILE    stamp this watermark picture\n"
-               "  --corner 0..3       watermark corner: left top, right top, left bottom, right bottom\n"
-               "  --offset X,Y        watermark offset from the corner (-100..100 each)\n"
+               "  --corner 0..3       watermark corner: 0 left top, 1 right top, 2 left bottom,\n"
+               "                      3 right bottom\n"
+               "  --offset X,Y        watermark offset from the corner (-100..100 each);\n"
+               "                      these two stamp the stored watermark unless\n"
+               "                      --watermark names another\n"
                "  --no-watermark      no watermark\n"
                "  --border FILE       frame the picture with this border picture\n"
                "  --no-border         no border\n"

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -250,13 +251,16 @@ int runProcess(const Arguments &arguments, std::ostream &out, std::ostream &erro
             continue;
         }
         const std::string target = outputPath(arguments, *picture);
+        // Two spellings of one path are one output.
         std::error_code error;
-        const std::string key = fs::weakly_canonical(target, error).string();
+        fs::path key = fs::weakly_canonical(target, error);
+        if (error)
+            key = fs::absolute(target, error);
         if (fs::exists(target, error) && fs::equivalent(file, target, error)) {
             fail(file, "the output " + target + " would replace the picture itself");
             continue;
         }
-        if (!written.insert(key).second) {
+        if (!written.insert(key.string()).second) {
             fail(file, "the output " + target + " was already written for another picture");
             continue;
         }
@@ -269,7 +273,7 @@ int runProcess(const Arguments &arguments, std::ostream &out, std::ostream &erro
     return allWritten ? ExitOk : ExitFailed;
 }
 
-int runLinks(const Arguments &arguments, std::ostream &out, std::ostream &errors)
+int runLinks(const Arguments &arguments, std::ostream &out)
 {
     std::unique_ptr<TSettings> settings = openSettings(arguments);
     loadLinkFormats(*settings);
@@ -287,7 +291,6 @@ int runLinks(const Arguments &arguments, std::ostream &out, std::ostream &errors
         rows.push_back(
             {list.caption(row), list.subItem(row, PictureListModel::SubItemLink), list.record(row).Comment});
     out << FormatLinks(linkFormat, rows) << std::flush;
-    (void)errors;
     return ExitOk;
 }
 
@@ -320,7 +323,7 @@ int RunCommand(const Arguments &arguments, std::ostream &out, std::ostream &erro
         case Command::Process:
             return runProcess(arguments, out, errors);
         case Command::Links:
-            return runLinks(arguments, out, errors);
+            return runLinks(arguments, out);
         case Command::Hosts:
             return runHosts(arguments, out, errors);
         case Command::None:
