@@ -1,22 +1,23 @@
-// The program's start: the forms are created in a fixed order, then the event loop runs
-// until the main window closes.
-#include "TAboutBox.h"
+// The program's start: the forms are created in a fixed order (TovrelProgram), then the
+// event loop runs until the main window closes.
+#include <cstdlib>
+
 #include "TMain.h"
 #include "TovrelApplication.h"
+#include "TovrelProgram.h"
 
 int main(int argc, char **argv)
 {
     tovrel::TovrelApplication app(argc, argv);
+    auto program = std::make_unique<tovrel::TovrelProgram>();
+    program->Main().show();
+    const int result = app.exec();
 
-    // 1. The main window. It builds the picture list and starts the announcement; it must
-    //    not touch the settings, which do not exist yet.
-    tovrel::TMain Main;
-    // 2. The about box.
-    tovrel::TAboutBox AboutBox(&Main);
-    Main.setAboutBox(&AboutBox);
-    // 3. The settings dialog and model come here; they load every setting before the
-    //    window is shown, and wire "Settings...", "Upload checked" and "Copy checked links".
-
-    Main.show();
-    return app.exec();
+    // A host that never returns from its upload call must not keep a closed window's
+    // process alive: give the current picture a few seconds, then leave without waiting.
+    // Settings are written as they change and lists only when saved, so nothing is lost.
+    if (!program->stopUpload(5.0))
+        std::quick_exit(result);
+    program.reset();
+    return result;
 }

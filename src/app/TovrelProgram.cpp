@@ -1,0 +1,97 @@
+#include "TovrelProgram.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QStatusBar>
+
+#include <chrono>
+#include <thread>
+
+#include "Help.h"
+#include "LinkCopy.h"
+#include "PictureListModel.h"
+#include "PictureListRows.h"
+#include "PictureUploadJob.h"
+#include "TAboutBox.h"
+#include "TMain.h"
+#include "TPictureView.h"
+#include "TSettingsForm.h"
+
+namespace tovrel {
+
+namespace {
+
+// The checked rows, in list order, as "Copy checked links" formats them.
+std::vector<LinkRow> checkedLinkRows(const PictureListModel &pictures)
+{
+    std::vector<LinkRow> rows;
+    for (int row = 0; row < pictures.count(); ++row) {
+        if (!pictures.checked(row))
+            continue;
+        rows.push_back({pictures.caption(row), pictures.subItem(row, PictureListModel::SubItemLink),
+                        pictures.record(row).Comment});
+    }
+    return rows;
+}
+
+} // namespace
+
+TovrelProgram::TovrelProgram(SettingsPaths paths)
+{
+    // 1. The main window; it must not touch the settings, which do not exist yet.
+    Main_ = std::make_unique<TMain>();
+    // 2. The about box.
+    AboutBox_ = std::make_unique<TAboutBox>(Main_.get());
+    Main_->setAboutBox(AboutBox_.get());
+    // 3. The settings dialog: creating it loads every stored setting and applies them
+    //    (host, watermark and border), all before the window is first shown.
+    SettingsForm_ = std::make_unique<TSettingsForm>(std::move(paths), TSettingsForm::Hooks{}, Main_.get());
+    SettingsForm_->setHelpPages(&helpPageAddress, &ShowHelpPage);
+
+    TSettings &model = SettingsForm_->model();
+    Main_->setTitleSource([] { return QString::fromStdString(TSettings::Title()); });
+    Main_->setSettingsCommand([this] { SettingsForm_->execSettings(); });
+
+    PictureListModel &pictures = *Main_->FPictureView->pictures();
+    Main_->setCopyLinksCommand([this, &pictures, &model] {
+        const QString notice = CopyCheckedLinks(checkedLinkRows(pictures), model, QGuiApplication::clipboard());
+        if (!notice.isEmpty())
+            Main_->Info->showMessage(notice);
+    });
+
+    // The job reaches the rows through a mirror that never makes it wait for this thread,
+    // so closing the window while a picture is being sent cannot dead-lock.
+    Rows_ = std::make_unique<PictureListRows>(pictures);
+    QObject::connect(Rows_.get(), &PictureListRows::statusRequested, Main_->Info,
+                     [this](const QString &text) { Main_->Info->showMessage(text); });
+    QObject::connect(Rows_.get(), &PictureListRows::messageRequested, Main_.get(),
+                     [this](const QString &text, const QString &caption) {
+                         QMessageBox::warning(Main_.get(), caption, text);
+                     });
+    Upload_ = std::make_unique<PictureUploadJob>(*Rows_, [&model] { return model.uploadOptions(); });
+    Main_->setUploadCommand([this] { Upload_->start(); });
+}
+
+TovrelProgram::~TovrelProgram()
+{
+    // The job reads the settings model and the rows: it goes before them.
+    Upload_.reset();
+    Rows_.reset();
+    SettingsForm_.reset();
+    AboutBox_.reset();
+    Main_.reset();
+}
+
+bool TovrelProgram::stopUpload(double seconds)
+{
+    Upload_->requestStop();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (Upload_->isRunning()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+} // namespace tovrel

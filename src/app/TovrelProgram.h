@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "TSettings.h"
+
+namespace tovrel {
+
+class PictureListRows;
+class PictureUploadJob;
+class TAboutBox;
+class TMain;
+class TSettingsForm;
+
+// The whole program, composed in its start order: the main window (which builds the
+// picture list and starts the announcement), the about box, then the settings dialog,
+// whose creation loads and applies every stored setting. The commands whose work lives in
+// other subsystems ("Upload checked", "Copy checked links", "Settings...") are wired here.
+class TovrelProgram {
+public:
+    explicit TovrelProgram(SettingsPaths paths = {});
+    // Stops a running upload after its current picture, then takes the forms down.
+    ~TovrelProgram();
+
+    TMain &Main() { return *Main_; }
+    TAboutBox &AboutBox() { return *AboutBox_; }
+    TSettingsForm &SettingsForm() { return *SettingsForm_; }
+    PictureUploadJob &Upload() { return *Upload_; }
+
+    // Asks a running upload to stop after its current picture and waits at most
+    // `seconds` for it; false when it is still inside the host's upload call then.
+    bool stopUpload(double seconds);
+
+private:
+    std::unique_ptr<TMain> Main_;
+    std::unique_ptr<TAboutBox> AboutBox_;
+    std::unique_ptr<TSettingsForm> SettingsForm_;
+    std::unique_ptr<PictureListRows> Rows_;
+    std::unique_ptr<PictureUploadJob> Upload_;
+};
+
+} // namespace tovrel

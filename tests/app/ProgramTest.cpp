@@ -1,0 +1,144 @@
+// The program composed whole: start order, and the commands wired across subsystems
+// ("Upload checked" through the test plug-in, "Copy checked links", the title).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "../upload/TestHost.h"
+#include "PictureListModel.h"
+#include "PictureUploadJob.h"
+#include "TMain.h"
+#include "TPictureView.h"
+#include "TSettingsForm.h"
+#include "TovrelProgram.h"
+
+namespace {
+
+using namespace tovrel;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // The default watermark and border beside the executable, as the program folder has them.
+        const QString source = QStringLiteral(TOVREL_SOURCE_DIR "/assets/");
+        QDir(dir.path()).mkpath(QStringLiteral("watermarks"));
+        QDir(dir.path()).mkpath(QStringLiteral("borders"));
+        QFile::copy(source + QStringLiteral("watermarks/kestrin.png"), path("watermarks/kestrin.png"));
+        QFile::copy(source + QStringLiteral("borders/black1white15.bmp"), path("borders/black1white15.bmp"));
+        writeSettings("[Settings]\r\nHostName=Test host\r\nPictureModify=1\r\nLinkFormat=None\r\n");
+
+        QImage picture(40, 30, QImage::Format_RGB888);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(path("photo.png")));
+    }
+
+    QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+    void writeSettings(const char *text)
+    {
+        QFile file(path("setings.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    SettingsPaths paths() const
+    {
+        SettingsPaths p;
+        p.programDir = dir.path().toStdString();
+        return p;
+    }
+
+    static void waitForUpload(TovrelProgram &program)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (program.Upload().isRunning() && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The rows' updates arrive as queued calls after the thread has finished.
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    TestHost host;
+};
+
+TEST_F(ProgramTest, UploadCheckedSendsThroughTheStoredHostAndFillsTheRow)
+{
+    testhost::Behaviour behaviour;
+    behaviour.link = "https://pictures.test/p/1";
+    host.configure(behaviour);
+
+    TovrelProgram program(paths());
+    PictureListModel &pictures = *program.Main().FPictureView->pictures();
+    program.Main().AddPictureFiles({path("photo.png"), path("photo.png")});
+    pictures.setChecked(0, true);
+
+    program.Main().UploadChecked();
+    waitForUpload(program);
+
+    EXPECT_EQ(pictures.subItem(0, PictureListModel::SubItemState), "Done");
+    EXPECT_EQ(pictures.subItem(0, PictureListModel::SubItemLink), "https://pictures.test/p/1");
+    EXPECT_FALSE(pictures.subItem(0, PictureListModel::SubItemFileSize).empty());
+    // The unchecked row is left as it was.
+    EXPECT_EQ(pictures.subItem(1, PictureListModel::SubItemState), "Ready");
+
+    const testhost::Record record = host.record();
+    ASSERT_EQ(record.uploads.size(), 1u);
+    EXPECT_EQ(record.uploads[0].fileName, path("photo.png").toStdString());
+}
+
+TEST_F(ProgramTest, CopyCheckedLinksUsesTheStoredLinkFormat)
+{
+    TovrelProgram program(paths());
+    PictureListModel &pictures = *program.Main().FPictureView->pictures();
+    program.Main().AddPictureFiles({path("photo.png"), path("photo.png")});
+    pictures.setCell(pictures.rowIds()[0], PictureListModel::SubItemLink, "https://a.test/1");
+    pictures.setCell(pictures.rowIds()[1], PictureListModel::SubItemLink, "https://a.test/2");
+    pictures.setChecked(1, true);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    program.Main().CopyCheckedLinks();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://a.test/2\r\n"));
+}
+
+TEST_F(ProgramTest, LoadingAListPutsTheSettingsTitleInTheCaption)
+{
+    TovrelProgram program(paths());
+    program.Main().AddPictureFiles({path("photo.png")});
+    program.Main().FPictureView->pictures()->SaveToFile(path("list.pli").toStdString());
+
+    program.Main().LoadPictureListFiles({path("list.pli")});
+    EXPECT_EQ(program.Main().windowTitle(), QStringLiteral("Kestrin Tovrel DEMO - ") + path("list.pli"));
+}
+
+TEST_F(ProgramTest, ClosingDuringAnEndlessUploadDoesNotWaitForTheHost)
+{
+    testhost::Behaviour behaviour;
+    behaviour.delayMs = 3000;
+    host.configure(behaviour);
+
+    TovrelProgram program(paths());
+    program.Main().AddPictureFiles({path("photo.png")});
+    program.Main().FPictureView->pictures()->setChecked(0, true);
+    program.Main().UploadChecked();
+    // Wait until the picture is with the host: a stop is only looked at between pictures.
+    QElapsedTimer timer;
+    timer.start();
+    while (host.record().resets == 0 && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    timer.restart();
+    EXPECT_FALSE(program.stopUpload(0.2));
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(program.stopUpload(10.0));
+}
+
+} // namespace
