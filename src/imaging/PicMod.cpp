@@ -31,7 +31,14 @@ Bitmap quarter(const Bitmap &source, int32_t x, int32_t y)
 
 void ResizePicture(Picture &picture, int32_t newWidth, int filterIndex)
 {
-    Bitmap source = picture.toBitmap();
+    // A decoded picture is read in place; only the kinds drawn on demand need a bitmap made.
+    Bitmap drawn;
+    const Bitmap *decoded = picture.decodedBitmap();
+    if (!decoded) {
+        drawn = picture.toBitmap();
+        decoded = &drawn;
+    }
+    const Bitmap &source = *decoded;
     if (source.empty())
         throw ImagingError("Source bitmap too small");
     const int32_t newHeight = mulDiv(newWidth, source.height(), source.width());

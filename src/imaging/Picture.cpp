@@ -134,6 +134,18 @@ Bitmap Picture::toBitmap() const
     }
 }
 
+const Bitmap *Picture::decodedBitmap() const
+{
+    switch (m_kind) {
+    case GraphicKind::Bitmap:
+    case GraphicKind::Jpeg:
+    case GraphicKind::Pack:
+        return m_bitmap.get();
+    default:
+        return nullptr;
+    }
+}
+
 void Picture::drawOnto(Bitmap &target, int32_t x, int32_t y) const
 {
     switch (m_kind) {

@@ -83,6 +83,9 @@ public:
     // The picture as a 24-bit bitmap: a PNG or icon drawn onto white by its transparency,
     // a JPEG decoded. Throws ImagingError for a metafile, which has no renderer here.
     Bitmap toBitmap() const;
+    // The graphic's own decoded bitmap for the kinds that hold one (bitmap, JPEG, pack), else
+    // nullptr: lets a step read the pixels without the copy toBitmap makes.
+    const Bitmap *decodedBitmap() const;
 
     // Draws the graphic onto target with its top-left corner at (x, y), clipped, by the
     // graphic's drawing rule (alpha blending, transparent colour, or a plain copy).

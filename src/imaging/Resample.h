@@ -35,5 +35,14 @@ void ResampleBitmap(Bitmap &src, Bitmap &dst, Kernel kernel, float support);
 
 // ResampleBitmap with a row of FilterTable; an index outside 0..6 throws ImagingError.
 void ResampleWithFilter(Bitmap &src, Bitmap &dst, int filterIndex);
+void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex);
+void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support);
+
+// Process-wide knobs of the passes; every setting gives the same bytes. The vector path is
+// used when the processor has it (AVX2 with FMA) unless switched off; threads default to the
+// processor count, at most 2 are used.
+void setResampleSimd(bool enabled);
+bool resampleSimdAvailable(); // the processor has the vector path and it is switched on
+void setResampleThreads(int threads);
 
 } // namespace tovrel

@@ -131,6 +131,36 @@ Bitmap resample(const Bitmap &src, int32_t dw, int32_t dh, const FilterEntry &fe
 
 } // namespace
 
+// Every result test runs on each path of the passes: scalar on one thread, scalar split
+// between threads, and the vector path (where the processor has it) split between threads.
+struct Path {
+    bool simd;
+    int threads;
+    const char *name;
+};
+
+class ResamplePaths : public ::testing::TestWithParam<Path>
+{
+protected:
+    void SetUp() override
+    {
+        setResampleSimd(GetParam().simd);
+        setResampleThreads(GetParam().threads);
+        if (GetParam().simd && !resampleSimdAvailable())
+            GTEST_SKIP() << "no vector path on this processor";
+    }
+    void TearDown() override
+    {
+        setResampleSimd(true);
+        setResampleThreads(0);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, ResamplePaths,
+                         ::testing::Values(Path{false, 1, "Scalar"}, Path{false, 2, "ScalarThreads"},
+                                           Path{true, 2, "VectorThreads"}, Path{true, 3, "VectorThreeThreads"}),
+                         [](const ::testing::TestParamInfo<Path> &info) { return std::string(info.param.name); });
+
 TEST(Resample, RefusesEmptySourceAndLeavesDestination)
 {
     for (auto [w, h] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{0, 0}}) {
@@ -202,7 +232,7 @@ TEST(Resample, KernelValues)
     EXPECT_LT(std::fabs(Lanczos3Kernel(1.0f)), 1e-6f);
 }
 
-TEST(Resample, OnePixelFillsAnySize)
+TEST_P(ResamplePaths, OnePixelFillsAnySize)
 {
     for (int filter = 0; filter < FilterCount; ++filter) {
         Bitmap src(1, 1);
@@ -218,7 +248,7 @@ TEST(Resample, OnePixelFillsAnySize)
     }
 }
 
-TEST(Resample, SameSizeIsIdentityForBoxTriangleHermite)
+TEST_P(ResamplePaths, SameSizeIsIdentityForBoxTriangleHermite)
 {
     const Bitmap src = noise(7, 5, 3);
     for (int filter : {0, 1, 2}) {
@@ -237,7 +267,7 @@ struct RowCase {
 
 // Same-size rows show the weights and the two different edge reflections; enlarging with
 // the triangle halves neighbours and shows ties going to even.
-TEST(Resample, RowsByTheRules)
+TEST_P(ResamplePaths, RowsByTheRules)
 {
     const RowCase cases[] = {
         {3, {0, 80, 160, 240, 40}, 5, {20, 80, 160, 205, 65}}, // Bell 1/8 3/4 1/8
@@ -257,7 +287,7 @@ TEST(Resample, RowsByTheRules)
     }
 }
 
-TEST(Resample, OvershootIsClampedNotWrapped)
+TEST_P(ResamplePaths, OvershootIsClampedNotWrapped)
 {
     // Beside a hard edge these filters ring below 0 on the dark side and above 255 on the
     // bright side; the runs of 0 and 255 next to the edge are those clamped sums.
@@ -275,7 +305,7 @@ struct SizeCase {
     int32_t sw, sh, dw, dh;
 };
 
-TEST(Resample, MatchesPerPixelWalkOfTheRules)
+TEST_P(ResamplePaths, MatchesPerPixelWalkOfTheRules)
 {
     const SizeCase sizes[] = {
         {100, 3, 50, 2}, // halving: up to five columns per output with the triangle
@@ -285,6 +315,8 @@ TEST(Resample, MatchesPerPixelWalkOfTheRules)
         {1, 6, 4, 3},    // one source column
         {2, 2, 1, 9},    // wide filters reach past a 2-pixel source: clamped
         {40, 1, 7, 1},   // one source row
+        {100, 150, 45, 135}, // several bands of destination rows, threads, vector tails
+        {31, 70, 45, 131},   // enlarging over several bands
     };
     for (const SizeCase &s : sizes) {
         const Bitmap src = noise(s.sw, s.sh, unsigned(s.sw * 31 + s.dh));
@@ -301,7 +333,7 @@ TEST(Resample, MatchesPerPixelWalkOfTheRules)
 
 // Multiplying and adding in float rounds twice; on this picture that changes bytes, and the
 // resampler must still agree with the single rounding of the exact sum.
-TEST(Resample, SumsRoundTheExactSum)
+TEST_P(ResamplePaths, SumsRoundTheExactSum)
 {
     const Bitmap src = noise(64, 48, 1);
     const Bitmap fast = resampled(src, 64, 48, 4);
@@ -313,4 +345,25 @@ TEST(Resample, SumsRoundTheExactSum)
         naiveDiffers += std::memcmp(naive.row(y), exact.row(y), 64 * 3) != 0;
     }
     EXPECT_GT(naiveDiffers, 0) << "the picture no longer tells the two roundings apart";
+}
+
+// Big pictures, beyond what the per-pixel walk can check quickly: every path gives the bytes
+// of the scalar one-thread path.
+TEST_P(ResamplePaths, LargePicturesMatchTheScalarPath)
+{
+    const SizeCase sizes[] = {{1203, 611, 347, 250}, {97, 61, 403, 371}};
+    for (const SizeCase &s : sizes) {
+        const Bitmap src = noise(s.sw, s.sh, unsigned(s.dw));
+        for (int filter : {1, 5, 6}) {
+            const Bitmap fast = resampled(src, s.dw, s.dh, filter);
+            setResampleSimd(false);
+            setResampleThreads(1);
+            const Bitmap scalar = resampled(src, s.dw, s.dh, filter);
+            SetUp();
+            for (int32_t y = 0; y < s.dh; ++y)
+                ASSERT_EQ(std::memcmp(fast.row(y), scalar.row(y), size_t(s.dw) * 3), 0)
+                    << FilterTable[filter].name << " " << s.sw << "x" << s.sh << "->" << s.dw << "x" << s.dh
+                    << " row " << y;
+        }
+    }
 }

@@ -1,0 +1,156 @@
+#!/bin/sh
+# Times the picture preparation beside other image tools on this machine, each as one whole
+# command, in alternation, and prints medians, ratios and peak memory.
+#   bench/peers.sh [BUILD_DIR]     (default: build; needs its bench/tovrel_peer_driver)
+# RUNS (default 5) sets the rounds; FILTERS (default "0 1 2 3 4 5 6") the resize filters.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../build}
+driver=$build/bench/tovrel_peer_driver
+if [ ! -x "$driver" ]; then
+  echo "No $driver: build it first (cmake --build $build --target tovrel_peer_driver)" >&2
+  exit 1
+fi
+
+# Debian's tools; /usr/bin/python3 because python3-pil is installed for it.
+need=""
+command -v vips >/dev/null || need="$need libvips-tools"
+command -v gm >/dev/null || need="$need graphicsmagick"
+[ -x /usr/bin/convert-im6.q16 ] || need="$need imagemagick"
+/usr/bin/python3 -c 'import PIL' 2>/dev/null || need="$need python3-pil"
+command -v cjpeg >/dev/null || need="$need libjpeg-turbo-progs"
+if [ -n "$need" ]; then
+  echo "Installing:$need" >&2
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get install -y --no-install-recommends $need >&2
+fi
+
+work=${TMPDIR:-/tmp}/tovrel-peers
+mkdir -p "$work"
+exec /usr/bin/python3 - "$driver" "$work" <<'PY'
+import os, statistics, subprocess, sys, time
+from PIL import Image, ImageDraw, ImageFilter
+import random
+
+driver, work = sys.argv[1], sys.argv[2]
+runs = int(os.environ.get("RUNS", "5"))
+filters = [int(f) for f in os.environ.get("FILTERS", "0 1 2 3 4 5 6").split()]
+P = lambda name: os.path.join(work, name)
+
+# Inputs: a 4000x3000 photo-like picture (smooth shapes, gradients, fine noise), a 300x100
+# watermark with graded alpha, and the same picture uncompressed.
+if not os.path.exists(P("source.jpg")):
+    rnd = random.Random(5)
+    img = Image.linear_gradient("L").resize((4000, 3000))
+    img = Image.merge("RGB", (img, img.rotate(90).resize((4000, 3000)), img.transpose(Image.FLIP_LEFT_RIGHT)))
+    d = ImageDraw.Draw(img)
+    for _ in range(300):
+        x, y, r = rnd.randrange(4000), rnd.randrange(3000), rnd.randrange(20, 400)
+        d.ellipse((x - r, y - r, x + r, y + r), fill=tuple(rnd.randrange(256) for _ in range(3)))
+    img = img.filter(ImageFilter.GaussianBlur(6))
+    noise = Image.effect_noise((4000, 3000), 24).convert("RGB")
+    img = Image.blend(img, noise, 0.12)
+    img.save(P("source.jpg"), quality=92)
+    img.save(P("source.ppm"))
+    img.save(P("source.bmp"))
+    wm = Image.new("RGBA", (300, 100), (255, 255, 255, 0))
+    d = ImageDraw.Draw(wm)
+    for x in range(300):
+        d.line((x, 0, x, 99), fill=(255, 255, 255 - x // 2, 60 + x // 2))
+    d.rectangle((20, 30, 280, 70), fill=(20, 40, 200, 230))
+    wm.save(P("watermark.png"))
+    # The resized picture the JPEG floor encodes.
+    subprocess.run([driver, "resize", P("source.bmp"), "5", P("floor.bmp")], check=True)
+    Image.open(P("floor.bmp")).save(P("floor.ppm"))
+
+IM = "/usr/bin/convert-im6.q16"
+src, wm = P("source.jpg"), P("watermark.png")
+pil_job = """
+import sys
+from PIL import Image
+a = Image.open(sys.argv[1]); a.draft = None
+a = a.resize((1024, 1024 * a.height // a.width), Image.LANCZOS)
+w = Image.open(sys.argv[2])
+a.paste(w, (a.width - w.width - 5, a.height - w.height - 5), w)
+a.save(sys.argv[3], quality=90)
+"""
+pil_resize = """
+import sys
+from PIL import Image
+a = Image.open(sys.argv[1])
+a.resize((1024, 1024 * a.height // a.width), getattr(Image, sys.argv[2])).save(sys.argv[3])
+"""
+vips_job = ("vips resize {s} {o}.v 0.256 --kernel lanczos3 && "
+            "vips composite2 {o}.v {w} {o}.jpg[Q=90] over --x 719 --y 663 && rm -f {o}.v")
+
+jobs = {
+    "tovrel": [driver, "job", src, wm, P("out-tovrel.jpg")],
+    "tovrel 1 thread": ["env", "TOVREL_THREADS=1", driver, "job", src, wm, P("out-tovrel1.jpg")],
+    "tovrel scalar": ["env", "TOVREL_SCALAR=1", driver, "job", src, wm, P("out-tovrels.jpg")],
+    "libvips": ["sh", "-c", vips_job.format(s=src, w=wm, o=P("out-vips"))],
+    "libvips 1 thread": ["sh", "-c", "VIPS_CONCURRENCY=1 " + vips_job.format(s=src, w=wm, o=P("out-vips1"))],
+    "GraphicsMagick": ["gm", "convert", src, "-filter", "Lanczos", "-resize", "1024x", "-draw",
+                       f"image Over 719,663 300,100 '{wm}'", "-quality", "90", P("out-gm.jpg")],
+    "Pillow": ["/usr/bin/python3", "-c", pil_job, src, wm, P("out-pil.jpg")],
+    "ImageMagick": [IM, src, "-filter", "Lanczos", "-resize", "1024x", wm, "-gravity", "SouthEast",
+                    "-geometry", "+5+5", "-composite", "-quality", "90", P("out-im.jpg")],
+    "libjpeg-turbo floor": ["sh", "-c", "djpeg {s} >/dev/null && cjpeg -quality 90 {f} >{o}".format(
+        s=src, f=P("floor.ppm"), o=P("out-floor.jpg"))],
+}
+
+# Ours, then the nearest kernel each other tool has.
+names = ["Box", "Triangle", "Hermite", "Bell", "B-Spline", "Lanczos3", "Mitchell"]
+vips_k = ["nearest", "linear", "cubic", "cubic", "cubic", "lanczos3", "mitchell"]
+magick_f = ["Box", "Triangle", "Hermite", "Quadratic", "Cubic", "Lanczos", "Mitchell"]
+pil_f = ["BOX", "BILINEAR", "BICUBIC", "BICUBIC", "BICUBIC", "LANCZOS", "BICUBIC"]
+resizes = {}
+ppm = P("source.ppm")
+for f in filters:
+    resizes[f] = {
+        "tovrel": [driver, "resize", P("source.bmp"), str(f), P("r-tovrel.bmp")],
+        "libvips": ["vips", "resize", ppm, P("r-vips.ppm"), "0.256", "--kernel", vips_k[f]],
+        "GraphicsMagick": ["gm", "convert", ppm, "-filter", magick_f[f], "-resize", "1024x", P("r-gm.ppm")],
+        "ImageMagick": [IM, ppm, "-filter", magick_f[f], "-resize", "1024x", P("r-im.ppm")],
+        "Pillow": ["/usr/bin/python3", "-c", pil_resize, ppm, pil_f[f], P("r-pil.ppm")],
+    }
+
+def run(cmd):
+    t = time.perf_counter()
+    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(p.pid, 0)
+    dt = time.perf_counter() - t
+    if status != 0:
+        sys.exit("failed: " + " ".join(cmd))
+    return dt, usage.ru_maxrss / 1024.0
+
+def measure(group):
+    times = {k: [] for k in group}
+    mem = {k: 0.0 for k in group}
+    for k in group:  # warm the page cache
+        run(group[k])
+    for _ in range(runs):
+        for k in group:
+            dt, m = run(group[k])
+            times[k].append(dt)
+            mem[k] = max(mem[k], m)
+    return {k: statistics.median(v) for k, v in times.items()}, mem
+
+print(f"Job: decode 4000x3000 JPEG, Lanczos to width 1024, 300x100 alpha watermark, JPEG 90 "
+      f"(median of {runs}, {os.cpu_count()} cores)")
+med, mem = measure(jobs)
+ours = med["tovrel"]
+print(f"{'tool':22} {'median s':>9} {'tovrel/tool':>12} {'peak MiB':>9}")
+for k in jobs:
+    print(f"{k:22} {med[k]:9.3f} {ours / med[k]:12.2f} {mem[k]:9.1f}")
+print(f"targets: tovrel/libvips {ours / med['libvips']:.2f} (<= 0.60), "
+      f"tovrel/floor {ours / med['libjpeg-turbo floor']:.2f} (<= 2.00), peak {mem['tovrel']:.1f} MiB (<= 64)")
+print()
+print(f"Resize alone: 4000x3000 to width 1024 from BMP (tovrel) / PPM (others), median of {runs}")
+print(f"{'filter':10} {'tovrel':>7} {'libvips':>8} {'GM':>7} {'IM':>7} {'Pillow':>7} {'best peer':>15} {'ratio':>6}")
+for f in filters:
+    med, _ = measure(resizes[f])
+    peers = {k: v for k, v in med.items() if k != "tovrel"}
+    best = min(peers, key=peers.get)
+    print(f"{names[f]:10} {med['tovrel']:7.3f} {med['libvips']:8.3f} {med['GraphicsMagick']:7.3f} "
+          f"{med['ImageMagick']:7.3f} {med['Pillow']:7.3f} {best:>15} {med['tovrel'] / peers[best]:6.2f}")
+PY

@@ -1,0 +1,72 @@
+// One whole command per run, as the other tools are timed: read, prepare, write.
+//   tovrel_peer_driver job SOURCE.jpg WATERMARK.png OUT.jpg
+//       width 1024 with Lanczos3, watermark 5 px inside the bottom-right corner, JPEG 90
+//   tovrel_peer_driver resize SOURCE.bmp FILTER OUT.bmp
+//       width 1024 with FilterTable[FILTER]
+// TOVREL_SCALAR=1 forces the scalar resampler, TOVREL_THREADS=N limits its threads.
+#include "Codecs.h"
+#include "JpegEncoder.h"
+#include "PicMod.h"
+#include "PictureLoader.h"
+#include "Resample.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+using namespace tovrel;
+
+namespace
+{
+
+std::unique_ptr<Picture> load(const char *file)
+{
+    bool modified = false;
+    std::string reason;
+    std::unique_ptr<Picture> p = LoadPicture(file, modified, &reason);
+    if (!p)
+        throw std::runtime_error(std::string(file) + ": " + reason);
+    return p;
+}
+
+void write(const char *file, const std::vector<uint8_t> &bytes)
+{
+    std::FILE *f = std::fopen(file, "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
+        throw std::runtime_error(std::string("cannot write ") + file);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (const char *s = std::getenv("TOVREL_SCALAR"); s && std::strcmp(s, "1") == 0)
+        setResampleSimd(false);
+    if (const char *t = std::getenv("TOVREL_THREADS"))
+        setResampleThreads(std::atoi(t));
+    try {
+        if (argc == 5 && std::strcmp(argv[1], "job") == 0) {
+            std::unique_ptr<Picture> picture = load(argv[2]);
+            const std::unique_ptr<Picture> watermark = load(argv[3]);
+            ResizePicture(*picture, 1024, 5);
+            AddWatermark(*picture, *watermark, 3, -5, -5);
+            write(argv[4], PictureToJPEG(*picture, 90));
+            return 0;
+        }
+        if (argc == 5 && std::strcmp(argv[1], "resize") == 0) {
+            std::unique_ptr<Picture> picture = load(argv[2]);
+            ResizePicture(*picture, 1024, std::atoi(argv[3]));
+            write(argv[4], picture->save());
+            return 0;
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: %s job SOURCE.jpg WATERMARK.png OUT.jpg | resize SOURCE.bmp FILTER OUT.bmp\n",
+                 argv[0]);
+    return 2;
+}
