@@ -57,7 +57,10 @@ public:
 
     tovrel::TSettings::Paths paths(std::string hostsFolder = {}) const
     {
-        return {path(), hostsFolder.empty() ? path() + "Hosts" : std::move(hostsFolder)};
+        tovrel::TSettings::Paths p;
+        p.programDir = path();
+        p.hostsFolder = hostsFolder.empty() ? path() + "Hosts" : std::move(hostsFolder);
+        return p;
     }
 
 private:
