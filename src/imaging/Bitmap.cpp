@@ -3,11 +3,44 @@
 #include "ImagingError.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
+
+#include <sys/mman.h>
 
 namespace tovrel
 {
+
+namespace
+{
+
+// Large pixel buffers are asked for in huge pages where the system offers them: a 4000 x 3000
+// picture then costs a few dozen page faults instead of nine thousand.
+constexpr size_t HugePage = size_t(2) << 20;
+
+uint8_t *allocatePixels(size_t bytes)
+{
+    void *p = nullptr;
+    if (bytes >= 2 * HugePage) {
+        p = std::aligned_alloc(HugePage, (bytes + HugePage - 1) / HugePage * HugePage);
+        if (p)
+            ::madvise(p, bytes, MADV_HUGEPAGE); // a hint: failure only costs the speed-up
+    } else {
+        p = std::malloc(bytes);
+    }
+    if (!p)
+        throw std::bad_alloc();
+    return static_cast<uint8_t *>(p);
+}
+
+} // namespace
+
+void Bitmap::FreePixels::operator()(uint8_t *p) const noexcept
+{
+    std::free(p);
+}
 
 void checkPictureSize(int64_t width, int64_t height)
 {
@@ -27,8 +60,23 @@ Bitmap::Bitmap(int32_t width, int32_t height, uint8_t fill)
     m_height = height;
     m_stride = strideFor(width);
     if (byteSize() > 0) {
-        m_data.reset(new uint8_t[byteSize()]);
+        m_data.reset(allocatePixels(byteSize()));
         this->fill(fill);
+    }
+}
+
+Bitmap::Bitmap(int32_t width, int32_t height, Unfilled)
+{
+    checkPictureSize(width, height);
+    m_width = width;
+    m_height = height;
+    m_stride = strideFor(width);
+    if (byteSize() > 0) {
+        m_data.reset(allocatePixels(byteSize()));
+        const size_t used = size_t(width) * 3;
+        if (size_t(m_stride) > used)
+            for (int32_t y = 0; y < height; ++y)
+                std::memset(row(y) + used, 0, size_t(m_stride) - used);
     }
 }
 
@@ -38,7 +86,7 @@ Bitmap::Bitmap(const Bitmap &other)
       m_stride(other.m_stride)
 {
     if (other.m_data) {
-        m_data.reset(new uint8_t[byteSize()]);
+        m_data.reset(allocatePixels(byteSize()));
         std::memcpy(m_data.get(), other.m_data.get(), byteSize());
     }
 }

@@ -18,6 +18,10 @@ struct Bitmap {
     // White-filled: every new bitmap of the modification steps starts white.
     Bitmap(int32_t width, int32_t height);
     Bitmap(int32_t width, int32_t height, uint8_t fill);
+    // Pixels left as they come, the row padding zeroed: for a decoder that writes every row.
+    struct Unfilled {
+    };
+    Bitmap(int32_t width, int32_t height, Unfilled);
 
     Bitmap(const Bitmap &other);
     Bitmap &operator=(const Bitmap &other);
@@ -53,7 +57,10 @@ private:
     int32_t m_width = 0;
     int32_t m_height = 0;
     ptrdiff_t m_stride = 0;
-    std::unique_ptr<uint8_t[]> m_data;
+    struct FreePixels {
+        void operator()(uint8_t *p) const noexcept;
+    };
+    std::unique_ptr<uint8_t[], FreePixels> m_data;
 };
 
 // Throws ImagingError when a picture of this size is refused (negative or above the limit).

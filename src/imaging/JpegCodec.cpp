@@ -79,7 +79,7 @@ bool decodeInto(DecodeState &s, const uint8_t *data, size_t size)
     jpeg_start_decompress(&cinfo);
     Bitmap &out = *s.out;
     try {
-        out = Bitmap(int32_t(cinfo.output_width), int32_t(cinfo.output_height), 0);
+        out = Bitmap(int32_t(cinfo.output_width), int32_t(cinfo.output_height), Bitmap::Unfilled{});
     } catch (const ImagingError &) {
         s.sizeError = "JPEG picture too large";
         jpeg_destroy_decompress(&cinfo);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -518,8 +519,17 @@ void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support
     const float ys = scaleFor(dst.height(), src.height());
 
     // Everything is computed before dst is touched, so a failure leaves it as it was.
+    // The kernels can be slow to evaluate (Lanczos3's sines): both lists are made at once.
+    auto makeDown = [&] { return buildLists(dst.height(), src.height(), ys, kernel, support); };
+    std::future<ContributionLists> pending;
+    if (threadCount() > 1) {
+        try {
+            pending = std::async(std::launch::async, makeDown);
+        } catch (const std::system_error &) {
+        }
+    }
     const ContributionLists across = buildLists(dst.width(), src.width(), xs, kernel, support);
-    const ContributionLists down = buildLists(dst.height(), src.height(), ys, kernel, support);
+    const ContributionLists down = pending.valid() ? pending.get() : makeDown();
     Bitmap out(dst.width(), dst.height(), 0);
     resample(src, out, across, down);
     dst = std::move(out);
