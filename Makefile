@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps configure clean bench tsan asan fuzz reliability
+.PHONY: run test build deps configure clean bench bench-peers tsan asan fuzz reliability
 
 deps:
 	@scripts/install-deps
@@ -52,3 +52,11 @@ fuzz: deps
 	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTOVREL_FUZZ=ON $(CMAKE_FLAGS); fi
 	cmake --build $(FUZZ_BUILD) --target $(FUZZERS) -j$(JOBS)
 	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZERS)
+
+# Whole-command times beside other image tools (bench/peers.sh); a Release tree of its own.
+PEERS_BUILD ?= build-release
+bench-peers:
+	@if [ ! -f $(PEERS_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(PEERS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS); fi
+	cmake --build $(PEERS_BUILD) --target tovrel_peer_driver -j$(JOBS)
+	bench/peers.sh $(PEERS_BUILD)
