@@ -93,8 +93,47 @@ std::string extensionOf(const std::string &fileName)
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
+uint32_t littleEndian(const uint8_t *p, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = v << 8 | p[i];
+    return v;
+}
+
+// The common plain BMP (40-byte header, 24 bits, uncompressed, all rows present) already holds
+// this program's row layout: its rows are copied as they are instead of passing through Qt's
+// reader and two conversions. Any other BMP returns false and goes to Qt.
+bool readPlainBmp24(const std::vector<uint8_t> &bytes, Bitmap &out)
+{
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M')
+        return false;
+    const uint8_t *h = bytes.data();
+    const uint32_t offset = littleEndian(h + 10, 4);
+    const int64_t width = int32_t(littleEndian(h + 18, 4)), height = int32_t(littleEndian(h + 22, 4));
+    if (littleEndian(h + 14, 4) != 40 || littleEndian(h + 26, 2) != 1 || littleEndian(h + 28, 2) != 24 ||
+        littleEndian(h + 30, 4) != 0 || offset < 54 || width <= 0 || height == 0)
+        return false;
+    const int64_t rows = height < 0 ? -height : height;
+    if (width * rows > MaxPicturePixels)
+        return false;
+    const int64_t stride = Bitmap::strideFor(int32_t(width));
+    if (int64_t(offset) + stride * rows > int64_t(bytes.size()))
+        return false;
+    Bitmap b(int32_t(width), int32_t(rows), Bitmap::Unfilled{});
+    const size_t used = size_t(width) * 3;
+    for (int64_t y = 0; y < rows; ++y) {
+        const int64_t fileRow = height < 0 ? y : rows - 1 - y; // positive heights are bottom-up
+        std::memcpy(b.row(int32_t(y)), h + offset + fileRow * stride, used);
+    }
+    out = std::move(b);
+    return true;
+}
+
 Picture readAsBmp(const std::vector<uint8_t> &bytes)
 {
+    if (Bitmap plain; readPlainBmp24(bytes, plain))
+        return Picture(std::move(plain));
     const codecs::QtDecoded d = codecs::decodeWithQt(bytes.data(), bytes.size(), "bmp");
     Bitmap b(d.rgba.width, d.rgba.height, 0);
     const uint8_t *s = d.rgba.pixels.data();

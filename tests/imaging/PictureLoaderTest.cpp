@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include <jpeglib.h>
 #include <unistd.h>
@@ -468,4 +469,54 @@ TEST(JpegDecoding, CmykBecomesColour)
     EXPECT_LE(int(p >> 16), 3);
     EXPECT_GE(int(p >> 8 & 0xFF), 252);
     EXPECT_GE(int(p & 0xFF), 252);
+}
+
+// Plain 24-bit BMPs are copied row by row instead of read by Qt; the pixels must be Qt's.
+TEST(BmpReading, PlainRowsGiveQtsPixels)
+{
+    const TempDir dir;
+    std::vector<std::string> files;
+    for (const char *name : {"g/rgb24.bmp", "g/rgb24pal.bmp", "q/rgb24largepal.bmp", "g/pal8.bmp"})
+        files.push_back((TestData / "bmpsuite" / name).string());
+    // Odd widths (row padding), both row orders, and pixel data after a gap.
+    for (const auto &[width, height, gap] : {std::tuple{7, 5, 0}, std::tuple{6, -4, 10}, std::tuple{1, 3, 2}}) {
+        const int32_t rows = std::abs(height), stride = (width * 3 + 3) & ~3;
+        const uint32_t offset = 54 + uint32_t(gap), size = offset + uint32_t(stride * rows);
+        std::vector<uint8_t> f(size, 0);
+        auto put = [&f](size_t at, uint32_t v, int n) {
+            for (int i = 0; i < n; ++i)
+                f[at + size_t(i)] = uint8_t(v >> (8 * i));
+        };
+        f[0] = 'B';
+        f[1] = 'M';
+        put(2, size, 4);
+        put(10, offset, 4);
+        put(14, 40, 4);
+        put(18, uint32_t(width), 4);
+        put(22, uint32_t(height), 4);
+        put(26, 1, 2);
+        put(28, 24, 2);
+        for (uint32_t i = offset; i < size; ++i)
+            f[i] = uint8_t(i * 37 + 11);
+        const std::string name = dir.file("plain" + std::to_string(width) + ".bmp");
+        writeFile(name, f);
+        files.push_back(name);
+    }
+    for (const std::string &file : files) {
+        const std::vector<uint8_t> bytes = readFile(file);
+        const codecs::QtDecoded qt = codecs::decodeWithQt(bytes.data(), bytes.size(), "bmp");
+        bool modified = true;
+        const std::unique_ptr<Picture> picture = LoadPicture(file, modified);
+        ASSERT_TRUE(picture) << file;
+        EXPECT_FALSE(modified);
+        const Bitmap b = picture->toBitmap();
+        ASSERT_EQ(b.width(), qt.rgba.width) << file;
+        ASSERT_EQ(b.height(), qt.rgba.height) << file;
+        for (int32_t y = 0; y < b.height(); ++y)
+            for (int32_t x = 0; x < b.width(); ++x) {
+                const uint8_t *p = b.row(y) + x * 3;
+                const uint8_t *q = qt.rgba.pixels.data() + (size_t(y) * size_t(b.width()) + size_t(x)) * 4;
+                ASSERT_TRUE(p[0] == q[2] && p[1] == q[1] && p[2] == q[0]) << file << " at " << x << "," << y;
+            }
+    }
 }
