@@ -1,11 +1,13 @@
 #include "IniFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,6 +123,23 @@ std::string temporaryName(const std::filesystem::path &dir)
 
 // Writes `data` to `target` by way of a temporary file in the same folder, so that a
 // crash or a full disk leaves either the old file or the new one, never a mixture.
+// A save cut short by a crash or a kill leaves its temporary file behind. The next save in
+// the folder removes those whose process no longer runs (the pid is part of the name).
+void removeStaleTemporaries(const std::filesystem::path &dir)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(".tovrel-", 0) != 0 || name.size() < 12 || name.compare(name.size() - 4, 4, ".tmp") != 0)
+            continue;
+        const long pid = std::strtol(name.c_str() + 8, nullptr, 10);
+        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
 bool replaceFile(const std::filesystem::path &target, const std::string &data)
 {
     struct stat old {};
@@ -153,6 +172,7 @@ bool replaceFile(const std::filesystem::path &target, const std::string &data)
         ::unlink(temp.c_str());
         return false;
     }
+    removeStaleTemporaries(dir);
     // Makes the rename itself durable; the file is already complete either way.
     const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
