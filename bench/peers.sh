@@ -142,6 +142,9 @@ ours = med["tovrel"]
 print(f"{'tool':22} {'median s':>9} {'tovrel/tool':>12} {'peak MiB':>9}")
 for k in jobs:
     print(f"{k:22} {med[k]:9.3f} {ours / med[k]:12.2f} {mem[k]:9.1f}")
+same = all(open(P(f), "rb").read() == open(P("out-tovrel.jpg"), "rb").read()
+           for f in ("out-tovrel1.jpg", "out-tovrels.jpg"))
+print("tovrel outputs of the three paths identical:", "yes" if same else "NO")
 print(f"targets: tovrel/libvips {ours / med['libvips']:.2f} (<= 0.60), "
       f"tovrel/floor {ours / med['libjpeg-turbo floor']:.2f} (<= 2.00), peak {mem['tovrel']:.1f} MiB (<= 64)")
 print()

@@ -1,0 +1,69 @@
+// The picture list at 10,000 rows: adding the files, and saving and loading the list file.
+#include "PictureListModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace tovrel;
+
+namespace
+{
+
+constexpr int Rows = 10000;
+
+std::string fileName(int i)
+{
+    return "/home/user/Pictures/2026/holiday/IMG_" + std::to_string(100000 + i) + ".jpg";
+}
+
+void fill(PictureListModel &model)
+{
+    for (int i = 0; i < Rows; ++i)
+        model.AddPicture(fileName(i));
+}
+
+void BM_AddPictures(benchmark::State &state)
+{
+    for (auto _ : state) {
+        PictureListModel model;
+        fill(model);
+        benchmark::DoNotOptimize(model.count());
+    }
+}
+BENCHMARK(BM_AddPictures)->Unit(benchmark::kMillisecond);
+
+const std::string &listFile()
+{
+    static const std::string path = (std::filesystem::temp_directory_path() / "tovrel-bench-list.ini").string();
+    return path;
+}
+
+void BM_SaveList(benchmark::State &state)
+{
+    PictureListModel model;
+    fill(model);
+    for (auto _ : state)
+        model.SaveToFile(listFile());
+}
+BENCHMARK(BM_SaveList)->Unit(benchmark::kMillisecond);
+
+void BM_LoadList(benchmark::State &state)
+{
+    {
+        PictureListModel model;
+        fill(model);
+        model.SaveToFile(listFile());
+    }
+    for (auto _ : state) {
+        PictureListModel model;
+        if (!model.LoadFromFile(listFile()))
+            state.SkipWithError("the list file was refused");
+        benchmark::DoNotOptimize(model.count());
+    }
+    std::filesystem::remove(listFile());
+}
+BENCHMARK(BM_LoadList)->Unit(benchmark::kMillisecond);
+
+} // namespace
