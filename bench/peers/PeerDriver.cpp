@@ -3,7 +3,7 @@
 //       width 1024 with Lanczos3, watermark 5 px inside the bottom-right corner, JPEG 90
 //   tovrel_peer_driver resize SOURCE.bmp FILTER OUT.bmp
 //       width 1024 with FilterTable[FILTER]
-// TOVREL_SCALAR=1 forces the scalar resampler, TOVREL_THREADS=N limits its threads.
+// TOVREL_SCALAR=1 forces the scalar resampler, TOVREL_SCALAR=avx2 the 256-bit one, TOVREL_THREADS=N limits its threads.
 #include "Codecs.h"
 #include "JpegEncoder.h"
 #include "PicMod.h"
@@ -43,8 +43,8 @@ void write(const char *file, const std::vector<uint8_t> &bytes)
 
 int main(int argc, char **argv)
 {
-    if (const char *s = std::getenv("TOVREL_SCALAR"); s && std::strcmp(s, "1") == 0)
-        setResampleSimd(false);
+    if (const char *s = std::getenv("TOVREL_SCALAR"))
+        setResampleVectorLimit(std::strcmp(s, "avx2") == 0 ? ResampleVector::Avx2 : ResampleVector::None);
     if (const char *t = std::getenv("TOVREL_THREADS"))
         setResampleThreads(std::atoi(t));
     try {

@@ -278,19 +278,107 @@ TOVREL_AVX2 size_t verticalBytesAvx2(const uint8_t *const *rows, uint8_t *out, c
     return b;
 }
 
-bool cpuHasAvx2()
+// GCC 12's AVX-512 conversion intrinsics pass an undefined vector as the unused merge
+// source, which -Wmaybe-uninitialized reports in its own header.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#define TOVREL_AVX512 __attribute__((target("avx512f,avx512vl,avx2,fma")))
+
+TOVREL_AVX512 inline __m512d step512(__m512d sum, const uint8_t *p, __m512d weight)
 {
-    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return has;
+    const __m512d bytes =
+        _mm512_cvtepi32_pd(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p))));
+    return _mm512_cvtps_pd(_mm512_cvtpd_ps(_mm512_fmadd_pd(bytes, weight, sum)));
+}
+
+TOVREL_AVX512 inline __m256i toBytes8(__m512d sum)
+{
+    __m256 f = _mm512_cvtpd_ps(sum);
+    f = _mm256_min_ps(_mm256_max_ps(f, _mm256_setzero_ps()), _mm256_set1_ps(255.0f));
+    return _mm256_cvtps_epi32(f);
+}
+
+// horizontalRows8 with the eight lanes of a row block in one register, two output pixels at
+// a time so that six independent sums hide the latency of each step.
+TOVREL_AVX512 void horizontalRows8Avx512(const uint8_t *const *in, uint8_t *const *out,
+                                         const ContributionLists &lists, int32_t sw, int32_t dw, uint8_t *t)
+{
+    transpose8(in, size_t(sw) * 3, t);
+    alignas(32) int32_t lanes[6][8];
+    const Contribution *items = lists.items.data();
+    int32_t i = 0;
+    for (; i < dw; i += 2) {
+        const int32_t pixels = std::min<int32_t>(2, dw - i);
+        __m512d s[6];
+        for (__m512d &v : s)
+            v = _mm512_setzero_pd();
+        // The two lists run side by side as far as both go, then each finishes alone; every
+        // sum still takes its own contributions in order.
+        const Contribution *c0 = items + lists.start[size_t(i)];
+        const Contribution *e0 = items + lists.start[size_t(i) + 1];
+        const Contribution *c1 = e0;
+        const Contribution *e1 = pixels == 2 ? items + lists.start[size_t(i) + 2] : e0;
+        for (; c0 != e0 && c1 != e1; ++c0, ++c1) {
+            const uint8_t *p = t + size_t(c0->sourceIndex) * 24;
+            const uint8_t *q = t + size_t(c1->sourceIndex) * 24;
+            const __m512d w = _mm512_set1_pd(c0->weight), v = _mm512_set1_pd(c1->weight);
+            s[0] = step512(s[0], p, w);
+            s[1] = step512(s[1], p + 8, w);
+            s[2] = step512(s[2], p + 16, w);
+            s[3] = step512(s[3], q, v);
+            s[4] = step512(s[4], q + 8, v);
+            s[5] = step512(s[5], q + 16, v);
+        }
+        for (; c0 != e0; ++c0) {
+            const uint8_t *p = t + size_t(c0->sourceIndex) * 24;
+            const __m512d w = _mm512_set1_pd(c0->weight);
+            s[0] = step512(s[0], p, w);
+            s[1] = step512(s[1], p + 8, w);
+            s[2] = step512(s[2], p + 16, w);
+        }
+        for (; c1 != e1; ++c1) {
+            const uint8_t *q = t + size_t(c1->sourceIndex) * 24;
+            const __m512d v = _mm512_set1_pd(c1->weight);
+            s[3] = step512(s[3], q, v);
+            s[4] = step512(s[4], q + 8, v);
+            s[5] = step512(s[5], q + 16, v);
+        }
+        for (int32_t n = 0; n < pixels; ++n)
+            for (int ch = 0; ch < 3; ++ch)
+                _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[3 * n + ch]), toBytes8(s[3 * n + ch]));
+        for (int r = 0; r < 8; ++r) {
+            uint8_t *o = out[r] + size_t(i) * 3;
+            for (int32_t k = 0; k < 3 * pixels; ++k)
+                o[k] = uint8_t(lanes[k][r]);
+        }
+    }
+}
+
+#pragma GCC diagnostic pop
+
+ResampleVector cpuVector()
+{
+    static const ResampleVector v = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                                            __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")
+                                        ? ResampleVector::Avx512
+                                    : __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")
+                                        ? ResampleVector::Avx2
+                                        : ResampleVector::None;
+    return v;
 }
 #else
-bool cpuHasAvx2()
+ResampleVector cpuVector()
 {
-    return false;
+    return ResampleVector::None;
 }
 #endif
 
-std::atomic<bool> simdEnabled{true};
+std::atomic<ResampleVector> vectorLimit{ResampleVector::Avx512};
+
+ResampleVector vectorInUse()
+{
+    return std::min(vectorLimit.load(), cpuVector());
+}
 std::atomic<int> threadSetting{0};
 
 int threadCount()
@@ -351,7 +439,8 @@ void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, c
     const int32_t sw = src.width(), dw = out.width(), dh = out.height();
     const size_t rowBytes = size_t(dw) * 3;
     const ptrdiff_t stride = Bitmap::strideFor(dw);
-    const bool simd = simdEnabled.load() && cpuHasAvx2();
+    const ResampleVector vector = vectorInUse();
+    const bool simd = vector != ResampleVector::None;
     const int threads = threadCount();
 
     // The intermediate picture is made in bands: the rows one band of destination rows
@@ -394,7 +483,10 @@ void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, c
                         in[r] = src.row(y + r);
                         o[r] = bandRow(y + r);
                     }
-                    horizontalRows8(in, o, across, sw, dw, t.data());
+                    if (vector == ResampleVector::Avx512)
+                        horizontalRows8Avx512(in, o, across, sw, dw, t.data());
+                    else
+                        horizontalRows8(in, o, across, sw, dw, t.data());
                 }
             }
 #endif
@@ -492,14 +584,14 @@ const FilterEntry FilterTable[FilterCount] = {
     {"Mitchell", MitchellKernel, 2.0f},
 };
 
-void setResampleSimd(bool enabled)
+void setResampleVectorLimit(ResampleVector widest)
 {
-    simdEnabled = enabled;
+    vectorLimit = widest;
 }
 
-bool resampleSimdAvailable()
+ResampleVector resampleVector()
 {
-    return simdEnabled.load() && cpuHasAvx2();
+    return vectorInUse();
 }
 
 void setResampleThreads(int threads)

@@ -38,11 +38,12 @@ void ResampleWithFilter(Bitmap &src, Bitmap &dst, int filterIndex);
 void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex);
 void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support);
 
-// Process-wide knobs of the passes; every setting gives the same bytes. The vector path is
-// used when the processor has it (AVX2 with FMA) unless switched off; threads default to the
-// processor count, at most 2 are used.
-void setResampleSimd(bool enabled);
-bool resampleSimdAvailable(); // the processor has the vector path and it is switched on
+// Process-wide knobs of the passes; every setting gives the same bytes. The widest vector
+// path the processor has is used, up to the limit set here. Threads default to the
+// processor count (at most 8).
+enum class ResampleVector { None, Avx2, Avx512 };
+void setResampleVectorLimit(ResampleVector widest);
+ResampleVector resampleVector(); // the path now in use: the processor's widest within the limit
 void setResampleThreads(int threads);
 
 } // namespace tovrel

@@ -132,9 +132,9 @@ Bitmap resample(const Bitmap &src, int32_t dw, int32_t dh, const FilterEntry &fe
 } // namespace
 
 // Every result test runs on each path of the passes: scalar on one thread, scalar split
-// between threads, and the vector path (where the processor has it) split between threads.
+// between threads, and each vector path the processor has, split between threads.
 struct Path {
-    bool simd;
+    ResampleVector vector;
     int threads;
     const char *name;
 };
@@ -144,21 +144,23 @@ class ResamplePaths : public ::testing::TestWithParam<Path>
 protected:
     void SetUp() override
     {
-        setResampleSimd(GetParam().simd);
+        setResampleVectorLimit(GetParam().vector);
         setResampleThreads(GetParam().threads);
-        if (GetParam().simd && !resampleSimdAvailable())
-            GTEST_SKIP() << "no vector path on this processor";
+        if (resampleVector() != GetParam().vector)
+            GTEST_SKIP() << "no such vector path on this processor";
     }
     void TearDown() override
     {
-        setResampleSimd(true);
+        setResampleVectorLimit(ResampleVector::Avx512);
         setResampleThreads(0);
     }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ResamplePaths,
-                         ::testing::Values(Path{false, 1, "Scalar"}, Path{false, 2, "ScalarThreads"},
-                                           Path{true, 2, "VectorThreads"}, Path{true, 3, "VectorThreeThreads"}),
+                         ::testing::Values(Path{ResampleVector::None, 1, "Scalar"},
+                                           Path{ResampleVector::None, 2, "ScalarThreads"},
+                                           Path{ResampleVector::Avx2, 2, "Avx2Threads"},
+                                           Path{ResampleVector::Avx512, 3, "Avx512ThreeThreads"}),
                          [](const ::testing::TestParamInfo<Path> &info) { return std::string(info.param.name); });
 
 TEST(Resample, RefusesEmptySourceAndLeavesDestination)
@@ -356,7 +358,7 @@ TEST_P(ResamplePaths, LargePicturesMatchTheScalarPath)
         const Bitmap src = noise(s.sw, s.sh, unsigned(s.dw));
         for (int filter : {1, 5, 6}) {
             const Bitmap fast = resampled(src, s.dw, s.dh, filter);
-            setResampleSimd(false);
+            setResampleVectorLimit(ResampleVector::None);
             setResampleThreads(1);
             const Bitmap scalar = resampled(src, s.dw, s.dh, filter);
             SetUp();
