@@ -27,12 +27,14 @@ fi
 
 work=${TMPDIR:-/tmp}/tovrel-peers
 mkdir -p "$work"
-exec /usr/bin/python3 - "$driver" "$work" <<'PY'
+exec /usr/bin/python3 - "$driver" "$work" "$build/bin/tovrel-cli" <<'PY'
 import os, statistics, subprocess, sys, time
 from PIL import Image, ImageDraw, ImageFilter
 import random
 
-driver, work = sys.argv[1], sys.argv[2]
+driver, work, cli = sys.argv[1], sys.argv[2], sys.argv[3]
+if not os.access(cli, os.X_OK):
+    cli = None  # the driver stands in for the command line
 runs = int(os.environ.get("RUNS", "5"))
 filters = [int(f) for f in os.environ.get("FILTERS", "0 1 2 3 4 5 6").split()]
 P = lambda name: os.path.join(work, name)
@@ -83,10 +85,16 @@ a.resize((1024, 1024 * a.height // a.width), getattr(Image, sys.argv[2])).save(s
 vips_job = ("vips resize {s} {o}.v 0.256 --kernel lanczos3 && "
             "vips composite2 {o}.v {w} {o}.jpg[Q=90] over --x 719 --y 663 && rm -f {o}.v")
 
+open(P("settings.ini"), "w").close()  # the command line's defaults, not the user's settings
+cli_run = [cli, "--settings", P("settings.ini"), "process"] if cli else None
 jobs = {
-    "tovrel": [driver, "job", src, wm, P("out-tovrel.jpg")],
-    "tovrel 1 thread": ["env", "TOVREL_THREADS=1", driver, "job", src, wm, P("out-tovrel1.jpg")],
-    "tovrel scalar": ["env", "TOVREL_SCALAR=1", driver, "job", src, wm, P("out-tovrels.jpg")],
+    "tovrel": cli_run + ["--width", "1024", "--filter", "Lanczos", "--watermark", wm, "--corner", "3",
+                         "--offset", "-5,-5", "--no-border", "--quality", "90", "--format", "jpeg", src,
+                         "-o", P("out-tovrel.jpg")] if cli else [driver, "job", src, wm, P("out-tovrel.jpg")],
+    "tovrel driver": [driver, "job", src, wm, P("out-tovreld.jpg")],
+    "driver 1 thread": ["env", "TOVREL_THREADS=1", driver, "job", src, wm, P("out-tovrel1.jpg")],
+    "driver AVX2": ["env", "TOVREL_SCALAR=avx2", driver, "job", src, wm, P("out-tovrel2.jpg")],
+    "driver scalar": ["env", "TOVREL_SCALAR=1", driver, "job", src, wm, P("out-tovrels.jpg")],
     "libvips": ["sh", "-c", vips_job.format(s=src, w=wm, o=P("out-vips"))],
     "libvips 1 thread": ["sh", "-c", "VIPS_CONCURRENCY=1 " + vips_job.format(s=src, w=wm, o=P("out-vips1"))],
     "GraphicsMagick": ["gm", "convert", src, "-filter", "Lanczos", "-resize", "1024x", "-draw",
@@ -100,6 +108,7 @@ jobs = {
 
 # Ours, then the nearest kernel each other tool has.
 names = ["Box", "Triangle", "Hermite", "Bell", "B-Spline", "Lanczos3", "Mitchell"]
+cli_f = ["Box", "Triangle", "Hermite", "Bell", "Spline", "Lanczos", "Mitchell"]
 vips_k = ["nearest", "linear", "cubic", "cubic", "cubic", "lanczos3", "mitchell"]
 magick_f = ["Box", "Triangle", "Hermite", "Quadratic", "Cubic", "Lanczos", "Mitchell"]
 pil_f = ["BOX", "BILINEAR", "BICUBIC", "BICUBIC", "BICUBIC", "LANCZOS", "BICUBIC"]
@@ -107,7 +116,9 @@ resizes = {}
 ppm = P("source.ppm")
 for f in filters:
     resizes[f] = {
-        "tovrel": [driver, "resize", P("source.bmp"), str(f), P("r-tovrel.bmp")],
+        "tovrel": cli_run + ["--width", "1024", "--filter", cli_f[f], "--no-watermark", "--no-border",
+                             "--format", "bmp", P("source.bmp"), "-o", P("r-tovrel.bmp")]
+                  if cli else [driver, "resize", P("source.bmp"), str(f), P("r-tovrel.bmp")],
         "libvips": ["vips", "resize", ppm, P("r-vips.ppm"), "0.256", "--kernel", vips_k[f]],
         "GraphicsMagick": ["gm", "convert", ppm, "-filter", magick_f[f], "-resize", "1024x", P("r-gm.ppm")],
         "ImageMagick": [IM, ppm, "-filter", magick_f[f], "-resize", "1024x", P("r-im.ppm")],
@@ -135,6 +146,7 @@ def measure(group):
             mem[k] = max(mem[k], m)
     return {k: statistics.median(v) for k, v in times.items()}, mem
 
+print("tovrel is", "tovrel-cli process" if cli else "the bench driver")
 print(f"Job: decode 4000x3000 JPEG, Lanczos to width 1024, 300x100 alpha watermark, JPEG 90 "
       f"(median of {runs}, {os.cpu_count()} cores)")
 med, mem = measure(jobs)
@@ -143,8 +155,8 @@ print(f"{'tool':22} {'median s':>9} {'tovrel/tool':>12} {'peak MiB':>9}")
 for k in jobs:
     print(f"{k:22} {med[k]:9.3f} {ours / med[k]:12.2f} {mem[k]:9.1f}")
 same = all(open(P(f), "rb").read() == open(P("out-tovrel.jpg"), "rb").read()
-           for f in ("out-tovrel1.jpg", "out-tovrels.jpg"))
-print("tovrel outputs of the three paths identical:", "yes" if same else "NO")
+           for f in ("out-tovreld.jpg", "out-tovrel1.jpg", "out-tovrel2.jpg", "out-tovrels.jpg"))
+print("tovrel outputs of every path identical:", "yes" if same else "NO")
 print(f"targets: tovrel/libvips {ours / med['libvips']:.2f} (<= 0.60), "
       f"tovrel/floor {ours / med['libjpeg-turbo floor']:.2f} (<= 2.00), peak {mem['tovrel']:.1f} MiB (<= 64)")
 print()
