@@ -63,7 +63,18 @@ std::string lowerAscii(std::string s)
 // Picture files above this are refused before they are read into memory.
 constexpr uint64_t MaxFileBytes = uint64_t(1) << 30;
 
-std::vector<uint8_t> readWholeFile(const std::string &fileName)
+// A file's bytes as read: not zero-filled first, which for a large uncompressed picture cost
+// as much as reading it. Copied into a vector only where a picture keeps them.
+struct FileBytes {
+    std::unique_ptr<uint8_t[]> buffer;
+    size_t length = 0;
+    const uint8_t *data() const { return buffer.get(); }
+    size_t size() const { return length; }
+    uint8_t operator[](size_t i) const { return buffer[i]; }
+    std::vector<uint8_t> copy() const { return std::vector<uint8_t>(data(), data() + length); }
+};
+
+FileBytes readWholeFile(const std::string &fileName)
 {
     struct stat st {
     };
@@ -73,16 +84,17 @@ std::vector<uint8_t> readWholeFile(const std::string &fileName)
         throw ImagingError("Not a file");
     if (uint64_t(st.st_size) > MaxFileBytes)
         throw ImagingError("File too large");
+    FileBytes bytes;
+    bytes.buffer = std::make_unique_for_overwrite<uint8_t[]>(size_t(st.st_size));
     std::FILE *f = std::fopen(fileName.c_str(), "rb");
     if (!f)
         throw ImagingError(std::string("Cannot open the file: ") + std::strerror(errno));
-    std::vector<uint8_t> bytes(size_t(st.st_size));
-    const size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+    const size_t got = st.st_size == 0 ? 0 : std::fread(bytes.buffer.get(), 1, size_t(st.st_size), f);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed)
         throw ImagingError("Cannot read the file");
-    bytes.resize(got); // the file may have shrunk meanwhile
+    bytes.length = got; // the file may have shrunk meanwhile
     return bytes;
 }
 
@@ -104,7 +116,7 @@ uint32_t littleEndian(const uint8_t *p, int bytes)
 // The common plain BMP (40-byte header, 24 bits, uncompressed, all rows present) already holds
 // this program's row layout: its rows are copied as they are instead of passing through Qt's
 // reader and two conversions. Any other BMP returns false and goes to Qt.
-bool readPlainBmp24(const std::vector<uint8_t> &bytes, Bitmap &out)
+bool readPlainBmp24(const FileBytes &bytes, Bitmap &out)
 {
     if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M')
         return false;
@@ -130,7 +142,7 @@ bool readPlainBmp24(const std::vector<uint8_t> &bytes, Bitmap &out)
     return true;
 }
 
-Picture readAsBmp(const std::vector<uint8_t> &bytes)
+Picture readAsBmp(const FileBytes &bytes)
 {
     if (Bitmap plain; readPlainBmp24(bytes, plain))
         return Picture(std::move(plain));
@@ -148,7 +160,7 @@ Picture readAsBmp(const std::vector<uint8_t> &bytes)
     return Picture(std::move(b));
 }
 
-Picture readByExtension(const std::string &fileName, const std::vector<uint8_t> &bytes)
+Picture readByExtension(const std::string &fileName, const FileBytes &bytes)
 {
     const std::string extension = extensionOf(fileName);
     RegisteredFormat format{};
@@ -159,12 +171,12 @@ Picture readByExtension(const std::string &fileName, const std::vector<uint8_t> 
         return readAsBmp(bytes);
     case RegisteredReader::Icon: {
         codecs::QtDecoded d = codecs::decodeWithQt(bytes.data(), bytes.size(), "ico");
-        return Picture::fromIcon(bytes, std::move(d.rgba));
+        return Picture::fromIcon(bytes.copy(), std::move(d.rgba));
     }
     case RegisteredReader::Metafile:
         throw ImagingError("No metafile reader");
     case RegisteredReader::Jpeg:
-        return Picture::fromJpeg(bytes);
+        return Picture::fromJpeg(bytes.copy());
     case RegisteredReader::Autodesk:
         throw ImagingError("No Autodesk picture reader");
     case RegisteredReader::PaintshopPro:
@@ -174,14 +186,14 @@ Picture readByExtension(const std::string &fileName, const std::vector<uint8_t> 
     }
     if (format.packFormat == PackFormat::Eps)
         return Picture::fromPack(PackFormat::Eps, codecs::decodeEpsPreview(bytes.data(), bytes.size()),
-                                 bytes);
+                                 bytes.copy());
     return Picture::fromPack(format.packFormat,
-                             codecs::decodePack(format.packFormat, bytes.data(), bytes.size()), bytes);
+                             codecs::decodePack(format.packFormat, bytes.data(), bytes.size()), bytes.copy());
 }
 
 // Stand-in for the system decoder: the picture drawn onto a white bitmap, which is marked
 // transparent when the picture has transparent parts.
-Picture readWithSystemDecoder(const std::vector<uint8_t> &bytes)
+Picture readWithSystemDecoder(const FileBytes &bytes)
 {
     const codecs::QtDecoded d = codecs::decodeWithQt(bytes.data(), bytes.size(), nullptr);
     Bitmap b(d.rgba.width, d.rgba.height);
@@ -230,7 +242,7 @@ std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified
     modified = false;
     if (reason)
         reason->clear();
-    std::vector<uint8_t> bytes;
+    FileBytes bytes;
     try {
         bytes = readWholeFile(fileName);
     } catch (const std::exception &e) {
