@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 
 namespace tovrel
@@ -115,29 +116,44 @@ uint32_t littleEndian(const uint8_t *p, int bytes)
 
 // The common plain BMP (40-byte header, 24 bits, uncompressed, all rows present) already holds
 // this program's row layout: its rows are copied as they are instead of passing through Qt's
-// reader and two conversions. Any other BMP returns false and goes to Qt.
-bool readPlainBmp24(const FileBytes &bytes, Bitmap &out)
+// reader and two conversions. Any other BMP goes to Qt.
+struct PlainBmp {
+    uint32_t offset;
+    int32_t width, height; // height < 0: rows top first
+    int32_t rows;
+    size_t stride;
+    int32_t rowOfFileRow(int32_t r) const { return height < 0 ? r : rows - 1 - r; }
+};
+
+constexpr size_t PlainBmpHeader = 54;
+
+std::optional<PlainBmp> plainBmp24(const uint8_t *h, size_t size, uint64_t fileSize)
 {
-    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M')
-        return false;
-    const uint8_t *h = bytes.data();
+    if (size < PlainBmpHeader || h[0] != 'B' || h[1] != 'M')
+        return std::nullopt;
     const uint32_t offset = littleEndian(h + 10, 4);
     const int64_t width = int32_t(littleEndian(h + 18, 4)), height = int32_t(littleEndian(h + 22, 4));
     if (littleEndian(h + 14, 4) != 40 || littleEndian(h + 26, 2) != 1 || littleEndian(h + 28, 2) != 24 ||
-        littleEndian(h + 30, 4) != 0 || offset < 54 || width <= 0 || height == 0)
-        return false;
+        littleEndian(h + 30, 4) != 0 || offset < PlainBmpHeader || width <= 0 || height == 0)
+        return std::nullopt;
     const int64_t rows = height < 0 ? -height : height;
     if (width * rows > MaxPicturePixels)
-        return false;
+        return std::nullopt;
     const int64_t stride = Bitmap::strideFor(int32_t(width));
-    if (int64_t(offset) + stride * rows > int64_t(bytes.size()))
+    if (uint64_t(offset) + uint64_t(stride * rows) > fileSize)
+        return std::nullopt;
+    return PlainBmp{offset, int32_t(width), int32_t(height), int32_t(rows), size_t(stride)};
+}
+
+bool readPlainBmp24(const FileBytes &bytes, Bitmap &out)
+{
+    const std::optional<PlainBmp> bmp = plainBmp24(bytes.data(), bytes.size(), bytes.size());
+    if (!bmp)
         return false;
-    Bitmap b(int32_t(width), int32_t(rows), Bitmap::Unfilled{});
-    const size_t used = size_t(width) * 3;
-    for (int64_t y = 0; y < rows; ++y) {
-        const int64_t fileRow = height < 0 ? y : rows - 1 - y; // positive heights are bottom-up
-        std::memcpy(b.row(int32_t(y)), h + offset + fileRow * stride, used);
-    }
+    Bitmap b(bmp->width, bmp->rows, Bitmap::Unfilled{});
+    for (int32_t r = 0; r < bmp->rows; ++r)
+        std::memcpy(b.row(bmp->rowOfFileRow(r)), bytes.data() + bmp->offset + size_t(r) * bmp->stride,
+                    size_t(bmp->width) * 3);
     out = std::move(b);
     return true;
 }
@@ -226,6 +242,43 @@ std::unique_ptr<Picture> tryAttempt(const char *name, std::string *reason, Attem
     return nullptr;
 }
 
+// A plain BMP named as a BMP is read from the file straight into the bitmap, without holding
+// the file's bytes as well. Any other file, or one that changes while read, gives nullptr and
+// is loaded the usual way.
+std::unique_ptr<Picture> loadPlainBmp(const std::string &fileName, std::string *reason)
+{
+    RegisteredFormat format{};
+    const std::string extension = extensionOf(fileName);
+    if (extension.empty() || !lookUpExtension(extension, format) || format.reader != RegisteredReader::Bitmap)
+        return nullptr;
+    struct stat st {
+    };
+    if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > MaxFileBytes)
+        return nullptr;
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> f(std::fopen(fileName.c_str(), "rb"), std::fclose);
+    if (!f)
+        return nullptr;
+    uint8_t header[PlainBmpHeader];
+    if (std::fread(header, 1, sizeof header, f.get()) != sizeof header)
+        return nullptr;
+    const std::optional<PlainBmp> bmp = plainBmp24(header, sizeof header, uint64_t(st.st_size));
+    if (!bmp || std::fseek(f.get(), long(bmp->offset), SEEK_SET) != 0)
+        return nullptr;
+    Bitmap b(bmp->width, bmp->rows, Bitmap::Unfilled{});
+    const size_t used = size_t(bmp->width) * 3;
+    for (int32_t r = 0; r < bmp->rows; ++r) {
+        uint8_t *row = b.row(bmp->rowOfFileRow(r));
+        if (std::fread(row, 1, bmp->stride, f.get()) != bmp->stride)
+            return nullptr;
+        std::memset(row + used, 0, bmp->stride - used); // the file's padding need not be zero
+    }
+    // The usual way would have tried PNG first and noted why it failed.
+    if (auto p = tryAttempt("PNG", reason,
+                            [&] { return Picture::fromPng(codecs::decodePng(header, sizeof header)); }))
+        return p;
+    return std::make_unique<Picture>(std::move(b));
+}
+
 } // namespace
 
 bool lookUpExtension(const std::string &extension, RegisteredFormat &format)
@@ -240,6 +293,10 @@ bool lookUpExtension(const std::string &extension, RegisteredFormat &format)
 std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified, std::string *reason)
 {
     modified = false;
+    if (reason)
+        reason->clear();
+    if (auto p = loadPlainBmp(fileName, reason))
+        return p;
     if (reason)
         reason->clear();
     FileBytes bytes;

@@ -400,8 +400,10 @@ void forPieces(int32_t count, int32_t grain, int threads, const Body &body)
     std::vector<std::thread> helpers;
     std::vector<std::exception_ptr> errors(static_cast<size_t>(pieces));
     auto run = [&](int32_t k) {
-        const int32_t first = std::min(count, units * k / pieces * grain);
-        const int32_t last = std::min(count, units * (k + 1) / pieces * grain);
+        const auto bound = [&](int32_t m) {
+            return int32_t(std::min<int64_t>(count, int64_t(units) * m / pieces * grain));
+        };
+        const int32_t first = bound(k), last = bound(k + 1);
         try {
             body(first, last);
         } catch (...) {
@@ -456,7 +458,7 @@ void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, c
         if (hi < lo) // no weights at all: these rows come out black
             lo = 0, hi = -1;
         const int32_t need = hi - lo + 1;
-        int32_t keepFrom = lo; // rows below keepFrom are made anew
+        int32_t keepFrom = lo; // the rows from here on are made for this band
         if (lo >= bandFirst && lo < bandEnd && hi >= bandEnd) {
             std::memmove(band.data(), band.data() + size_t(lo - bandFirst) * size_t(stride),
                          size_t(bandEnd - lo) * size_t(stride));
