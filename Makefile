@@ -53,6 +53,28 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) --target $(FUZZERS) -j$(JOBS)
 	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZERS)
 
+# The whole suite, slow tests included, under AddressSanitizer + UndefinedBehaviorSanitizer
+# (gcc) in a tree of its own; any finding stops the test that made it.
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = QT_QPA_PLATFORM=offscreen TOVREL_SLOW_TESTS=1 \
+  ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/lsan.supp
+asan: deps
+	@if [ ! -f $(ASAN_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTOVREL_SANITIZE=address;undefined" $(CMAKE_FLAGS); fi
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS) --timeout 900
+
+# Data safety under SIGKILL, the big inputs, misbehaving plug-ins and the fuzz regressions,
+# in the normal tree.
+RELIABILITY_TARGETS := reliability_data_safety_test reliability_big_input_test reliability_null_name_host_test \
+  upload_misbehaving_host_tests fuzz_replay_ini_file fuzz_replay_settings_codec fuzz_replay_picture_list fuzz_replay_custom_uploader fuzz_replay_picture_loader
+reliability: configure
+	cmake --build $(BUILD) --target $(RELIABILITY_TARGETS) -j$(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen TOVREL_SLOW_TESTS=1 \
+	  ctest --output-on-failure -R '^(KilledSaves|BigInputs|NullNameHost|MisbehavingHost|fuzz_replay_)' --timeout 900
+
 # Whole-command times beside other image tools (bench/peers.sh); a Release tree of its own.
 PEERS_BUILD ?= build-release
 bench-peers:
