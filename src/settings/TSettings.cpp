@@ -152,32 +152,31 @@ std::shared_ptr<const Picture> TSettings::readPicture(const std::string &path) c
 
 void TSettings::LoadWatermarkPicture()
 {
-    {
-        std::lock_guard lock(effectMutex_);
-        watermarkPicture_.reset();
-    }
-    auto picture = readPicture(live_.snapshot().watermarkFile);
-    {
-        std::lock_guard lock(effectMutex_);
-        watermarkPicture_ = picture;
-    }
-    if (!picture)
-        report("Failed load watermark", "Failed to load watermark");
+    loadEffectPicture(watermarkPicture_, live_.snapshot().watermarkFile, "Failed load watermark",
+                      "Failed to load watermark");
 }
 
 void TSettings::LoadBorderPicture()
 {
+    loadEffectPicture(borderPicture_, live_.snapshot().borderFile, "Failed load border", "Failed load border");
+}
+
+// The old picture is let go first: a running upload keeps its own reference, and a file
+// that no longer loads must not leave the previous picture in effect.
+void TSettings::loadEffectPicture(std::shared_ptr<const Picture> &held, const std::string &path,
+                                  const char *caption, const char *text)
+{
     {
         std::lock_guard lock(effectMutex_);
-        borderPicture_.reset();
+        held.reset();
     }
-    auto picture = readPicture(live_.snapshot().borderFile);
+    auto picture = readPicture(path);
     {
         std::lock_guard lock(effectMutex_);
-        borderPicture_ = picture;
+        held = picture;
     }
     if (!picture)
-        report("Failed load border", "Failed load border");
+        report(caption, text);
 }
 
 std::shared_ptr<const Picture> TSettings::watermarkPicture() const

@@ -136,6 +136,8 @@ private:
     void saveGroup(OptionGroup group);
     void report(const std::string &caption, const std::string &text) const;
     std::shared_ptr<const Picture> readPicture(const std::string &path) const;
+    void loadEffectPicture(std::shared_ptr<const Picture> &held, const std::string &path, const char *caption,
+                           const char *text);
 
     std::string programDir_;
     std::string hostsFolder_;
