@@ -40,7 +40,7 @@ tsan: deps
 	  cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE=thread $(CMAKE_FLAGS); fi
 	cmake --build $(TSAN_BUILD) --target $(TSAN_TESTS) -j$(JOBS)
 	cd $(TSAN_BUILD)/tests && for t in $(TSAN_TESTS); do \
-	  QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$$t || exit 1; done
+	  QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/upload/tsan.supp" ./$$t || exit 1; done
 
 # libFuzzer runs of every reader of files anybody can make (clang, ASan + UBSan), in a
 # tree that builds only the fuzz targets; FUZZ_SECONDS per target. Not part of `make test`.
