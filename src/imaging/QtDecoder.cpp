@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace tovrel::codecs
 {
@@ -124,7 +125,8 @@ QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format)
         throw ImagingError("Picture without pixels");
     QtDecoded out;
     out.hasAlpha = image.hasAlphaChannel();
-    image = image.convertToFormat(QImage::Format_RGBA8888);
+    // Converted in place where Qt can (32-bit sources), so a big picture is not held twice.
+    image = std::move(image).convertToFormat(QImage::Format_RGBA8888);
     out.rgba.width = image.width();
     out.rgba.height = image.height();
     out.rgba.pixels.resize(size_t(image.width()) * size_t(image.height()) * 4);
