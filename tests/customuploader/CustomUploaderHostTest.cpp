@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -431,6 +432,35 @@ TEST_F(CustomUploaderHost, WithoutAConfigurationTheUploadFailsAndSaysWhatToDo)
     const Sent sent = send("/p/a.png", "abc");
     EXPECT_NE(sent.outcome, 0);
     EXPECT_NE(sent.link.find("import a .sxcu file"), std::string::npos) << sent.link;
+}
+
+// The shipped plug-in as the command line uses it: found in "Hosts" of the current folder,
+// fed by the real upload job, its link printed in the chosen link format.
+TEST_F(CustomUploaderHost, TheCommandLineUploadsThroughTheShippedPlugIn)
+{
+    import(R"x({"Version":"15.0.0","Name":"Catbox-like","RequestURL":"%BASE%/catbox/user/api.php",
+               "Body":"MultipartFormData","Arguments":{"reqtype":"fileupload"},"FileFormName":"fileToUpload"})x");
+    QTemporaryDir work;
+    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("Hosts")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(TOVREL_CUSTOMUPLOADER_PLUGIN),
+                            work.filePath(QStringLiteral("Hosts/customuploader.so"))));
+
+    QProcess cli;
+    cli.setWorkingDirectory(work.path());
+    cli.start(QStringLiteral(TOVREL_CLI),
+              {QStringLiteral("upload"), QStringLiteral("--settings"), work.filePath(QStringLiteral("none.ini")),
+               QStringLiteral("--link-format"), QStringLiteral("None"), QString::fromStdString(kTiffPath)});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    const std::string err = cli.readAllStandardError().toStdString();
+    ASSERT_EQ(cli.exitCode(), 0) << err;
+
+    // An unmodified TIFF goes as the file's own bytes, under its own name.
+    const std::string bytes = readFile(kTiffPath);
+    EXPECT_EQ(cli.readAllStandardOutput().toStdString(),
+              "https://files.catbox.test/" + sha256(bytes).substr(0, 8) + ".tiff\r\n");
+    const QJsonObject file = lastRequest().value(QStringLiteral("file")).toObject();
+    EXPECT_EQ(file.value(QStringLiteral("sha256")).toString().toStdString(), sha256(bytes));
+    EXPECT_EQ(file.value(QStringLiteral("filename")).toString(), QStringLiteral("rgb-3c-8b.tiff"));
 }
 
 } // namespace
