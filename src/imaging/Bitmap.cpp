@@ -53,16 +53,10 @@ void checkPictureSize(int64_t width, int64_t height)
 
 Bitmap::Bitmap(int32_t width, int32_t height) : Bitmap(width, height, 0xFF) {}
 
-Bitmap::Bitmap(int32_t width, int32_t height, uint8_t fill)
+Bitmap::Bitmap(int32_t width, int32_t height, uint8_t fill) : Bitmap(width, height, Unfilled{})
 {
-    checkPictureSize(width, height);
-    m_width = width;
-    m_height = height;
-    m_stride = strideFor(width);
-    if (byteSize() > 0) {
-        m_data.reset(allocatePixels(byteSize()));
+    if (byteSize() > 0)
         this->fill(fill);
-    }
 }
 
 Bitmap::Bitmap(int32_t width, int32_t height, Unfilled)

@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "../support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -52,29 +53,6 @@ IniFile iniWith(const TempDir &dir, const std::string &text)
     writeFile(dir / "t.ini", text);
     return IniFile((dir / "t.ini").string());
 }
-
-// Lets the next writes fail with EFBIG beyond `bytes`: the one way to make a write fail
-// for root without touching the file itself.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 const std::string kSample = "; settings\r\n"
                             "top=before any section\r\n"

@@ -1,4 +1,5 @@
 #include "SettingsDB.h"
+#include "../support/FileSizeLimit.h"
 
 #include "AppPaths.h"
 
@@ -25,29 +26,6 @@ std::string readFile(const fs::path &path)
     s << in.rdbuf();
     return s.str();
 }
-
-// Lets writes fail with EFBIG beyond `bytes`: the one way to refuse a write to root while
-// the file and its folder stay in place.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 class SettingsDB : public ::testing::Test {
 protected:
