@@ -69,9 +69,10 @@ protected:
     };
 
     // Forks a child that calls save(version) with rising versions until it is killed, and
-    // kills it at a random moment within the first few saves (the delay is drawn from a
-    // span of a few save times, measured first); then check() looks at the file and returns
-    // the version found.
+    // kills it at a random moment within a few save times (measured first); then check()
+    // looks at the file and returns the version found. Every other kill waits for the
+    // child's first save to finish before the random delay starts, so some kills surely
+    // come after a whole save, however slow the machine's first save in a fresh child is.
     void killRepeatedly(const std::function<void(uint32_t)> &save, const std::function<uint32_t()> &check,
                         Outcome &outcome)
     {
@@ -92,7 +93,9 @@ protected:
                 ::close(ready[0]);
                 (void)!::write(ready[1], "r", 1);
                 try {
-                    for (uint32_t v = first;; ++v)
+                    save(first);
+                    (void)!::write(ready[1], "s", 1);
+                    for (uint32_t v = first + 1;; ++v)
                         save(v);
                 } catch (...) {
                 }
@@ -100,14 +103,17 @@ protected:
             }
             ASSERT_GT(pid, 0);
             ::close(ready[1]);
-            char byte;
-            (void)!::read(ready[0], &byte, 1);
-            ::close(ready[0]);
+            const bool afterFirstSave = i % 2 == 1;
+            char bytes[2];
+            ASSERT_EQ(::read(ready[0], bytes, 1), 1) << "the saving child did not start";
+            if (afterFirstSave)
+                ASSERT_EQ(::read(ready[0], bytes + 1, 1), 1) << "the child's first save failed";
             std::this_thread::sleep_for(std::chrono::microseconds(int64_t(random()) % span));
             ::kill(pid, SIGKILL);
             int status = 0;
             ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child ended by itself";
+            ::close(ready[0]); // only now: the child's "s" must not meet a closed pipe
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child ended by itself (status " << status << ")";
 
             SCOPED_TRACE("after kill " + std::to_string(i));
             const uint32_t found = check();
