@@ -32,6 +32,9 @@ struct QtDecoded {
     bool hasAlpha = false;
 };
 QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format);
+// The system decoder stand-in drawn straight onto a white bitmap, without an RGBA copy in
+// between; transparent is set when the picture has an alpha channel.
+Bitmap decodeWithQtOntoWhite(const uint8_t *data, size_t size);
 
 // The multi-format pack, with the coder of the format named; never by content.
 Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size);

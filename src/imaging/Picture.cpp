@@ -7,24 +7,27 @@
 namespace tovrel
 {
 
+void drawRgbaRow(uint8_t *d, const uint8_t *s, int64_t pixels)
+{
+    for (const uint8_t *end = s + pixels * 4; s != end; s += 4, d += 3) {
+        const unsigned a = s[3];
+        if (a == 0)
+            continue;
+        // Blue, green, red in the target from red, green, blue in the source.
+        d[0] = uint8_t((s[2] * a + d[0] * (255 - a) + 255) >> 8);
+        d[1] = uint8_t((s[1] * a + d[1] * (255 - a) + 255) >> 8);
+        d[2] = uint8_t((s[0] * a + d[2] * (255 - a) + 255) >> 8);
+    }
+}
+
 void drawRgba(Bitmap &target, const RgbaImage &image, int32_t x, int32_t y)
 {
     const int64_t x0 = std::max<int64_t>(0, x), y0 = std::max<int64_t>(0, y);
     const int64_t x1 = std::min<int64_t>(target.width(), int64_t(x) + image.width);
     const int64_t y1 = std::min<int64_t>(target.height(), int64_t(y) + image.height);
-    for (int64_t ty = y0; ty < y1; ++ty) {
-        const uint8_t *s = image.pixels.data() + (size_t(ty - y) * size_t(image.width) + size_t(x0 - x)) * 4;
-        uint8_t *d = target.row(int32_t(ty)) + x0 * 3;
-        for (int64_t tx = x0; tx < x1; ++tx, s += 4, d += 3) {
-            const unsigned a = s[3];
-            if (a == 0)
-                continue;
-            // Blue, green, red in the target from red, green, blue in the source.
-            d[0] = uint8_t((s[2] * a + d[0] * (255 - a) + 255) >> 8);
-            d[1] = uint8_t((s[1] * a + d[1] * (255 - a) + 255) >> 8);
-            d[2] = uint8_t((s[0] * a + d[2] * (255 - a) + 255) >> 8);
-        }
-    }
+    for (int64_t ty = y0; ty < y1 && x0 < x1; ++ty)
+        drawRgbaRow(target.row(int32_t(ty)) + x0 * 3,
+                    image.pixels.data() + (size_t(ty - y) * size_t(image.width) + size_t(x0 - x)) * 4, x1 - x0);
 }
 
 Picture::Picture() : Picture(Bitmap()) {}

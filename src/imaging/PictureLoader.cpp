@@ -211,11 +211,7 @@ Picture readByExtension(const std::string &fileName, const FileBytes &bytes)
 // transparent when the picture has transparent parts.
 Picture readWithSystemDecoder(const FileBytes &bytes)
 {
-    const codecs::QtDecoded d = codecs::decodeWithQt(bytes.data(), bytes.size(), nullptr);
-    Bitmap b(d.rgba.width, d.rgba.height);
-    drawRgba(b, d.rgba, 0, 0);
-    b.transparent = d.hasAlpha;
-    return Picture(std::move(b));
+    return Picture(codecs::decodeWithQtOntoWhite(bytes.data(), bytes.size()));
 }
 
 void note(std::string *reason, const char *attempt, const char *what)

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace tovrel::codecs
@@ -70,9 +71,65 @@ void checkBmpLength(const uint8_t *data, size_t size)
         throw ImagingError("BMP data ends early");
 }
 
-} // namespace
+// Qt's GIF reader paints whatever a cut-off file holds onto a canvas of the announced size,
+// so a few bytes can ask for hundreds of megabytes; like a cut-off BMP or JPEG, a GIF whose
+// first picture lacks the data to cover its own frame is refused. An LZW code has at least
+// minimum-code-size + 1 bits and stands for at most 4096 pixels.
+void checkGifData(const uint8_t *data, size_t size)
+{
+    const auto endsEarly = [] { throw ImagingError("GIF data ends early"); };
+    if (size < 13)
+        endsEarly();
+    size_t at = 13;
+    if (data[10] & 0x80)
+        at += size_t(3) << ((data[10] & 7) + 1);
+    const auto skipSubBlocks = [&](uint64_t &bytes) {
+        for (;;) {
+            if (at >= size)
+                endsEarly();
+            const uint8_t n = data[at++];
+            if (n == 0)
+                return;
+            at += n;
+            bytes += n;
+        }
+    };
+    for (;;) {
+        if (at >= size)
+            endsEarly();
+        const uint8_t block = data[at++];
+        if (block == 0x21) { // extension: label, then sub-blocks
+            ++at;
+            uint64_t ignored = 0;
+            skipSubBlocks(ignored);
+        } else if (block == 0x2C) {
+            if (size - at < 10)
+                endsEarly();
+            const uint64_t width = le(data + at + 4, 2), height = le(data + at + 6, 2);
+            const uint8_t flags = data[at + 8];
+            at += 9;
+            if (flags & 0x80)
+                at += size_t(3) << ((flags & 7) + 1);
+            if (at >= size)
+                endsEarly();
+            const unsigned minCodeSize = data[at++];
+            uint64_t bytes = 0;
+            skipSubBlocks(bytes);
+            if (minCodeSize < 1 || minCodeSize > 11)
+                return; // the reader says what is wrong
+            if (width * height > (bytes * 8 / (minCodeSize + 1) + 1) * 4096)
+                endsEarly();
+            return;
+        } else {
+            return; // the trailer or a stray byte before any picture: the reader decides
+        }
+    }
+}
 
-QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format)
+// Reads the data with Qt's reader of format, or of the format the content shows (nullptr).
+// A JPEG recognised by content is decoded by the strict reader instead and comes back in
+// jpeg, since Qt's reader fills a cut-off file with grey.
+QImage readImage(const uint8_t *data, size_t size, const char *format, std::optional<Bitmap> &jpeg)
 {
     allowPicturesUpToTheLimit();
     if (size == 0)
@@ -96,23 +153,11 @@ QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format)
             throw ImagingError("Not a picture the system decoder reads");
         if (reader.format() == "bmp")
             checkBmpLength(data, size);
-        // Qt's JPEG reader fills a cut-off file with grey; the strict reader refuses it.
+        if (reader.format() == "gif")
+            checkGifData(data, size);
         if (reader.format() == "jpeg" || reader.format() == "jpg") {
-            const Bitmap b = decodeJpeg(data, size);
-            QtDecoded out;
-            out.rgba.width = b.width();
-            out.rgba.height = b.height();
-            out.rgba.pixels.resize(size_t(b.width()) * size_t(b.height()) * 4);
-            uint8_t *o = out.rgba.pixels.data();
-            for (int32_t y = 0; y < b.height(); ++y)
-                for (const uint8_t *p = b.row(y), *end = p + size_t(b.width()) * 3; p != end;
-                     p += 3, o += 4) {
-                    o[0] = p[2];
-                    o[1] = p[1];
-                    o[2] = p[0];
-                    o[3] = 255;
-                }
-            return out;
+            jpeg = decodeJpeg(data, size);
+            return {};
         }
     }
     const QSize announced = reader.size();
@@ -123,7 +168,30 @@ QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format)
         throw ImagingError(reader.errorString().toStdString());
     if (image.width() < 1 || image.height() < 1)
         throw ImagingError("Picture without pixels");
+    return image;
+}
+
+} // namespace
+
+QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format)
+{
+    std::optional<Bitmap> jpeg;
+    QImage image = readImage(data, size, format, jpeg);
     QtDecoded out;
+    if (jpeg) {
+        out.rgba.width = jpeg->width();
+        out.rgba.height = jpeg->height();
+        out.rgba.pixels.resize(size_t(jpeg->width()) * size_t(jpeg->height()) * 4);
+        uint8_t *o = out.rgba.pixels.data();
+        for (int32_t y = 0; y < jpeg->height(); ++y)
+            for (const uint8_t *p = jpeg->row(y), *end = p + size_t(jpeg->width()) * 3; p != end; p += 3, o += 4) {
+                o[0] = p[2];
+                o[1] = p[1];
+                o[2] = p[0];
+                o[3] = 255;
+            }
+        return out;
+    }
     out.hasAlpha = image.hasAlphaChannel();
     // Converted in place where Qt can (32-bit sources), so a big picture is not held twice.
     image = std::move(image).convertToFormat(QImage::Format_RGBA8888);
@@ -134,6 +202,21 @@ QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format)
         std::memcpy(out.rgba.pixels.data() + size_t(y) * size_t(image.width()) * 4, image.constScanLine(y),
                     size_t(image.width()) * 4);
     return out;
+}
+
+Bitmap decodeWithQtOntoWhite(const uint8_t *data, size_t size)
+{
+    std::optional<Bitmap> jpeg;
+    QImage image = readImage(data, size, nullptr, jpeg);
+    if (jpeg)
+        return std::move(*jpeg); // opaque: drawn on white it stays itself
+    const bool hasAlpha = image.hasAlphaChannel();
+    image = std::move(image).convertToFormat(QImage::Format_RGBA8888);
+    Bitmap b(image.width(), image.height());
+    for (int32_t y = 0; y < b.height(); ++y)
+        drawRgbaRow(b.row(y), image.constScanLine(y), b.width());
+    b.transparent = hasAlpha;
+    return b;
 }
 
 } // namespace tovrel::codecs

@@ -454,7 +454,8 @@ void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, c
 
     for (int32_t d0 = 0; d0 < dh; d0 += BandRows) {
         const int32_t d1 = std::min(dh, d0 + BandRows);
-        auto [lo, hi] = readRange(down, d0, d1);
+        const auto range = readRange(down, d0, d1);
+        int32_t lo = range.first, hi = range.second;
         if (hi < lo) // no weights at all: these rows come out black
             lo = 0, hi = -1;
         const int32_t need = hi - lo + 1;

@@ -192,6 +192,36 @@ TEST_F(PictureLoaderTest, BadFilesGiveNothing)
     }
 }
 
+// A few bytes announcing a big GIF must not make the system decoder paint a canvas of
+// hundreds of megabytes: a frame its data cannot cover is a cut-off file.
+TEST_F(PictureLoaderTest, GifWhoseDataCannotCoverItsFrameIsRefused)
+{
+    const auto gifOf = [](uint16_t w, uint16_t h, std::vector<uint8_t> lzw) {
+        std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', uint8_t(w), uint8_t(w >> 8), uint8_t(h),
+                                  uint8_t(h >> 8), 0x80, 0, 0, 0, 0, 0, 255, 255, 255,
+                                  0x21, 0xF9, 4, 0, 0, 0, 0, 0, // an extension to step over
+                                  0x2C, 0, 0, 0, 0, uint8_t(w), uint8_t(w >> 8), uint8_t(h), uint8_t(h >> 8), 0};
+        for (const uint8_t b : lzw)
+            g.push_back(b);
+        g.push_back(0x3B);
+        return g;
+    };
+    // 2x2 black: minimum code size 2, codes clear, 0, 0, 0, 0, end in one sub-block.
+    const std::vector<uint8_t> fourPixels = {2, 2, 0x04, 0x51, 0};
+    writeFile(dir.file("small.gif"), gifOf(2, 2, fourPixels));
+    writeFile(dir.file("bomb.gif"), gifOf(16000, 10000, fourPixels));
+    writeFile(dir.file("nodata.gif"), gifOf(16000, 10000, {2, 0}));
+
+    const Loaded small = load(dir.file("small.gif"));
+    ASSERT_TRUE(small.picture) << small.reason;
+    EXPECT_EQ(small.picture->width(), 2);
+    for (const char *name : {"bomb.gif", "nodata.gif"}) {
+        const Loaded l = load(dir.file(name));
+        EXPECT_FALSE(l.picture) << name;
+        EXPECT_NE(l.reason.find("GIF data ends early"), std::string::npos) << name << ": " << l.reason;
+    }
+}
+
 TEST_F(PictureLoaderTest, UnreadableFileGivesNothing)
 {
     if (::geteuid() == 0)
