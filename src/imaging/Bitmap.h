@@ -66,6 +66,10 @@ private:
 // Throws ImagingError when a picture of this size is refused (negative or above the limit).
 void checkPictureSize(int64_t width, int64_t height);
 
+// Draws a run of 8-bit red-green-blue-alpha pixels onto blue-green-red bytes: each byte
+// becomes (s*a + d*(255 - a) + 255) div 256.
+void drawRgbaRow(uint8_t *bgr, const uint8_t *rgba, int64_t pixels);
+
 // Draws src onto dst with its top-left corner at (x, y), clipped to dst. A transparent
 // bitmap leaves its transparent colour's pixels out; any other is copied.
 void drawBitmap(Bitmap &dst, const Bitmap &src, int32_t x, int32_t y);

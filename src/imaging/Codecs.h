@@ -25,18 +25,19 @@ std::vector<uint8_t> encodePng(const PngImage &png);
 // A Windows BMP file, 24 bits per pixel, bottom-up rows.
 std::vector<uint8_t> encodeBmp(const Bitmap &bitmap);
 
-// Qt's readers: "bmp", "ico", or nullptr for the system decoder stand-in, which recognises
-// BMP, GIF, JPEG and icon data by content and nothing else.
+// Qt's readers of "bmp" and "ico" data.
 struct QtDecoded {
     RgbaImage rgba;
     bool hasAlpha = false;
 };
 QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format);
-// The system decoder stand-in drawn straight onto a white bitmap, without an RGBA copy in
-// between; transparent is set when the picture has an alpha channel.
+// The system decoder stand-in, which recognises BMP, GIF, JPEG and icon data by content
+// and nothing else, drawn straight onto a white bitmap without an RGBA copy in between;
+// transparent is set when the picture has an alpha channel.
 Bitmap decodeWithQtOntoWhite(const uint8_t *data, size_t size);
 
-// The multi-format pack, with the coder of the format named; never by content.
+// The multi-format pack, with the coder of the format named; never by content. It and Qt's
+// readers live in modules loaded on first use (CodecModules.h).
 Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size);
 std::vector<uint8_t> encodeTarga(const Bitmap &bitmap);
 // The TIFF preview inside a DOS EPS binary header.

@@ -1,7 +1,8 @@
 // The multi-format pack is ImageMagick, always called with the coder of the registered
 // extension and a blob, never a file name: it never picks a coder from the content, never
 // interprets the name ("x.tga[0]", "@list", "|command") and never runs a delegate program.
-#include "Codecs.h"
+// Built as a module of its own, loaded on first use (see CodecModules.h).
+#include "CodecModules.h"
 
 #include <Magick++.h>
 
@@ -116,20 +117,10 @@ bool pnmSize(const uint8_t *data, size_t size, uint64_t &width, uint64_t &height
     return gotWidth && gotHeight;
 }
 
-} // namespace
-
 Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
 {
     if (size == 0)
         throw ImagingError("Empty file");
-    if (format == PackFormat::Png) {
-        // The strict PNG reader already refused anything that reaches the pack under this
-        // extension; a lenient second reader would accept cut-off or corrupt files.
-        const PngImage png = decodePng(data, size);
-        Bitmap b(png.width, png.height);
-        drawRgba(b, png.rgba, 0, 0);
-        return b;
-    }
     initializeMagick();
     const char *coder = coderOf(format);
     try {
@@ -191,20 +182,21 @@ std::vector<uint8_t> encodeTarga(const Bitmap &bitmap)
     }
 }
 
-Bitmap decodeEpsPreview(const uint8_t *data, size_t size)
-{
-    auto le32 = [data](size_t at) {
-        return uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16 |
-               uint32_t(data[at + 3]) << 24;
-    };
-    if (size < 30 || data[0] != 0xC5 || data[1] != 0xD0 || data[2] != 0xD3 || data[3] != 0xC6)
-        throw ImagingError("EPS file without a binary header");
-    const uint32_t offset = le32(20), length = le32(24);
-    if (length == 0)
-        throw ImagingError("EPS file without a TIFF preview");
-    if (offset > size || length > size - offset)
-        throw ImagingError("EPS preview lies outside the file");
-    return decodePack(PackFormat::Tiff, data + offset, length);
-}
+const PackCodecTable table = {
+    CodecModuleAbi,
+    [](PackFormat format, const uint8_t *data, size_t size, Bitmap &out, std::string &error) {
+        return guarded(error, [&] { out = decodePack(format, data, size); });
+    },
+    [](const Bitmap &bitmap, std::vector<uint8_t> &out, std::string &error) {
+        return guarded(error, [&] { out = encodeTarga(bitmap); });
+    },
+};
+
+} // namespace
 
 } // namespace tovrel::codecs
+
+extern "C" __attribute__((visibility("default"))) const tovrel::codecs::PackCodecTable *tovrel_pack_codec_table()
+{
+    return &tovrel::codecs::table;
+}

@@ -7,19 +7,6 @@
 namespace tovrel
 {
 
-void drawRgbaRow(uint8_t *d, const uint8_t *s, int64_t pixels)
-{
-    for (const uint8_t *end = s + pixels * 4; s != end; s += 4, d += 3) {
-        const unsigned a = s[3];
-        if (a == 0)
-            continue;
-        // Blue, green, red in the target from red, green, blue in the source.
-        d[0] = uint8_t((s[2] * a + d[0] * (255 - a) + 255) >> 8);
-        d[1] = uint8_t((s[1] * a + d[1] * (255 - a) + 255) >> 8);
-        d[2] = uint8_t((s[0] * a + d[2] * (255 - a) + 255) >> 8);
-    }
-}
-
 void drawRgba(Bitmap &target, const RgbaImage &image, int32_t x, int32_t y)
 {
     const int64_t x0 = std::max<int64_t>(0, x), y0 = std::max<int64_t>(0, y);

@@ -114,7 +114,5 @@ using GraphicKind = Picture::GraphicKind;
 
 // Draws 8-bit RGBA onto target: each byte becomes (s*a + d*(255 - a) + 255) div 256.
 void drawRgba(Bitmap &target, const RgbaImage &image, int32_t x, int32_t y);
-// The same for one run of pixels: rgba onto blue-green-red bytes.
-void drawRgbaRow(uint8_t *bgr, const uint8_t *rgba, int64_t pixels);
 
 } // namespace tovrel

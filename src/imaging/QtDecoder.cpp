@@ -1,4 +1,5 @@
-#include "Codecs.h"
+// Built as a module of its own, loaded on first use (see CodecModules.h).
+#include "CodecModules.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -7,7 +8,6 @@
 
 #include <cstring>
 #include <mutex>
-#include <optional>
 #include <utility>
 
 namespace tovrel::codecs
@@ -127,11 +127,12 @@ void checkGifData(const uint8_t *data, size_t size)
 }
 
 // Reads the data with Qt's reader of format, or of the format the content shows (nullptr).
-// A JPEG recognised by content is decoded by the strict reader instead and comes back in
-// jpeg, since Qt's reader fills a cut-off file with grey.
-QImage readImage(const uint8_t *data, size_t size, const char *format, std::optional<Bitmap> &jpeg)
+// Sets jpeg instead for JPEG data recognised by content: Qt's reader fills a cut-off file
+// with grey, the strict reader refuses it.
+QImage readImage(const uint8_t *data, size_t size, const char *format, bool &jpeg)
 {
     allowPicturesUpToTheLimit();
+    jpeg = false;
     if (size == 0)
         throw ImagingError("Empty file");
     if (size > size_t(INT32_MAX))
@@ -156,7 +157,7 @@ QImage readImage(const uint8_t *data, size_t size, const char *format, std::opti
         if (reader.format() == "gif")
             checkGifData(data, size);
         if (reader.format() == "jpeg" || reader.format() == "jpg") {
-            jpeg = decodeJpeg(data, size);
+            jpeg = true;
             return {};
         }
     }
@@ -171,52 +172,51 @@ QImage readImage(const uint8_t *data, size_t size, const char *format, std::opti
     return image;
 }
 
+bool decode(const uint8_t *data, size_t size, const char *format, RgbaImage &out, bool &hasAlpha,
+            std::string &error)
+{
+    return guarded(error, [&] {
+        if (!format)
+            throw ImagingError("No format named");
+        bool jpeg = false;
+        QImage image = readImage(data, size, format, jpeg);
+        hasAlpha = image.hasAlphaChannel();
+        // Converted in place where Qt can (32-bit sources), so a big picture is not held twice.
+        image = std::move(image).convertToFormat(QImage::Format_RGBA8888);
+        out.width = image.width();
+        out.height = image.height();
+        out.pixels.resize(size_t(image.width()) * size_t(image.height()) * 4);
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(out.pixels.data() + size_t(y) * size_t(image.width()) * 4, image.constScanLine(y),
+                        size_t(image.width()) * 4);
+    });
+}
+
+QtRead decodeOntoWhite(const uint8_t *data, size_t size, Bitmap &out, std::string &error)
+{
+    bool jpeg = false;
+    const bool read = guarded(error, [&] {
+        QImage image = readImage(data, size, nullptr, jpeg);
+        if (jpeg)
+            return;
+        const bool hasAlpha = image.hasAlphaChannel();
+        image = std::move(image).convertToFormat(QImage::Format_RGBA8888);
+        Bitmap b(image.width(), image.height());
+        for (int32_t y = 0; y < b.height(); ++y)
+            drawRgbaRow(b.row(y), image.constScanLine(y), b.width());
+        b.transparent = hasAlpha;
+        out = std::move(b);
+    });
+    return !read ? QtRead::Refused : jpeg ? QtRead::Jpeg : QtRead::Decoded;
+}
+
+const QtCodecTable table = {CodecModuleAbi, decode, decodeOntoWhite};
+
 } // namespace
 
-QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format)
-{
-    std::optional<Bitmap> jpeg;
-    QImage image = readImage(data, size, format, jpeg);
-    QtDecoded out;
-    if (jpeg) {
-        out.rgba.width = jpeg->width();
-        out.rgba.height = jpeg->height();
-        out.rgba.pixels.resize(size_t(jpeg->width()) * size_t(jpeg->height()) * 4);
-        uint8_t *o = out.rgba.pixels.data();
-        for (int32_t y = 0; y < jpeg->height(); ++y)
-            for (const uint8_t *p = jpeg->row(y), *end = p + size_t(jpeg->width()) * 3; p != end; p += 3, o += 4) {
-                o[0] = p[2];
-                o[1] = p[1];
-                o[2] = p[0];
-                o[3] = 255;
-            }
-        return out;
-    }
-    out.hasAlpha = image.hasAlphaChannel();
-    // Converted in place where Qt can (32-bit sources), so a big picture is not held twice.
-    image = std::move(image).convertToFormat(QImage::Format_RGBA8888);
-    out.rgba.width = image.width();
-    out.rgba.height = image.height();
-    out.rgba.pixels.resize(size_t(image.width()) * size_t(image.height()) * 4);
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(out.rgba.pixels.data() + size_t(y) * size_t(image.width()) * 4, image.constScanLine(y),
-                    size_t(image.width()) * 4);
-    return out;
-}
-
-Bitmap decodeWithQtOntoWhite(const uint8_t *data, size_t size)
-{
-    std::optional<Bitmap> jpeg;
-    QImage image = readImage(data, size, nullptr, jpeg);
-    if (jpeg)
-        return std::move(*jpeg); // opaque: drawn on white it stays itself
-    const bool hasAlpha = image.hasAlphaChannel();
-    image = std::move(image).convertToFormat(QImage::Format_RGBA8888);
-    Bitmap b(image.width(), image.height());
-    for (int32_t y = 0; y < b.height(); ++y)
-        drawRgbaRow(b.row(y), image.constScanLine(y), b.width());
-    b.transparent = hasAlpha;
-    return b;
-}
-
 } // namespace tovrel::codecs
+
+extern "C" __attribute__((visibility("default"))) const tovrel::codecs::QtCodecTable *tovrel_qt_codec_table()
+{
+    return &tovrel::codecs::table;
+}
