@@ -7,6 +7,7 @@
 #include "Picture.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace tovrel::codecs
 
 // JPEG through libjpeg-turbo. Grey and CMYK pictures decode to colour; truncated data fails.
 Bitmap decodeJpeg(const uint8_t *data, size_t size);
+// The same into `out`, for a reader that follows the decoder: rowsDone(n) says that out has
+// its size and rows 0..n-1 are final (0 first, the height last when the whole picture
+// decoded). It runs on the decoding thread and must not throw.
+using JpegRowsDone = std::function<void(int32_t rows)>;
+void decodeJpegInto(const uint8_t *data, size_t size, Bitmap &out, const JpegRowsDone &rowsDone);
 // Default parameters, the quality with baseline tables, RGB input, sequential scans.
 std::vector<uint8_t> encodeJpeg(const Bitmap &bitmap, int quality);
 

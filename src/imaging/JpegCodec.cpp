@@ -56,6 +56,7 @@ struct DecodeState {
     ErrorManager err;
     Bitmap *out;
     const char *sizeError;
+    const JpegRowsDone *rowsDone;
 };
 
 bool decodeInto(DecodeState &s, const uint8_t *data, size_t size)
@@ -85,10 +86,15 @@ bool decodeInto(DecodeState &s, const uint8_t *data, size_t size)
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
+    if (*s.rowsDone)
+        (*s.rowsDone)(0);
     JSAMPARRAY cmykRow = cmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
                                                            JPOOL_IMAGE, cinfo.output_width * 4, 1)
                               : nullptr;
     while (cinfo.output_scanline < cinfo.output_height) {
+        // Rows are announced in groups: each announcement wakes a waiting reader.
+        if (*s.rowsDone && cinfo.output_scanline % 16 == 0 && cinfo.output_scanline > 0)
+            (*s.rowsDone)(int32_t(cinfo.output_scanline));
         uint8_t *row = out.row(int32_t(cinfo.output_scanline));
         if (!cmyk) {
             JSAMPROW rows[1] = {row};
@@ -147,18 +153,26 @@ bool encodeInto(EncodeState &s, const Bitmap &bitmap, int quality)
 
 } // namespace
 
-Bitmap decodeJpeg(const uint8_t *data, size_t size)
+void decodeJpegInto(const uint8_t *data, size_t size, Bitmap &out, const JpegRowsDone &rowsDone)
 {
     if (size == 0)
         throw ImagingError("Empty JPEG data");
-    Bitmap out;
     DecodeState state{};
     state.out = &out;
+    state.rowsDone = &rowsDone;
     if (!decodeInto(state, data, size)) {
         if (state.sizeError)
             throw ImagingError(state.sizeError);
         throw ImagingError(std::string("JPEG: ") + state.err.message);
     }
+    if (rowsDone)
+        rowsDone(out.height());
+}
+
+Bitmap decodeJpeg(const uint8_t *data, size_t size)
+{
+    Bitmap out;
+    decodeJpegInto(data, size, out, {});
     return out;
 }
 

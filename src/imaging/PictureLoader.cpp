@@ -1,15 +1,21 @@
 #include "PictureLoader.h"
 
 #include "Codecs.h"
+#include "MulDiv.h"
+#include "Resample.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 
 namespace tovrel
 {
@@ -313,6 +319,79 @@ std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified
         return p;
     modified = true;
     return tryAttempt("system decoder", reason, [&] { return readWithSystemDecoder(bytes); });
+}
+
+std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
+                                         const std::function<int32_t(int32_t width)> &newWidth,
+                                         int filterIndex)
+{
+    RegisteredFormat format{};
+    const std::string extension = extensionOf(fileName);
+    if (extension.empty() || !lookUpExtension(extension, format) || format.reader != RegisteredReader::Jpeg)
+        return nullptr;
+    FileBytes bytes;
+    try {
+        bytes = readWholeFile(fileName);
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+    // LoadPicture tries the PNG reader before the extension's.
+    if (codecs::hasPngSignature(bytes.data(), bytes.size()))
+        return nullptr;
+
+    // The decoder fills `source` on a thread of its own and says how far it got; the
+    // resampler waits for the rows each band needs.
+    struct Progress {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int32_t rows = -1; // -1: the size is not known yet
+        bool ended = false;
+    } progress;
+    struct Abandoned {
+    };
+    Bitmap source;
+    bool decoded = false;
+    std::thread decoder;
+    try {
+        decoder = std::thread([&] {
+            try {
+                codecs::decodeJpegInto(bytes.data(), bytes.size(), source, [&](int32_t rows) {
+                    const std::lock_guard<std::mutex> lock(progress.mutex);
+                    progress.rows = rows;
+                    progress.changed.notify_all();
+                });
+                decoded = true;
+            } catch (const std::exception &) {
+            }
+            const std::lock_guard<std::mutex> lock(progress.mutex);
+            progress.ended = true;
+            progress.changed.notify_all();
+        });
+    } catch (const std::system_error &) {
+        return nullptr; // no thread to spare: the usual steps
+    }
+    const auto waitFor = [&](int32_t rows) {
+        std::unique_lock<std::mutex> lock(progress.mutex);
+        progress.changed.wait(lock, [&] { return progress.rows >= rows || progress.ended; });
+        if (progress.rows < rows)
+            throw Abandoned{};
+    };
+
+    std::unique_ptr<Picture> picture;
+    try {
+        waitFor(0);
+        const int32_t width = newWidth(source.width());
+        const int32_t height = mulDiv(width, source.height(), source.width());
+        if (width >= 1 && height >= 1) {
+            Bitmap resized(width, height, 0);
+            ResampleWithFilter(source, resized, filterIndex, waitFor);
+            picture = std::make_unique<Picture>(std::move(resized));
+        }
+    } catch (...) {
+        // Abandoned, or refused by the resampler: the usual steps report it.
+    }
+    decoder.join();
+    return decoded ? std::move(picture) : nullptr;
 }
 
 std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified)

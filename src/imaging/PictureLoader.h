@@ -2,6 +2,7 @@
 
 #include "Picture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,16 @@ namespace tovrel
 std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified);
 // The same; reason (if not null) receives why each attempt failed, for messages and logs.
 std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified, std::string *reason);
+
+// LoadPicture and ResizePicture at once for a file named and made as a JPEG: the rows are
+// resized as the decoder delivers them, on the other cores, instead of after the whole
+// picture is decoded. The bytes are those of the two steps. newWidth gives the width for
+// the picture's own width. Null for anything else (another kind of file, a JPEG that does
+// not decode whole, a size ResizePicture refuses): the caller then takes the two steps,
+// which say what is wrong.
+std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
+                                         const std::function<int32_t(int32_t width)> &newWidth,
+                                         int filterIndex);
 
 // LoadPicture without the flag: for the watermark and border pictures.
 std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName);

@@ -436,7 +436,8 @@ std::pair<int32_t, int32_t> readRange(const ContributionLists &lists, int32_t fi
     return {lo, hi};
 }
 
-void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, const ContributionLists &down)
+void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, const ContributionLists &down,
+              const SourceRowsReady &waitForRows)
 {
     const int32_t sw = src.width(), dw = out.width(), dh = out.height();
     const size_t rowBytes = size_t(dw) * 3;
@@ -474,6 +475,8 @@ void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, c
             rows[size_t(y)] = bandRow(y);
 
         const int32_t makeCount = bandEnd - keepFrom;
+        if (waitForRows && makeCount > 0)
+            waitForRows(bandEnd);
         forPieces(makeCount, 8, threads, [&](int32_t first, int32_t last) {
             int32_t y = keepFrom + first;
 #ifdef TOVREL_RESAMPLE_AVX2
@@ -604,6 +607,12 @@ void setResampleThreads(int threads)
 
 void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support)
 {
+    ResampleBitmap(src, dst, kernel, support, {});
+}
+
+void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support,
+                    const SourceRowsReady &waitForRows)
+{
     if (src.width() < 1 || src.height() < 1)
         throw ImagingError("Source bitmap too small");
     // A zero scale would reach a division; refuse before anything changes.
@@ -626,7 +635,7 @@ void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support
     const ContributionLists across = buildLists(dst.width(), src.width(), xs, kernel, support);
     const ContributionLists down = pending.valid() ? pending.get() : makeDown();
     Bitmap out(dst.width(), dst.height(), 0);
-    resample(src, out, across, down);
+    resample(src, out, across, down, waitForRows);
     dst = std::move(out);
 }
 
@@ -637,9 +646,14 @@ void ResampleBitmap(Bitmap &src, Bitmap &dst, Kernel kernel, float support)
 
 void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex)
 {
+    ResampleWithFilter(src, dst, filterIndex, {});
+}
+
+void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex, const SourceRowsReady &waitForRows)
+{
     if (filterIndex < 0 || filterIndex >= FilterCount)
         throw ImagingError("Invalid filter index " + std::to_string(filterIndex));
-    ResampleBitmap(src, dst, FilterTable[filterIndex].kernel, FilterTable[filterIndex].support);
+    ResampleBitmap(src, dst, FilterTable[filterIndex].kernel, FilterTable[filterIndex].support, waitForRows);
 }
 
 void ResampleWithFilter(Bitmap &src, Bitmap &dst, int filterIndex)

@@ -2,6 +2,8 @@
 
 #include "Bitmap.h"
 
+#include <functional>
+
 namespace tovrel
 {
 
@@ -37,6 +39,15 @@ void ResampleBitmap(Bitmap &src, Bitmap &dst, Kernel kernel, float support);
 void ResampleWithFilter(Bitmap &src, Bitmap &dst, int filterIndex);
 void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex);
 void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support);
+
+// For a source still being filled from the top (a decoder running on another thread):
+// waitForRows(n) is called, with rising n, before rows below n are first read and returns
+// once rows 0..n-1 are final; it may throw to abandon the resize, leaving dst as it was.
+// The source's size must be final from the start. The bytes are those of a whole source.
+using SourceRowsReady = std::function<void(int32_t rows)>;
+void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support,
+                    const SourceRowsReady &waitForRows);
+void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex, const SourceRowsReady &waitForRows);
 
 // Process-wide knobs of the passes; every setting gives the same bytes. The widest vector
 // path the processor has is used, up to the limit set here. Threads default to the

@@ -34,16 +34,36 @@ void checkOptions(const UploadOptions &options)
         throw std::runtime_error("The border picture could not be loaded");
 }
 
-// Runs the switched-on steps in their fixed order; true when any ran.
-bool modify(Picture &picture, const UploadOptions &options)
+int32_t resizedWidth(int32_t width, const UploadOptions &options)
+{
+    return options.resize == UploadOptions::Resize::Width ? options.width
+                                                          : PercentageWidth(width, options.percentage);
+}
+
+// A JPEG to be resized is decoded and resized at once when the settings are sound; null
+// otherwise, and the steps run one after the other.
+std::unique_ptr<Picture> loadResizedJpeg(const std::string &fileName, const UploadOptions &options)
+{
+    if (!options.modify || options.resize == UploadOptions::Resize::None)
+        return nullptr;
+    try {
+        checkOptions(options);
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+    return LoadJpegResized(
+        fileName, [&](int32_t width) { return resizedWidth(width, options); }, options.filterIndex);
+}
+
+// Runs the switched-on steps in their fixed order; true when any ran. A picture resized
+// while it was loaded skips the resize.
+bool modify(Picture &picture, const UploadOptions &options, bool resized)
 {
     checkOptions(options);
     bool modified = false;
     if (options.resize != UploadOptions::Resize::None) {
-        const int32_t width = options.resize == UploadOptions::Resize::Width
-                                  ? options.width
-                                  : PercentageWidth(picture.width(), options.percentage);
-        ResizePicture(picture, width, options.filterIndex);
+        if (!resized)
+            ResizePicture(picture, resizedWidth(picture.width(), options), options.filterIndex);
         modified = true;
     }
     if (options.watermark) {
@@ -96,10 +116,13 @@ std::optional<PreparedPicture> PreparePictureAs(const std::string &fileName, con
                                                 PreparedFormat format)
 {
     bool modified = false;
-    std::unique_ptr<Picture> picture = LoadPicture(fileName, modified);
+    std::unique_ptr<Picture> picture = loadResizedJpeg(fileName, options);
+    const bool resized = picture != nullptr;
+    if (!picture)
+        picture = LoadPicture(fileName, modified);
     if (!picture)
         return std::nullopt;
-    if (options.modify && modify(*picture, options))
+    if (options.modify && modify(*picture, options, resized))
         modified = true;
     switch (format) {
     case PreparedFormat::Upload:

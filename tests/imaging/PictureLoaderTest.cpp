@@ -2,6 +2,8 @@
 #include "Codecs.h"
 #include "ImagingTestUtil.h"
 #include "JpegEncoder.h"
+#include "PicMod.h"
+#include "Resample.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -220,6 +222,74 @@ TEST_F(PictureLoaderTest, GifWhoseDataCannotCoverItsFrameIsRefused)
         EXPECT_FALSE(l.picture) << name;
         EXPECT_NE(l.reason.find("GIF data ends early"), std::string::npos) << name << ": " << l.reason;
     }
+}
+
+// Resizing rows while the decoder delivers them must give the bytes of loading and then
+// resizing: pictures spanning several bands of the resampler, progressive ones (whose rows
+// all come at the end), shrinking and enlarging, with every filter.
+TEST_F(PictureLoaderTest, JpegResizedWhileDecodingEqualsLoadThenResize)
+{
+    const Bitmap big = gradient(613, 467, 11);
+    writeFile(dir.file("big.jpg"), codecs::encodeJpeg(big, 85));
+    {
+        jpeg_compress_struct cinfo;
+        jpeg_error_mgr err;
+        cinfo.err = jpeg_std_error(&err);
+        jpeg_create_compress(&cinfo);
+        unsigned char *out = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&cinfo, &out, &size);
+        cinfo.image_width = JDIMENSION(big.width());
+        cinfo.image_height = JDIMENSION(big.height());
+        cinfo.input_components = 3;
+        cinfo.in_color_space = JCS_EXT_BGR;
+        jpeg_set_defaults(&cinfo);
+        jpeg_simple_progression(&cinfo);
+        jpeg_start_compress(&cinfo, TRUE);
+        while (cinfo.next_scanline < cinfo.image_height) {
+            JSAMPROW row = const_cast<JSAMPROW>(big.row(int32_t(cinfo.next_scanline)));
+            jpeg_write_scanlines(&cinfo, &row, 1);
+        }
+        jpeg_finish_compress(&cinfo);
+        writeFile(dir.file("progressive.jpeg"), std::vector<uint8_t>(out, out + size));
+        std::free(out);
+        jpeg_destroy_compress(&cinfo);
+    }
+    struct Case {
+        const char *file;
+        int32_t width;
+    };
+    for (const Case c : {Case{"big.jpg", 157}, Case{"big.jpg", 700}, Case{"progressive.jpeg", 200}})
+        for (int filter = 0; filter < FilterCount; ++filter) {
+            SCOPED_TRACE(std::string(c.file) + " to " + std::to_string(c.width) + ", filter " +
+                         std::to_string(filter));
+            const Loaded usual = load(dir.file(c.file));
+            ASSERT_TRUE(usual.picture) << usual.reason;
+            ResizePicture(*usual.picture, c.width, filter);
+            int32_t askedFor = 0;
+            const auto overlapped = LoadJpegResized(
+                dir.file(c.file), [&](int32_t w) { return askedFor = w, c.width; }, filter);
+            ASSERT_TRUE(overlapped);
+            EXPECT_EQ(askedFor, big.width());
+            EXPECT_EQ(overlapped->kind(), GraphicKind::Bitmap);
+            EXPECT_TRUE(samePixels(overlapped->toBitmap(), usual.picture->toBitmap()));
+        }
+}
+
+// Whatever the usual steps would refuse or route elsewhere is left to them.
+TEST_F(PictureLoaderTest, JpegResizedWhileDecodingLeavesEverythingElseToTheUsualSteps)
+{
+    writeFile(dir.file("photo.jpg"), jpeg);
+    writeFile(dir.file("cut.jpg"), std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + ptrdiff_t(jpeg.size() / 2)));
+    writeFile(dir.file("png-inside.jpg"), png);
+    writeFile(dir.file("photo.png"), png);
+    writeFile(dir.file("photo.bmp"), bmp);
+    const auto to20 = [](int32_t) { return 20; };
+    for (const char *name : {"cut.jpg", "png-inside.jpg", "photo.png", "photo.bmp", "missing.jpg"})
+        EXPECT_FALSE(LoadJpegResized(dir.file(name), to20, 5)) << name;
+    EXPECT_FALSE(LoadJpegResized(dir.file("photo.jpg"), [](int32_t) { return 0; }, 5)) << "no width";
+    EXPECT_FALSE(LoadJpegResized(dir.file("photo.jpg"), to20, FilterCount)) << "no such filter";
+    EXPECT_TRUE(LoadJpegResized(dir.file("photo.jpg"), to20, 5));
 }
 
 TEST_F(PictureLoaderTest, UnreadableFileGivesNothing)
