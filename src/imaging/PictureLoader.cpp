@@ -375,6 +375,7 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
         progress.changed.wait(lock, [&] { return progress.rows >= rows || progress.ended; });
         if (progress.rows < rows)
             throw Abandoned{};
+        return progress.ended;
     };
 
     std::unique_ptr<Picture> picture;

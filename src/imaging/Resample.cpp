@@ -444,7 +444,7 @@ void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, c
     const ptrdiff_t stride = Bitmap::strideFor(dw);
     const ResampleVector vector = vectorInUse();
     const bool simd = vector != ResampleVector::None;
-    const int threads = threadCount();
+    int threads = threadCount();
 
     // The intermediate picture is made in bands: the rows one band of destination rows
     // reads, kept from the band before where they overlap.
@@ -475,8 +475,11 @@ void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, c
             rows[size_t(y)] = bandRow(y);
 
         const int32_t makeCount = bandEnd - keepFrom;
-        if (waitForRows && makeCount > 0)
-            waitForRows(bandEnd);
+        // While the source is still being filled, its filler keeps a core.
+        if (waitForRows && makeCount > 0 && !waitForRows(bandEnd))
+            threads = std::max(1, threadCount() - 1);
+        else
+            threads = threadCount();
         forPieces(makeCount, 8, threads, [&](int32_t first, int32_t last) {
             int32_t y = keepFrom + first;
 #ifdef TOVREL_RESAMPLE_AVX2

@@ -42,9 +42,10 @@ void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support
 
 // For a source still being filled from the top (a decoder running on another thread):
 // waitForRows(n) is called, with rising n, before rows below n are first read and returns
-// once rows 0..n-1 are final; it may throw to abandon the resize, leaving dst as it was.
-// The source's size must be final from the start. The bytes are those of a whole source.
-using SourceRowsReady = std::function<void(int32_t rows)>;
+// once rows 0..n-1 are final: true when the whole source is, false while its filler still
+// needs a core. It may throw to abandon the resize, leaving dst as it was. The source's
+// size must be final from the start. The bytes are those of a whole source.
+using SourceRowsReady = std::function<bool(int32_t rows)>;
 void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support,
                     const SourceRowsReady &waitForRows);
 void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex, const SourceRowsReady &waitForRows);
