@@ -2,6 +2,7 @@
 
 #include "FakeRows.h"
 #include "JpegEncoder.h"
+#include "PicMod.h"
 #include "PicturePreparation.h"
 #include "PictureLoader.h"
 #include "PictureUploadJob.h"
@@ -149,6 +150,37 @@ TEST_F(PicturePreparationTest, ModifiedPicturesGoAsJpegUnderTheJpgName)
         EXPECT_EQ(sent->name, path("photo.jpg")) << c.what;
         EXPECT_TRUE(isJpeg(sent->bytes)) << c.what;
         EXPECT_EQ(sizeOf(sent->bytes, dir / "out.jpg"), c.size) << c.what;
+    }
+}
+
+// A JPEG is resized while it is decoded; what is sent must be what the steps one after the
+// other make, for a width and for a percentage of the picture's own width.
+TEST_F(PicturePreparationTest, AResizedJpegIsSentAsTheStepsOneByOneMakeIt)
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 5) & 255, (x * y) & 255));
+    ASSERT_TRUE(image.save(QString::fromStdString((dir / "big.jpg").string()), "JPEG", 85));
+    auto watermark = std::make_shared<Picture>(Bitmap(9, 5, 0xF0));
+    for (const bool byPercentage : {false, true}) {
+        UploadOptions options = modifying();
+        options.filterIndex = 5;
+        options.resize = byPercentage ? UploadOptions::Resize::Percentage : UploadOptions::Resize::Width;
+        options.width = 130;
+        options.percentage = 35;
+        options.watermark = true;
+        options.watermarkPicture = watermark;
+        options.corner = 3;
+        const auto sent = PreparePicture((dir / "big.jpg").string(), options);
+        ASSERT_TRUE(sent) << byPercentage;
+
+        bool modified = false;
+        auto picture = LoadPicture((dir / "big.jpg").string(), modified);
+        ASSERT_TRUE(picture);
+        ResizePicture(*picture, byPercentage ? PercentageWidth(300, 35) : 130, 5);
+        AddWatermark(*picture, *watermark, 3, 0, 0);
+        EXPECT_EQ(sent->bytes, PictureToJPEG(*picture, 90)) << byPercentage;
     }
 }
 
