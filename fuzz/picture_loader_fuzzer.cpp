@@ -3,8 +3,13 @@
 //
 // Input: the first byte picks the file's extension, the rest is the file.
 
+#include "CodecModules.h"
 #include "FuzzSupport.h"
+#include "PicMod.h"
 #include "PictureLoader.h"
+#include "Resample.h"
+
+#include <cstring>
 
 #include <iterator>
 
@@ -22,6 +27,15 @@ constexpr int64_t kMaxPixelsToDraw = int64_t(4096) * 4096;
 
 } // namespace
 
+// The codec modules are loaded before fuzzing starts, so that their coverage counts from
+// the first input.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    (void)tovrel::codecs::packCodec();
+    (void)tovrel::codecs::qtCodec();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
@@ -33,14 +47,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     bool modified = false;
     std::string reason;
     const std::unique_ptr<tovrel::Picture> picture = tovrel::LoadPicture(path, modified, &reason);
+    // A JPEG resized while it decodes gives the bytes of loading and then resizing, or
+    // nothing at all (the usual steps then run).
+    const int filter = data[0] % tovrel::FilterCount;
+    const auto thirdOf = [](int32_t width) { return width / 3 + 1; };
+    const std::unique_ptr<tovrel::Picture> overlapped = tovrel::LoadJpegResized(path, thirdOf, filter);
     fuzzsupport::removeScratch(name);
     if (!picture) {
         FUZZ_CHECK(!reason.empty());
+        FUZZ_CHECK(!overlapped);
         return 0;
     }
     FUZZ_CHECK(picture->width() >= 0 && picture->height() >= 0);
     if (picture->empty() || int64_t(picture->width()) * picture->height() > kMaxPixelsToDraw)
         return 0;
+    if (overlapped) {
+        FUZZ_CHECK(picture->kind() == tovrel::GraphicKind::Jpeg);
+        tovrel::Picture resized = *picture;
+        tovrel::ResizePicture(resized, thirdOf(picture->width()), filter);
+        const tovrel::Bitmap a = overlapped->toBitmap(), b = resized.toBitmap();
+        FUZZ_CHECK(a.width() == b.width() && a.height() == b.height());
+        for (int32_t y = 0; y < a.height(); ++y)
+            FUZZ_CHECK(std::memcmp(a.row(y), b.row(y), size_t(a.width()) * 3) == 0);
+    }
     try {
         (void)picture->save();
         tovrel::Bitmap bitmap = picture->toBitmap();
