@@ -4,6 +4,7 @@
 #include "DynamicLibrary.h"
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <system_error>
 
@@ -16,7 +17,7 @@ namespace
 // A module lies beside the running executable (the program's folder); programs of the
 // build tree that run from elsewhere (tests, benchmarks) find it in the tree's bin folder.
 template <typename Table>
-const Table &loadTable(const char *fileName, const char *entryName)
+const Table &loadTable(const char *fileName, const char *entryName, DynamicLibrary *&kept)
 {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -24,20 +25,20 @@ const Table &loadTable(const char *fileName, const char *entryName)
     for (const std::filesystem::path &dir : {exe.parent_path(), std::filesystem::path(TOVREL_CODEC_MODULE_DIR)}) {
         if (dir.empty() || !std::filesystem::exists(dir / fileName, ec))
             continue;
-        // Kept loaded for the life of the process: pictures and their pixels may come from it.
-        auto *library = new DynamicLibrary((dir / fileName).string());
+        auto library = std::make_unique<DynamicLibrary>((dir / fileName).string());
         if (!library->isLoaded()) {
             error = library->errorText();
-            delete library;
             continue;
         }
         using Entry = const Table *(*)();
         const auto entry = library->function<Entry>(entryName);
         const Table *table = entry ? entry() : nullptr;
-        if (table && table->abi == CodecModuleAbi)
+        if (table && table->abi == CodecModuleAbi) {
+            // Kept loaded for the life of the process: pictures may hold its pixels.
+            kept = library.release();
             return *table;
+        }
         error = std::string(fileName) + " is of another build";
-        delete library;
     }
     throw ImagingError(error.empty() ? std::string(fileName) + " not found beside the program" : error);
 }
@@ -48,10 +49,11 @@ const Table &tableOnce(const char *fileName, const char *entryName)
     // A failed load is not retried: every later picture of that kind fails the same way.
     static std::once_flag once;
     static const Table *table = nullptr;
+    static DynamicLibrary *library = nullptr; // never unloaded, never destroyed
     static std::string error;
     std::call_once(once, [&] {
         try {
-            table = &loadTable<Table>(fileName, entryName);
+            table = &loadTable<Table>(fileName, entryName, library);
         } catch (const ImagingError &e) {
             error = e.what();
         }
