@@ -16,28 +16,32 @@ namespace tovrel
 namespace
 {
 
-// Large pixel buffers are asked for in huge pages where the system offers them: a 4000 x 3000
-// picture then costs a few dozen page faults instead of nine thousand.
+// Large buffers are asked for in huge pages where the system offers them: page faults are
+// costly (on virtual machines a 4 KiB fault can cost microseconds), and a 4000 x 3000 picture
+// then takes a few dozen instead of nine thousand. From 1 MiB on, at worst one huge page
+// more than asked for.
 constexpr size_t HugePage = size_t(2) << 20;
+constexpr size_t HugePagesFrom = size_t(1) << 20;
 
-uint8_t *allocatePixels(size_t bytes)
+} // namespace
+
+uint8_t *allocateLarge(size_t bytes)
 {
     void *p = nullptr;
-    if (bytes >= 2 * HugePage) {
-        p = std::aligned_alloc(HugePage, (bytes + HugePage - 1) / HugePage * HugePage);
+    if (bytes >= HugePagesFrom) {
+        const size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
+        p = std::aligned_alloc(HugePage, rounded);
         if (p)
-            ::madvise(p, bytes, MADV_HUGEPAGE); // a hint: failure only costs the speed-up
+            ::madvise(p, rounded, MADV_HUGEPAGE); // a hint: failure only costs the speed-up
     } else {
-        p = std::malloc(bytes);
+        p = std::malloc(bytes ? bytes : 1);
     }
     if (!p)
         throw std::bad_alloc();
     return static_cast<uint8_t *>(p);
 }
 
-} // namespace
-
-void Bitmap::FreePixels::operator()(uint8_t *p) const noexcept
+void LargeBufferFree::operator()(uint8_t *p) const noexcept
 {
     std::free(p);
 }
@@ -66,7 +70,7 @@ Bitmap::Bitmap(int32_t width, int32_t height, Unfilled)
     m_height = height;
     m_stride = strideFor(width);
     if (byteSize() > 0) {
-        m_data.reset(allocatePixels(byteSize()));
+        m_data.reset(allocateLarge(byteSize()));
         const size_t used = size_t(width) * 3;
         if (size_t(m_stride) > used)
             for (int32_t y = 0; y < height; ++y)
@@ -80,7 +84,7 @@ Bitmap::Bitmap(const Bitmap &other)
       m_stride(other.m_stride)
 {
     if (other.m_data) {
-        m_data.reset(allocatePixels(byteSize()));
+        m_data.reset(allocateLarge(byteSize()));
         std::memcpy(m_data.get(), other.m_data.get(), byteSize());
     }
 }

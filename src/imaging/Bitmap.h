@@ -11,6 +11,14 @@ namespace tovrel
 // announces more is refused instead of exhausting memory.
 inline constexpr int64_t MaxPicturePixels = int64_t{1} << 28;
 
+// Memory for pixels and whole files, in huge pages when it is large (see Bitmap.cpp);
+// throws std::bad_alloc.
+uint8_t *allocateLarge(size_t bytes);
+struct LargeBufferFree {
+    void operator()(uint8_t *p) const noexcept;
+};
+using LargeBuffer = std::unique_ptr<uint8_t[], LargeBufferFree>;
+
 // A 24-bit picture: 3 bytes per pixel in the order blue, green, red, top row first, each row
 // padded to a multiple of 4 bytes. The padding bytes are zero and never carry pixels.
 struct Bitmap {
@@ -57,10 +65,7 @@ private:
     int32_t m_width = 0;
     int32_t m_height = 0;
     ptrdiff_t m_stride = 0;
-    struct FreePixels {
-        void operator()(uint8_t *p) const noexcept;
-    };
-    std::unique_ptr<uint8_t[], FreePixels> m_data;
+    LargeBuffer m_data;
 };
 
 // Throws ImagingError when a picture of this size is refused (negative or above the limit).

@@ -73,7 +73,7 @@ constexpr uint64_t MaxFileBytes = uint64_t(1) << 30;
 // A file's bytes as read: not zero-filled first, which for a large uncompressed picture cost
 // as much as reading it. Copied into a vector only where a picture keeps them.
 struct FileBytes {
-    std::unique_ptr<uint8_t[]> buffer;
+    LargeBuffer buffer;
     size_t length = 0;
     const uint8_t *data() const { return buffer.get(); }
     size_t size() const { return length; }
@@ -92,7 +92,7 @@ FileBytes readWholeFile(const std::string &fileName)
     if (uint64_t(st.st_size) > MaxFileBytes)
         throw ImagingError("File too large");
     FileBytes bytes;
-    bytes.buffer = std::make_unique_for_overwrite<uint8_t[]>(size_t(st.st_size));
+    bytes.buffer.reset(allocateLarge(size_t(st.st_size)));
     std::FILE *f = std::fopen(fileName.c_str(), "rb");
     if (!f)
         throw ImagingError(std::string("Cannot open the file: ") + std::strerror(errno));
