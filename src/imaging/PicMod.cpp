@@ -45,7 +45,7 @@ void ResizePicture(Picture &picture, int32_t newWidth, int filterIndex)
     if (newWidth < 1 || newHeight < 1)
         throw ImagingError("Cannot resize to " + std::to_string(newWidth) + " x " +
                            std::to_string(newHeight) + " pixels");
-    Bitmap destination(newWidth, newHeight, 0);
+    Bitmap destination(newWidth, newHeight, Bitmap::Unfilled{}); // only its size is read
     ResampleWithFilter(source, destination, filterIndex);
     picture.setBitmap(std::move(destination));
 }

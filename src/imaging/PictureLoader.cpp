@@ -363,6 +363,7 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
                 decoded = true;
             } catch (const std::exception &) {
             }
+            bytes.buffer.reset(); // the file is no longer needed; the resize may still run
             const std::lock_guard<std::mutex> lock(progress.mutex);
             progress.ended = true;
             progress.changed.notify_all();
@@ -384,7 +385,7 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
         const int32_t width = newWidth(source.width());
         const int32_t height = mulDiv(width, source.height(), source.width());
         if (width >= 1 && height >= 1) {
-            Bitmap resized(width, height, 0);
+            Bitmap resized(width, height, Bitmap::Unfilled{}); // only its size is read
             ResampleWithFilter(source, resized, filterIndex, waitFor);
             picture = std::make_unique<Picture>(std::move(resized));
         }
