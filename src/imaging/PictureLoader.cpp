@@ -112,6 +112,14 @@ std::string extensionOf(const std::string &fileName)
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
+// Whether the file's extension is registered for this reader.
+bool namedFor(const std::string &fileName, RegisteredReader reader)
+{
+    RegisteredFormat format{};
+    const std::string extension = extensionOf(fileName);
+    return !extension.empty() && lookUpExtension(extension, format) && format.reader == reader;
+}
+
 uint32_t littleEndian(const uint8_t *p, int bytes)
 {
     uint32_t v = 0;
@@ -249,9 +257,7 @@ std::unique_ptr<Picture> tryAttempt(const char *name, std::string *reason, Attem
 // is loaded the usual way.
 std::unique_ptr<Picture> loadPlainBmp(const std::string &fileName, std::string *reason)
 {
-    RegisteredFormat format{};
-    const std::string extension = extensionOf(fileName);
-    if (extension.empty() || !lookUpExtension(extension, format) || format.reader != RegisteredReader::Bitmap)
+    if (!namedFor(fileName, RegisteredReader::Bitmap))
         return nullptr;
     struct stat st {
     };
@@ -325,9 +331,7 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
                                          const std::function<int32_t(int32_t width)> &newWidth,
                                          int filterIndex)
 {
-    RegisteredFormat format{};
-    const std::string extension = extensionOf(fileName);
-    if (extension.empty() || !lookUpExtension(extension, format) || format.reader != RegisteredReader::Jpeg)
+    if (!namedFor(fileName, RegisteredReader::Jpeg))
         return nullptr;
     FileBytes bytes;
     try {

@@ -291,6 +291,16 @@ TOVREL_AVX512 inline __m512d step512(__m512d sum, const uint8_t *p, __m512d weig
     return _mm512_cvtps_pd(_mm512_cvtpd_ps(_mm512_fmadd_pd(bytes, weight, sum)));
 }
 
+// One contribution to the three channel sums of one output pixel, eight rows in the lanes.
+TOVREL_AVX512 inline void addContribution512(__m512d *sums, const uint8_t *t, const Contribution &c)
+{
+    const uint8_t *p = t + size_t(c.sourceIndex) * 24;
+    const __m512d w = _mm512_set1_pd(c.weight);
+    sums[0] = step512(sums[0], p, w);
+    sums[1] = step512(sums[1], p + 8, w);
+    sums[2] = step512(sums[2], p + 16, w);
+}
+
 TOVREL_AVX512 inline __m256i toBytes8(__m512d sum)
 {
     __m256 f = _mm512_cvtpd_ps(sum);
@@ -319,30 +329,13 @@ TOVREL_AVX512 void horizontalRows8Avx512(const uint8_t *const *in, uint8_t *cons
         const Contribution *c1 = e0;
         const Contribution *e1 = pixels == 2 ? items + lists.start[size_t(i) + 2] : e0;
         for (; c0 != e0 && c1 != e1; ++c0, ++c1) {
-            const uint8_t *p = t + size_t(c0->sourceIndex) * 24;
-            const uint8_t *q = t + size_t(c1->sourceIndex) * 24;
-            const __m512d w = _mm512_set1_pd(c0->weight), v = _mm512_set1_pd(c1->weight);
-            s[0] = step512(s[0], p, w);
-            s[1] = step512(s[1], p + 8, w);
-            s[2] = step512(s[2], p + 16, w);
-            s[3] = step512(s[3], q, v);
-            s[4] = step512(s[4], q + 8, v);
-            s[5] = step512(s[5], q + 16, v);
+            addContribution512(s, t, *c0);
+            addContribution512(s + 3, t, *c1);
         }
-        for (; c0 != e0; ++c0) {
-            const uint8_t *p = t + size_t(c0->sourceIndex) * 24;
-            const __m512d w = _mm512_set1_pd(c0->weight);
-            s[0] = step512(s[0], p, w);
-            s[1] = step512(s[1], p + 8, w);
-            s[2] = step512(s[2], p + 16, w);
-        }
-        for (; c1 != e1; ++c1) {
-            const uint8_t *q = t + size_t(c1->sourceIndex) * 24;
-            const __m512d v = _mm512_set1_pd(c1->weight);
-            s[3] = step512(s[3], q, v);
-            s[4] = step512(s[4], q + 8, v);
-            s[5] = step512(s[5], q + 16, v);
-        }
+        for (; c0 != e0; ++c0)
+            addContribution512(s, t, *c0);
+        for (; c1 != e1; ++c1)
+            addContribution512(s + 3, t, *c1);
         for (int32_t n = 0; n < pixels; ++n)
             for (int ch = 0; ch < 3; ++ch)
                 _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[3 * n + ch]), toBytes8(s[3 * n + ch]));
