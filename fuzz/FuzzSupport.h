@@ -10,7 +10,8 @@
 #include <fstream>
 #include <string>
 
-namespace fuzzsupport {
+namespace fuzzsupport
+{
 
 inline const std::filesystem::path &scratchDir()
 {
@@ -23,7 +24,10 @@ inline const std::filesystem::path &scratchDir()
         std::string pattern = (base / "tovrel-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             std::abort();
-        std::atexit([] { std::error_code ec; std::filesystem::remove_all(scratchDir(), ec); });
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(scratchDir(), ec);
+        });
         return std::filesystem::path(pattern);
     }();
     return dir;
@@ -54,10 +58,10 @@ inline void removeScratch(const std::string &name)
     std::abort();
 }
 
-#define FUZZ_CHECK(cond)                                                                           \
-    do {                                                                                           \
-        if (!(cond))                                                                               \
-            ::fuzzsupport::fail(#cond " (" __FILE__ ":" FUZZ_STR(__LINE__) ")");                   \
+#define FUZZ_CHECK(cond)                                                                                     \
+    do {                                                                                                     \
+        if (!(cond))                                                                                         \
+            ::fuzzsupport::fail(#cond " (" __FILE__ ":" FUZZ_STR(__LINE__) ")");                             \
     } while (0)
 #define FUZZ_STR(x) FUZZ_STR2(x)
 #define FUZZ_STR2(x) #x

@@ -15,7 +15,8 @@
 
 using namespace customuploader;
 
-namespace {
+namespace
+{
 
 void checkDescription(const std::string &text)
 {

@@ -14,13 +14,13 @@
 
 using tovrel::IniFile;
 
-namespace {
+namespace
+{
 
 std::string folded(std::string s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
-    });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
     return s;
 }
 
@@ -30,7 +30,9 @@ std::map<std::string, std::string> valuesOf(const IniFile &ini, const std::strin
     for (const std::string &key : ini.keys(section)) {
         const auto v = ini.value(section, key);
         FUZZ_CHECK(v.has_value());
-        FUZZ_CHECK(ini.readString(section, key, "\x01" "default") == *v);
+        FUZZ_CHECK(ini.readString(section, key,
+                                  "\x01"
+                                  "default") == *v);
         values.emplace(folded(key), *v);
     }
     return values;
@@ -57,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         value = takeBack(lv);
     }
 
-    const std::string path = fuzzsupport::writeScratch("fuzz.ini", reinterpret_cast<const uint8_t *>(in.data()), in.size());
+    const std::string path =
+        fuzzsupport::writeScratch("fuzz.ini", reinterpret_cast<const uint8_t *>(in.data()), in.size());
     IniFile ini(path);
     const std::string parsedText = ini.text();
     const auto before = valuesOf(ini, section);

@@ -13,14 +13,15 @@
 
 #include <iterator>
 
-namespace {
+namespace
+{
 
 // Every extension of the registry, one name without extension and one nobody registers.
-const char *const kExtensions[] = {
-    "",    "dat", "bmp", "dib", "rle",  "ico", "wmf",  "emf", "jpg", "jpeg", "jpe", "jfif", "png",
-    "tif", "tiff", "fax", "eps", "tga", "win", "vst",  "vda", "icb", "pcx",  "pcc", "scr",  "rla",
-    "rpf", "sgi", "rgb", "rgba", "bw",  "psd", "pdd",  "ppm", "pgm", "pbm",  "cel", "pic",  "pcd",
-    "cut", "psp", "gif", "JPG"};
+const char *const kExtensions[] = {"",     "dat", "bmp",  "dib", "rle", "ico",  "wmf", "emf", "jpg",
+                                   "jpeg", "jpe", "jfif", "png", "tif", "tiff", "fax", "eps", "tga",
+                                   "win",  "vst", "vda",  "icb", "pcx", "pcc",  "scr", "rla", "rpf",
+                                   "sgi",  "rgb", "rgba", "bw",  "psd", "pdd",  "ppm", "pgm", "pbm",
+                                   "cel",  "pic", "pcd",  "cut", "psp", "gif",  "JPG"};
 
 // Decoding is bounded by the loader; drawing a huge picture here would only measure memset.
 constexpr int64_t kMaxPixelsToDraw = int64_t(4096) * 4096;

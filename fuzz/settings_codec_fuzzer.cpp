@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The text as lines joined by CR LF: breaks are CR LF, lone CR or lone LF, and a break at
 // the very end starts no further line.
@@ -43,7 +44,10 @@ std::string normalized(const std::string &text)
     return out;
 }
 
-bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // Decimal with an optional sign in the int32 range; hexadecimal after "$" or "0x" (text
 // longer than two characters) up to 0xFFFFFFFF as the 32-bit pattern.

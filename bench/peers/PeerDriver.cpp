@@ -3,7 +3,8 @@
 //       width 1024 with Lanczos3, watermark 5 px inside the bottom-right corner, JPEG 90
 //   tovrel_peer_driver resize SOURCE.bmp FILTER OUT.bmp
 //       width 1024 with FilterTable[FILTER]
-// TOVREL_SCALAR=1 forces the scalar resampler, TOVREL_SCALAR=avx2 the 256-bit one, TOVREL_THREADS=N limits its threads.
+// TOVREL_SCALAR=1 forces the scalar resampler, TOVREL_SCALAR=avx2 the 256-bit one, TOVREL_THREADS=N limits
+// its threads.
 #include "Codecs.h"
 #include "JpegEncoder.h"
 #include "PicMod.h"
@@ -66,7 +67,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: %s job SOURCE.jpg WATERMARK.png OUT.jpg | resize SOURCE.bmp FILTER OUT.bmp\n",
+    std::fprintf(stderr,
+                 "usage: %s job SOURCE.jpg WATERMARK.png OUT.jpg | resize SOURCE.bmp FILTER OUT.bmp\n",
                  argv[0]);
     return 2;
 }

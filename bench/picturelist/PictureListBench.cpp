@@ -36,7 +36,8 @@ BENCHMARK(BM_AddPictures)->Unit(benchmark::kMillisecond);
 
 const std::string &listFile()
 {
-    static const std::string path = (std::filesystem::temp_directory_path() / "tovrel-bench-list.ini").string();
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / "tovrel-bench-list.ini").string();
     return path;
 }
 

@@ -12,11 +12,13 @@
 namespace fs = std::filesystem;
 using tovrel::IniFile;
 
-namespace {
+namespace
+{
 
 constexpr int kRows = 10000;
 
-class BenchFile {
+class BenchFile
+{
 public:
     BenchFile()
     {

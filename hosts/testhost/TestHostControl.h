@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace testhost {
+namespace testhost
+{
 
 struct ProgressCall {
     bool setMax = false; // setMax callback, else the step callback
@@ -18,15 +19,15 @@ struct ProgressCall {
 };
 
 struct Behaviour {
-    std::string name;      // empty: the name the library was built with
+    std::string name; // empty: the name the library was built with
     int32_t version = 1;
     std::string form;      // TovrelDllForm's text
     bool formNull = false; // TovrelDllForm returns NULL
     int32_t outcome = 0;
-    bool setLink = true;   // point the link at `link`; false leaves it untouched
+    bool setLink = true; // point the link at `link`; false leaves it untouched
     std::string link = "https://example.test/picture";
     std::vector<ProgressCall> progress;
-    int delayMs = 0;       // sleep inside UploadPicture
+    int delayMs = 0; // sleep inside UploadPicture
 };
 
 struct Part {
@@ -36,9 +37,9 @@ struct Part {
 
 struct Upload {
     std::string fileName;
-    std::vector<Part> parts;      // SendPart calls since the last reset
-    std::vector<uint8_t> bytes;   // their bytes joined
-    int resetsBefore = 0;         // ReasetDllSream calls since the previous upload
+    std::vector<Part> parts;    // SendPart calls since the last reset
+    std::vector<uint8_t> bytes; // their bytes joined
+    int resetsBefore = 0;       // ReasetDllSream calls since the previous upload
     bool linkNullOnEntry = false;
     int32_t outcomeOnEntry = -1;
     int32_t id = 0;
@@ -50,7 +51,7 @@ struct Record {
     int resets = 0;
     int formCalls = 0;
     int hostFormCalls = 0;
-    std::vector<Part> pendingParts;   // parts received since the last reset
+    std::vector<Part> pendingParts;    // parts received since the last reset
     std::vector<uint8_t> pendingBytes; // their bytes joined
     std::vector<Upload> uploads;
 };

@@ -15,7 +15,8 @@
 #define TESTHOST_VERSION 1
 #endif
 
-namespace {
+namespace
+{
 
 std::mutex mutex;
 testhost::Behaviour behaviour = [] {

@@ -17,9 +17,11 @@
 #include "TPictureView.h"
 #include "TSettingsForm.h"
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 // The checked rows, in list order, as "Copy checked links" formats them.
 std::vector<LinkRow> checkedLinkRows(const PictureListModel &pictures)
@@ -54,7 +56,8 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
 
     PictureListModel &pictures = *Main_->FPictureView->pictures();
     Main_->setCopyLinksCommand([this, &pictures, &model] {
-        const QString notice = CopyCheckedLinks(checkedLinkRows(pictures), model, QGuiApplication::clipboard());
+        const QString notice =
+            CopyCheckedLinks(checkedLinkRows(pictures), model, QGuiApplication::clipboard());
         if (!notice.isEmpty())
             Main_->Info->showMessage(notice);
     });

@@ -4,7 +4,8 @@
 
 #include "TSettings.h"
 
-namespace tovrel {
+namespace tovrel
+{
 
 class PictureListRows;
 class PictureUploadJob;
@@ -16,7 +17,8 @@ class TSettingsForm;
 // picture list and starts the announcement), the about box, then the settings dialog,
 // whose creation loads and applies every stored setting. The commands whose work lives in
 // other subsystems ("Upload checked", "Copy checked links", "Settings...") are wired here.
-class TovrelProgram {
+class TovrelProgram
+{
 public:
     explicit TovrelProgram(SettingsPaths paths = {});
     // Stops a running upload after its current picture, then takes the forms down.

@@ -22,7 +22,8 @@ const Table &loadTable(const char *fileName, const char *entryName, DynamicLibra
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     std::string error;
-    for (const std::filesystem::path &dir : {exe.parent_path(), std::filesystem::path(TOVREL_CODEC_MODULE_DIR)}) {
+    for (const std::filesystem::path &dir :
+         {exe.parent_path(), std::filesystem::path(TOVREL_CODEC_MODULE_DIR)}) {
         if (dir.empty() || !std::filesystem::exists(dir / fileName, ec))
             continue;
         auto library = std::make_unique<DynamicLibrary>((dir / fileName).string());
@@ -43,8 +44,7 @@ const Table &loadTable(const char *fileName, const char *entryName, DynamicLibra
     throw ImagingError(error.empty() ? std::string(fileName) + " not found beside the program" : error);
 }
 
-template <typename Table>
-const Table &tableOnce(const char *fileName, const char *entryName)
+template <typename Table> const Table &tableOnce(const char *fileName, const char *entryName)
 {
     // A failed load is not retried: every later picture of that kind fails the same way.
     static std::once_flag once;

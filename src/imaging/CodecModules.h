@@ -39,8 +39,7 @@ struct QtCodecTable {
 
 // Runs a module function's work; an exception becomes false and its text, since none may
 // leave the module.
-template <typename Call>
-bool guarded(std::string &error, Call call)
+template <typename Call> bool guarded(std::string &error, Call call)
 {
     try {
         call();

@@ -196,7 +196,8 @@ const PackCodecTable table = {
 
 } // namespace tovrel::codecs
 
-extern "C" __attribute__((visibility("default"))) const tovrel::codecs::PackCodecTable *tovrel_pack_codec_table()
+extern "C" __attribute__((visibility("default"))) const tovrel::codecs::PackCodecTable *
+tovrel_pack_codec_table()
 {
     return &tovrel::codecs::table;
 }

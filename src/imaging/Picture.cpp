@@ -14,7 +14,8 @@ void drawRgba(Bitmap &target, const RgbaImage &image, int32_t x, int32_t y)
     const int64_t y1 = std::min<int64_t>(target.height(), int64_t(y) + image.height);
     for (int64_t ty = y0; ty < y1 && x0 < x1; ++ty)
         drawRgbaRow(target.row(int32_t(ty)) + x0 * 3,
-                    image.pixels.data() + (size_t(ty - y) * size_t(image.width) + size_t(x0 - x)) * 4, x1 - x0);
+                    image.pixels.data() + (size_t(ty - y) * size_t(image.width) + size_t(x0 - x)) * 4,
+                    x1 - x0);
 }
 
 Picture::Picture() : Picture(Bitmap()) {}

@@ -143,8 +143,8 @@ void horizontalRow(const uint8_t *in, uint8_t *out, const ContributionLists &lis
 // Bytes [from, to) of one destination row. Each destination byte sums its column's
 // contributions in list order, exactly as a walk down the column would; walking the rows
 // instead keeps the reads sequential in memory.
-void verticalBytes(const uint8_t *const *rows, uint8_t *out, const Contribution *first, const Contribution *end,
-                   size_t from, size_t to, float *sums)
+void verticalBytes(const uint8_t *const *rows, uint8_t *out, const Contribution *first,
+                   const Contribution *end, size_t from, size_t to, float *sums)
 {
     std::fill(sums + from, sums + to, 0.0f);
     for (const Contribution *c = first; c != end; ++c) {
@@ -216,8 +216,8 @@ TOVREL_AVX2 inline void bytesToDoubles(const uint8_t *p, __m256d &lo, __m256d &h
 }
 
 // Eight source rows at once, one row per lane; t is 8 x the row's bytes of scratch.
-TOVREL_AVX2 void horizontalRows8(const uint8_t *const *in, uint8_t *const *out, const ContributionLists &lists,
-                                 int32_t sw, int32_t dw, uint8_t *t)
+TOVREL_AVX2 void horizontalRows8(const uint8_t *const *in, uint8_t *const *out,
+                                 const ContributionLists &lists, int32_t sw, int32_t dw, uint8_t *t)
 {
     transpose8(in, size_t(sw) * 3, t);
     alignas(32) int32_t lanes[3][8];
@@ -385,8 +385,7 @@ int threadCount()
 // Runs body(first, last) over [0, count) cut into up to `threads` pieces whose bounds are
 // multiples of grain; the caller's thread takes the first piece. An exception in any piece
 // is rethrown here after all have ended.
-template <typename Body>
-void forPieces(int32_t count, int32_t grain, int threads, const Body &body)
+template <typename Body> void forPieces(int32_t count, int32_t grain, int threads, const Body &body)
 {
     const int32_t units = (count + grain - 1) / grain;
     const int32_t pieces = std::max<int32_t>(1, std::min<int32_t>(threads, units));

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <mutex>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 std::mutex overrideMutex;
 std::string overrideDir;
 

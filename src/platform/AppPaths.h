@@ -2,7 +2,8 @@
 
 #include <string>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The folder of the running executable, ending in a path separator. Settings,
 // watermarks, borders and help pages lie there.

@@ -4,7 +4,8 @@
 
 #include <utility>
 
-namespace tovrel {
+namespace tovrel
+{
 
 DynamicLibrary::DynamicLibrary(const std::string &path)
 {
@@ -16,7 +17,10 @@ DynamicLibrary::DynamicLibrary(const std::string &path)
     }
 }
 
-DynamicLibrary::~DynamicLibrary() { unload(); }
+DynamicLibrary::~DynamicLibrary()
+{
+    unload();
+}
 
 DynamicLibrary::DynamicLibrary(DynamicLibrary &&other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)), error_(std::move(other.error_))
@@ -46,6 +50,9 @@ void DynamicLibrary::unload()
     }
 }
 
-const char *DynamicLibrary::suffix() { return ".so"; }
+const char *DynamicLibrary::suffix()
+{
+    return ".so";
+}
 
 } // namespace tovrel

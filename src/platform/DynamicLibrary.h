@@ -2,10 +2,12 @@
 
 #include <string>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // A shared library loaded by path and unloaded when the object goes away.
-class DynamicLibrary {
+class DynamicLibrary
+{
 public:
     DynamicLibrary() = default;
     // Loads `path`; isLoaded() tells whether that worked, errorText() why not.
@@ -20,10 +22,7 @@ public:
     const std::string &errorText() const { return error_; }
     // The address of an exported symbol, or null.
     void *symbol(const char *name) const;
-    template <typename F> F function(const char *name) const
-    {
-        return reinterpret_cast<F>(symbol(name));
-    }
+    template <typename F> F function(const char *name) const { return reinterpret_cast<F>(symbol(name)); }
     void unload();
 
     // The platform's file-name suffix of shared libraries, with the dot (".so").

@@ -14,16 +14,21 @@
 #include <random>
 #include <sstream>
 
-namespace tovrel {
+namespace tovrel
+{
 
 WriteError::WriteError(const std::string &path) : std::runtime_error("Unable to write to " + path) {}
 
-namespace {
+namespace
+{
 
 constexpr std::string_view kBlanks = " \t\v\f";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool isBlank(char c) { return kBlanks.find(c) != std::string_view::npos; }
+bool isBlank(char c)
+{
+    return kBlanks.find(c) != std::string_view::npos;
+}
 
 std::string_view trimmed(std::string_view s)
 {
@@ -79,9 +84,15 @@ std::string valueOf(std::string_view line)
     return std::string(v);
 }
 
-bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool hasLineBreak(std::string_view s)
+{
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
-bool hasOuterBlank(std::string_view s) { return !s.empty() && (isBlank(s.front()) || isBlank(s.back())); }
+bool hasOuterBlank(std::string_view s)
+{
+    return !s.empty() && (isBlank(s.front()) || isBlank(s.back()));
+}
 
 std::string readWholeFile(const std::string &path)
 {
@@ -130,7 +141,8 @@ void removeStaleTemporaries(const std::filesystem::path &dir)
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.rfind(".tovrel-", 0) != 0 || name.size() < 12 || name.compare(name.size() - 4, 4, ".tmp") != 0)
+        if (name.rfind(".tovrel-", 0) != 0 || name.size() < 12 ||
+            name.compare(name.size() - 4, 4, ".tmp") != 0)
             continue;
         const long pid = std::strtol(name.c_str() + 8, nullptr, 10);
         if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
@@ -142,7 +154,8 @@ void removeStaleTemporaries(const std::filesystem::path &dir)
 
 bool replaceFile(const std::filesystem::path &target, const std::string &data)
 {
-    struct stat old {};
+    struct stat old {
+    };
     const bool existed = ::stat(target.c_str(), &old) == 0;
     const auto dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 
@@ -193,7 +206,10 @@ void IniFile::Section::reindex()
     }
 }
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) { parse(readWholeFile(path_)); }
+IniFile::IniFile(std::string path) : path_(std::move(path))
+{
+    parse(readWholeFile(path_));
+}
 
 void IniFile::parse(const std::string &text)
 {
@@ -270,8 +286,7 @@ std::string IniFile::readString(const std::string &section, const std::string &k
     return v ? std::move(*v) : defaultValue;
 }
 
-int32_t IniFile::readInteger(const std::string &section, const std::string &key,
-                             int32_t defaultValue) const
+int32_t IniFile::readInteger(const std::string &section, const std::string &key, int32_t defaultValue) const
 {
     const auto v = value(section, key);
     if (!v)
@@ -294,7 +309,10 @@ std::vector<std::string> IniFile::keys(const std::string &section) const
     return names;
 }
 
-bool IniFile::hasSection(const std::string &section) const { return findSection(section) != nullptr; }
+bool IniFile::hasSection(const std::string &section) const
+{
+    return findSection(section) != nullptr;
+}
 
 void IniFile::writeString(const std::string &section, const std::string &key, const std::string &value)
 {
@@ -457,8 +475,8 @@ std::optional<int32_t> IniFile::parseInteger(const std::string &text)
 
 std::string IniFile::quoted(const std::string &value)
 {
-    const bool enclosed = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                          value.back() == value.front();
+    const bool enclosed =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
     if (enclosed || hasOuterBlank(value))
         return '"' + value + '"';
     return value;

@@ -7,17 +7,20 @@
 #include <unordered_map>
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // Raised when a file cannot be written; the message is "Unable to write to <full path>".
-class WriteError : public std::runtime_error {
+class WriteError : public std::runtime_error
+{
 public:
     explicit WriteError(const std::string &path);
 };
 
 // Raised for a section or key name that an INI file cannot hold: written, it would read
 // back as another name or break the file's structure. The message names the name.
-class InvalidKeyError : public std::invalid_argument {
+class InvalidKeyError : public std::invalid_argument
+{
 public:
     using std::invalid_argument::invalid_argument;
 };
@@ -32,7 +35,8 @@ public:
 // not touched (comments, unknown keys) stay as they were; lines end with CR LF.
 // Unlike the classic functions, values are never cut at 2047 characters and every key is
 // listed, however many there are.
-class IniFile {
+class IniFile
+{
 public:
     // Reads and parses `path`; a file that is missing or unreadable reads as empty.
     explicit IniFile(std::string path);
@@ -45,8 +49,7 @@ public:
                            const std::string &defaultValue) const;
     // Decimal with optional sign, hexadecimal after "$" or after "0x"/"0X" (text longer
     // than two characters); anything else gives the default.
-    int32_t readInteger(const std::string &section, const std::string &key,
-                        int32_t defaultValue) const;
+    int32_t readInteger(const std::string &section, const std::string &key, int32_t defaultValue) const;
     // Key names of the section in file order, empty names included; none for an absent section.
     std::vector<std::string> keys(const std::string &section) const;
     bool hasSection(const std::string &section) const;

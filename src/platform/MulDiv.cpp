@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <limits>
 
-namespace tovrel {
+namespace tovrel
+{
 
 int32_t mulDiv(int32_t number, int32_t numerator, int32_t denominator)
 {

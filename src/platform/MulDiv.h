@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // number * numerator / denominator with a 64-bit product, rounded half away from zero;
 // -1 when denominator is 0 (the rule of the Windows MulDiv the sizes are specified by).

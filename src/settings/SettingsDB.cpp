@@ -3,9 +3,11 @@
 #include "AppPaths.h"
 #include "StringListCodec.h"
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 std::string sectionOrDefault(const std::string &section)
 {
@@ -35,8 +37,7 @@ void TSettingsDBIni::WriteInteger(const std::string &section, const std::string 
     store(section, key, std::to_string(value));
 }
 
-void TSettingsDBIni::WriteString(const std::string &section, const std::string &key,
-                                 const std::string &value)
+void TSettingsDBIni::WriteString(const std::string &section, const std::string &key, const std::string &value)
 {
     // Quoted when needed, since the INI layer would take a pair of enclosing quotes off.
     store(section, key, IniFile::quoted(encodeLines(value)));

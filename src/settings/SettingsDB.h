@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The name of the settings file in the executable's folder.
 inline constexpr const char *SettingsFileName = "setings.ini";
@@ -14,7 +15,8 @@ inline constexpr const char *SettingsFileName = "setings.ini";
 // Where the program's settings persist: integers and multi-line strings under a section
 // and a key. An empty section stands for "Settings" in every operation but ReadSection.
 // Destroying the store closes it.
-class TSettingsDB {
+class TSettingsDB
+{
 public:
     TSettingsDB() = default;
     virtual ~TSettingsDB();
@@ -40,7 +42,8 @@ public:
 
 // The store over an INI file. The file is parsed once when the store is created; each
 // write or deletion saves the whole file at once, atomically.
-class TSettingsDBIni : public TSettingsDB {
+class TSettingsDBIni : public TSettingsDB
+{
 public:
     // The file `fileName` in the executable's folder.
     explicit TSettingsDBIni(const std::string &fileName);
@@ -49,8 +52,7 @@ public:
     TSettingsDBIni(const std::string &fileName, const std::string &folder, bool readOnly = false);
 
     void WriteInteger(const std::string &section, const std::string &key, int32_t value) override;
-    void WriteString(const std::string &section, const std::string &key,
-                     const std::string &value) override;
+    void WriteString(const std::string &section, const std::string &key, const std::string &value) override;
     int32_t ReadInteger(const std::string &section, const std::string &key,
                         int32_t defaultValue) const override;
     std::string ReadString(const std::string &section, const std::string &key,

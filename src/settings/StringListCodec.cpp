@@ -2,17 +2,25 @@
 
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 constexpr char kQuote = '\\';
 constexpr char kDelimiter = ',';
 
 // Bytes are compared unsigned so that the bytes of UTF-8 sequences count as ordinary text.
-unsigned code(char c) { return static_cast<unsigned char>(c); }
+unsigned code(char c)
+{
+    return static_cast<unsigned char>(c);
+}
 
-bool isBlankOrControl(char c) { return code(c) >= 1 && code(c) <= 32; }
+bool isBlankOrControl(char c)
+{
+    return code(c) >= 1 && code(c) <= 32;
+}
 
 bool needsQuotes(const std::string &line)
 {

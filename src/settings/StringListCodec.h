@@ -2,7 +2,8 @@
 
 #include <string>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The one-line form in which the settings store keeps a text of several lines.
 //

@@ -158,7 +158,8 @@ void TSettings::LoadWatermarkPicture()
 
 void TSettings::LoadBorderPicture()
 {
-    loadEffectPicture(borderPicture_, live_.snapshot().borderFile, "Failed load border", "Failed load border");
+    loadEffectPicture(borderPicture_, live_.snapshot().borderFile, "Failed load border",
+                      "Failed load border");
 }
 
 // The old picture is let go first: a running upload keeps its own reference, and a file

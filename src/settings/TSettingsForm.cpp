@@ -258,7 +258,8 @@ static QFrame *newPage(QWidget *owner, const char *name, QVBoxLayout *&layout)
     return page;
 }
 
-namespace {
+namespace
+{
 
 // The help buttons' picture: a closed blue book with a question mark on its cover. Drawn
 // here because the style's help icon is missing on desktops without an icon theme.

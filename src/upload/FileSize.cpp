@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cmath>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 // Fixed notation with 4 significant digits, trailing zeros and point dropped. to_chars
 // is used because printf follows LC_NUMERIC, which Qt sets from the environment.
@@ -16,7 +18,8 @@ std::string fourSignificantDigits(double value, const std::string &separator)
     int integerDigits = value < 1 ? 1 : static_cast<int>(std::floor(std::log10(value))) + 1;
     const int decimals = std::max(0, 4 - integerDigits);
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     std::string text(buffer, result.ptr);
     const size_t point = text.find('.');
     if (point == std::string::npos)

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // "0 B", "512 B", "1.5 KB", "2.384 MB": the count in B, KB, MB or GB (powers of 1,024)
 // with at most 4 significant digits, trailing zeros dropped, and the decimal separator of

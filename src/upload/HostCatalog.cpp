@@ -11,9 +11,11 @@
 
 namespace fs = std::filesystem;
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 bool matchesMask(std::string_view name, std::string_view mask)
 {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
 struct HostEntry {
     std::string displayName; // as the plug-in's TovrelDllName gave it

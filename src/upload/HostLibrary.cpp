@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace tovrel {
+namespace tovrel
+{
 
 HostLibrary::HostLibrary(DynamicLibrary library, std::string path)
     : library_(std::move(library)), path_(std::move(path))

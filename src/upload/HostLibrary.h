@@ -8,12 +8,14 @@
 #include <span>
 #include <string>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // One loaded host plug-in. Shared: the settings model holds the chosen one, each upload
 // run holds the one it started a picture with; the library is unloaded when the last
 // holder lets go, so choosing another host never pulls the code from under a running upload.
-class HostLibrary {
+class HostLibrary
+{
 public:
     // nullptr when the file does not load. Calls TovrelDllForm once, on the calling thread.
     static std::shared_ptr<HostLibrary> load(const std::string &path);

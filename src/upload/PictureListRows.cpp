@@ -4,7 +4,8 @@
 
 #include <QMetaObject>
 
-namespace tovrel {
+namespace tovrel
+{
 
 PictureListRows::PictureListRows(PictureListModel &model, QObject *parent) : QObject(parent), model_(&model)
 {
@@ -112,13 +113,15 @@ void PictureListRows::addProgress(int32_t id, int32_t step)
 void PictureListRows::showMessage(const std::string &text, const std::string &caption)
 {
     const QString t = QString::fromStdString(text), c = QString::fromStdString(caption);
-    QMetaObject::invokeMethod(this, [this, t, c] { emit messageRequested(t, c); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, t, c] { emit messageRequested(t, c); }, Qt::QueuedConnection);
 }
 
 void PictureListRows::status(const std::string &text)
 {
     const QString t = QString::fromStdString(text);
-    QMetaObject::invokeMethod(this, [this, t] { emit statusRequested(t); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, t] { emit statusRequested(t); }, Qt::QueuedConnection);
 }
 
 } // namespace tovrel

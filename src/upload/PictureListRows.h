@@ -9,7 +9,8 @@
 #include <string>
 #include <unordered_map>
 
-namespace tovrel {
+namespace tovrel
+{
 
 class PictureListModel;
 
@@ -21,7 +22,8 @@ class PictureListModel;
 // row's check box and path, kept up to date under a lock from the model's signals, and
 // its writes travel to the model as queued calls that are dropped when the model is gone.
 // So a window that waits for the job to end while closing cannot dead-lock with it.
-class PictureListRows : public QObject, public UploadRows {
+class PictureListRows : public QObject, public UploadRows
+{
     Q_OBJECT
 public:
     explicit PictureListRows(PictureListModel &model, QObject *parent = nullptr);

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace tovrel {
+namespace tovrel
+{
 
-namespace {
+namespace
+{
 
 // Settings that would read outside a table or send a picture without the asked-for stamp
 // fail the row with a reason instead.
@@ -25,7 +27,8 @@ void checkOptions(const UploadOptions &options)
         throw std::runtime_error("No resampling filter is chosen for the resize");
     if (options.resize == UploadOptions::Resize::Width && options.width < 1)
         throw std::runtime_error("The width " + std::to_string(options.width) + " is not a picture width");
-    if (options.resize == UploadOptions::Resize::Percentage && (options.percentage < 1 || options.percentage > 100))
+    if (options.resize == UploadOptions::Resize::Percentage &&
+        (options.percentage < 1 || options.percentage > 100))
         throw std::runtime_error("The percentage " + std::to_string(options.percentage) +
                                  " is outside 1 to 100");
     if (options.watermark && !options.watermarkPicture)

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // A picture ready to be sent: the name the host is given and the bytes.
 struct PreparedPicture {
@@ -37,7 +38,8 @@ enum class PreparedFormat {
 std::optional<PreparedPicture> PreparePictureAs(const std::string &fileName, const UploadOptions &options,
                                                 PreparedFormat format);
 
-using PicturePreparer = std::function<std::optional<PreparedPicture>(const std::string &, const UploadOptions &)>;
+using PicturePreparer =
+    std::function<std::optional<PreparedPicture>(const std::string &, const UploadOptions &)>;
 
 // The width a percentage resize gives: width * percentage / 100 rounded half away from
 // zero in 64 bits, at least 1 so that a tiny picture still has a column.

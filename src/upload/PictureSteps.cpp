@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace tovrel {
+namespace tovrel
+{
 
 int32_t PercentageWidth(int32_t pictureWidth, int32_t percentage)
 {

@@ -5,7 +5,8 @@
 
 #include <filesystem>
 
-namespace tovrel {
+namespace tovrel
+{
 
 PictureUploadJob::PictureUploadJob(UploadRows &rows, OptionsSource options, PicturePreparer prepare)
     : rows_(rows), options_(std::move(options)), prepare_(std::move(prepare))
@@ -85,9 +86,9 @@ void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName)
         fail(id, fileName, NoUploadHostText);
         return;
     }
-    const HostReply reply = SendPicture(*options.host, picture->name, picture->bytes, id,
-                                        {&PictureUploadJob::setProgressMax, this},
-                                        {&PictureUploadJob::incProgress, this});
+    const HostReply reply =
+        SendPicture(*options.host, picture->name, picture->bytes, id,
+                    {&PictureUploadJob::setProgressMax, this}, {&PictureUploadJob::incProgress, this});
     if (reply.outcome != 0) {
         fail(id, fileName,
              reply.text.empty() ? "The host reported a failure (" + std::to_string(reply.outcome) + ")"

@@ -11,7 +11,8 @@
 #include <thread>
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // Sends the checked rows of the picture list to the host, one picture after another, on
 // a thread of its own (one per run).
@@ -20,7 +21,8 @@ namespace tovrel {
 // check box and path when it reaches it and skips a row deleted meanwhile. For every
 // checked row it takes a fresh options snapshot, prepares the picture and hands it to the
 // host the snapshot names; the row ends "Done" with the link or "Failed" with a reason.
-class PictureUploadJob {
+class PictureUploadJob
+{
 public:
     using OptionsSource = std::function<UploadOptions()>;
 

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-namespace tovrel {
+namespace tovrel
+{
 
 class Picture;
 

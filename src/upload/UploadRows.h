@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace tovrel {
+namespace tovrel
+{
 
 // The picture list as the upload job sees it: rows addressed by id.
 //
@@ -13,7 +14,8 @@ namespace tovrel {
 // user-interface thread). Every other member is called on the upload thread and must
 // neither block on the user-interface thread nor throw: the window may be waiting for
 // the upload thread to end. Writes to an id that no row has are ignored.
-class UploadRows {
+class UploadRows
+{
 public:
     static inline const std::string UploadingText = "Uploading";
     static inline const std::string DoneText = "Done";

@@ -19,11 +19,13 @@
 #include "TSettingsForm.h"
 #include "TovrelProgram.h"
 
-namespace {
+namespace
+{
 
 using namespace tovrel;
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -448,8 +448,9 @@ TEST_F(CustomUploaderHost, TheCommandLineUploadsThroughTheShippedPlugIn)
     QProcess cli;
     cli.setWorkingDirectory(work.path());
     cli.start(QStringLiteral(TOVREL_CLI),
-              {QStringLiteral("upload"), QStringLiteral("--settings"), work.filePath(QStringLiteral("none.ini")),
-               QStringLiteral("--link-format"), QStringLiteral("None"), QString::fromStdString(kTiffPath)});
+              {QStringLiteral("upload"), QStringLiteral("--settings"),
+               work.filePath(QStringLiteral("none.ini")), QStringLiteral("--link-format"),
+               QStringLiteral("None"), QString::fromStdString(kTiffPath)});
     ASSERT_TRUE(cli.waitForFinished(30000));
     const std::string err = cli.readAllStandardError().toStdString();
     ASSERT_EQ(cli.exitCode(), 0) << err;

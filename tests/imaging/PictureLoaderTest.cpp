@@ -199,10 +199,43 @@ TEST_F(PictureLoaderTest, BadFilesGiveNothing)
 TEST_F(PictureLoaderTest, GifWhoseDataCannotCoverItsFrameIsRefused)
 {
     const auto gifOf = [](uint16_t w, uint16_t h, std::vector<uint8_t> lzw) {
-        std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', uint8_t(w), uint8_t(w >> 8), uint8_t(h),
-                                  uint8_t(h >> 8), 0x80, 0, 0, 0, 0, 0, 255, 255, 255,
-                                  0x21, 0xF9, 4, 0, 0, 0, 0, 0, // an extension to step over
-                                  0x2C, 0, 0, 0, 0, uint8_t(w), uint8_t(w >> 8), uint8_t(h), uint8_t(h >> 8), 0};
+        std::vector<uint8_t> g = {'G',
+                                  'I',
+                                  'F',
+                                  '8',
+                                  '9',
+                                  'a',
+                                  uint8_t(w),
+                                  uint8_t(w >> 8),
+                                  uint8_t(h),
+                                  uint8_t(h >> 8),
+                                  0x80,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  255,
+                                  255,
+                                  255,
+                                  0x21,
+                                  0xF9,
+                                  4,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  0, // an extension to step over
+                                  0x2C,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  uint8_t(w),
+                                  uint8_t(w >> 8),
+                                  uint8_t(h),
+                                  uint8_t(h >> 8),
+                                  0};
         for (const uint8_t b : lzw)
             g.push_back(b);
         g.push_back(0x3B);
@@ -280,14 +313,17 @@ TEST_F(PictureLoaderTest, JpegResizedWhileDecodingEqualsLoadThenResize)
 TEST_F(PictureLoaderTest, JpegResizedWhileDecodingLeavesEverythingElseToTheUsualSteps)
 {
     writeFile(dir.file("photo.jpg"), jpeg);
-    writeFile(dir.file("cut.jpg"), std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + ptrdiff_t(jpeg.size() / 2)));
+    writeFile(dir.file("cut.jpg"),
+              std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + ptrdiff_t(jpeg.size() / 2)));
     writeFile(dir.file("png-inside.jpg"), png);
     writeFile(dir.file("photo.png"), png);
     writeFile(dir.file("photo.bmp"), bmp);
     const auto to20 = [](int32_t) { return 20; };
     for (const char *name : {"cut.jpg", "png-inside.jpg", "photo.png", "photo.bmp", "missing.jpg"})
         EXPECT_FALSE(LoadJpegResized(dir.file(name), to20, 5)) << name;
-    EXPECT_FALSE(LoadJpegResized(dir.file("photo.jpg"), [](int32_t) { return 0; }, 5)) << "no width";
+    EXPECT_FALSE(LoadJpegResized(
+        dir.file("photo.jpg"), [](int32_t) { return 0; }, 5))
+        << "no width";
     EXPECT_FALSE(LoadJpegResized(dir.file("photo.jpg"), to20, FilterCount)) << "no such filter";
     EXPECT_TRUE(LoadJpegResized(dir.file("photo.jpg"), to20, 5));
 }
@@ -579,7 +615,8 @@ TEST(BmpReading, PlainRowsGiveQtsPixels)
     for (const char *name : {"g/rgb24.bmp", "g/rgb24pal.bmp", "q/rgb24largepal.bmp", "g/pal8.bmp"})
         files.push_back((TestData / "bmpsuite" / name).string());
     // Odd widths (row padding), both row orders, and pixel data after a gap.
-    for (const auto &[width, height, gap] : {std::tuple{7, 5, 0}, std::tuple{6, -4, 10}, std::tuple{1, 3, 2}}) {
+    for (const auto &[width, height, gap] :
+         {std::tuple{7, 5, 0}, std::tuple{6, -4, 10}, std::tuple{1, 3, 2}}) {
         const int32_t rows = std::abs(height), stride = (width * 3 + 3) & ~3;
         const uint32_t offset = 54 + uint32_t(gap), size = offset + uint32_t(stride * rows);
         std::vector<uint8_t> f(size, 0);

@@ -161,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(, ResamplePaths,
                                            Path{ResampleVector::None, 2, "ScalarThreads"},
                                            Path{ResampleVector::Avx2, 2, "Avx2Threads"},
                                            Path{ResampleVector::Avx512, 3, "Avx512ThreeThreads"}),
-                         [](const ::testing::TestParamInfo<Path> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Path> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Resample, RefusesEmptySourceAndLeavesDestination)
 {
@@ -310,13 +312,13 @@ struct SizeCase {
 TEST_P(ResamplePaths, MatchesPerPixelWalkOfTheRules)
 {
     const SizeCase sizes[] = {
-        {100, 3, 50, 2}, // halving: up to five columns per output with the triangle
-        {13, 9, 29, 17}, // enlarging
-        {17, 11, 6, 4},  // shrinking by an odd factor
-        {9, 7, 1, 1},    // one output column and row: scale DW / SW
-        {1, 6, 4, 3},    // one source column
-        {2, 2, 1, 9},    // wide filters reach past a 2-pixel source: clamped
-        {40, 1, 7, 1},   // one source row
+        {100, 3, 50, 2},     // halving: up to five columns per output with the triangle
+        {13, 9, 29, 17},     // enlarging
+        {17, 11, 6, 4},      // shrinking by an odd factor
+        {9, 7, 1, 1},        // one output column and row: scale DW / SW
+        {1, 6, 4, 3},        // one source column
+        {2, 2, 1, 9},        // wide filters reach past a 2-pixel source: clamped
+        {40, 1, 7, 1},       // one source row
         {100, 150, 45, 135}, // several bands of destination rows, threads, vector tails
         {31, 70, 45, 131},   // enlarging over several bands
     };

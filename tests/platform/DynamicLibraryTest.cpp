@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <utility>
 
-namespace {
+namespace
+{
 
 using StrLen = std::size_t (*)(const char *);
 

@@ -14,9 +14,11 @@
 namespace fs = std::filesystem;
 using tovrel::IniFile;
 
-namespace {
+namespace
+{
 
-class TempDir {
+class TempDir
+{
 public:
     TempDir()
     {
@@ -81,7 +83,9 @@ struct ReadCase {
     std::optional<std::string> expected;
 };
 
-class IniFileRead : public ::testing::TestWithParam<ReadCase> {};
+class IniFileRead : public ::testing::TestWithParam<ReadCase>
+{
+};
 
 TEST_P(IniFileRead, FollowsTheProfileRules)
 {
@@ -100,12 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Main", "Mixed", "\"x'"}, ReadCase{"Main", "Lone", "\""},
                       ReadCase{"Main", "Empty", ""}, ReadCase{"Main", "Equals", "a=b"},
                       ReadCase{"Main", "Dup", "first"}, ReadCase{"Main", "", "nameless"},
-                      ReadCase{"Spaced", "k", "spaced section"},
-                      ReadCase{"Main", "Missing", std::nullopt},
-                      ReadCase{"Absent", "Name", std::nullopt},
-                      ReadCase{"Main", "; Commented", std::nullopt},
-                      ReadCase{"Main", "NoValueLine", std::nullopt},
-                      ReadCase{"", "top", std::nullopt},
+                      ReadCase{"Spaced", "k", "spaced section"}, ReadCase{"Main", "Missing", std::nullopt},
+                      ReadCase{"Absent", "Name", std::nullopt}, ReadCase{"Main", "; Commented", std::nullopt},
+                      ReadCase{"Main", "NoValueLine", std::nullopt}, ReadCase{"", "top", std::nullopt},
                       // Only the first of two equal headers is read.
                       ReadCase{"Main", "Later", std::nullopt}));
 
@@ -143,8 +144,8 @@ TEST(IniFile, KeysInFileOrderEachOnce)
 {
     TempDir dir;
     const IniFile ini = iniWith(dir, kSample);
-    const std::vector<std::string> expected{"Name",  "Quoted", "Single", "Twice", "Mixed", "Lone",
-                                            "Empty", "Equals", "Dup",    ""};
+    const std::vector<std::string> expected{"Name", "Quoted", "Single", "Twice", "Mixed",
+                                            "Lone", "Empty",  "Equals", "Dup",   ""};
     EXPECT_EQ(ini.keys("main"), expected);
     EXPECT_TRUE(ini.keys("Absent").empty());
 }
@@ -166,7 +167,9 @@ struct IntegerCase {
     std::optional<int32_t> expected;
 };
 
-class IniFileInteger : public ::testing::TestWithParam<IntegerCase> {};
+class IniFileInteger : public ::testing::TestWithParam<IntegerCase>
+{
+};
 
 TEST_P(IniFileInteger, ParsesDecimalAndHexadecimal)
 {
@@ -204,7 +207,9 @@ struct EditCase {
     std::string after;
 };
 
-class IniFileEdit : public ::testing::TestWithParam<EditCase> {};
+class IniFileEdit : public ::testing::TestWithParam<EditCase>
+{
+};
 
 TEST_P(IniFileEdit, ChangesOnlyWhatItMust)
 {
@@ -280,8 +285,8 @@ TEST(IniFile, QuotedValuesReadBackExactly)
 {
     TempDir dir;
     IniFile ini((dir / "q.ini").string());
-    const std::vector<std::string> values{"plain", "", " lead", "trail ", "\"both\"", "'single'",
-                                          "\"", "\"open", "\"x'", "''", "\t", "a \"b\" c"};
+    const std::vector<std::string> values{"plain", "",       " lead", "trail ", "\"both\"", "'single'",
+                                          "\"",    "\"open", "\"x'",  "''",     "\t",       "a \"b\" c"};
     for (size_t i = 0; i < values.size(); ++i)
         ini.writeString("Q", "k" + std::to_string(i), IniFile::quoted(values[i]));
     ini.save();
@@ -318,7 +323,8 @@ TEST(IniFile, SaveKeepsTheFilesPermissionsAndLeavesNoTemporaryFile)
     IniFile ini(path.string());
     ini.writeString("A", "x", "2");
     ini.save();
-    struct stat st {};
+    struct stat st {
+    };
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);

@@ -4,13 +4,16 @@
 
 #include <climits>
 
-namespace {
+namespace
+{
 
 struct MulDivCase {
     int32_t number, numerator, denominator, expected;
 };
 
-class MulDiv : public ::testing::TestWithParam<MulDivCase> {};
+class MulDiv : public ::testing::TestWithParam<MulDivCase>
+{
+};
 
 TEST_P(MulDiv, RoundsHalvesAwayFromZero)
 {
@@ -26,9 +29,9 @@ INSTANTIATE_TEST_SUITE_P(
         MulDivCase{1000, 50, 100, 500}, MulDivCase{1000, 1, 3, 333}, MulDivCase{1000, 2, 3, 667},
         MulDivCase{1000, 768, 1024, 750}, MulDivCase{1001, 50, 100, 501}, // 500.5 -> 501
         MulDivCase{999, 50, 100, 500},                                    // 499.5 -> 500
-        MulDivCase{-1001, 50, 100, -501}, MulDivCase{1001, -50, 100, -501},
-        MulDivCase{1001, 50, -100, -501}, MulDivCase{-1001, -50, -100, -501},
-        MulDivCase{-1001, -50, 100, 501}, MulDivCase{1000, 1, 2001, 0}, MulDivCase{0, 5, 7, 0},
+        MulDivCase{-1001, 50, 100, -501}, MulDivCase{1001, -50, 100, -501}, MulDivCase{1001, 50, -100, -501},
+        MulDivCase{-1001, -50, -100, -501}, MulDivCase{-1001, -50, 100, 501}, MulDivCase{1000, 1, 2001, 0},
+        MulDivCase{0, 5, 7, 0},
         // The 64-bit product does not overflow where a 32-bit one would.
         MulDivCase{100000, 100000, 1000, 10000000}, MulDivCase{INT_MAX, INT_MAX, INT_MAX, INT_MAX},
         MulDivCase{INT_MIN, 1, 1, INT_MIN}, MulDivCase{INT_MIN, -1, 1, -1},

@@ -27,11 +27,12 @@
 namespace fs = std::filesystem;
 using namespace tovrel;
 
-namespace {
+namespace
+{
 
 struct ChildRun {
     bool exitedCleanly = false;
-    std::string message;  // what the child reported
+    std::string message;   // what the child reported
     long peakGrowthMb = 0; // peak resident memory above what the child started with
     long peakMb = 0;
 };
@@ -89,7 +90,8 @@ ChildRun runInChild(const std::function<std::string()> &work)
     return run;
 }
 
-class BigInputs : public ::testing::Test {
+class BigInputs : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -187,8 +189,8 @@ void writeHugePng(const std::string &file, uint32_t width, uint32_t height)
     }
     png_init_io(png, f);
     png_set_compression_level(png, 1);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<png_byte> row(width, 0);
     for (uint32_t y = 0; y < height; ++y)
@@ -213,7 +215,8 @@ TEST_F(BigInputs, A16000By16000PngIsLoadedOrRefusedWithinMemory)
     });
     report("16000 x 16000 PNG", run);
     ASSERT_TRUE(run.exitedCleanly) << run.message;
-    EXPECT_TRUE(run.message == "loaded 16000 x 16000" || run.message.rfind("refused: ", 0) == 0) << run.message;
+    EXPECT_TRUE(run.message == "loaded 16000 x 16000" || run.message.rfind("refused: ", 0) == 0)
+        << run.message;
     // The decoded picture alone is 16000 x 16000 x 4 bytes (977 MB) of RGBA.
     EXPECT_LT(run.peakGrowthMb, 3 * 1024);
 }

@@ -25,13 +25,15 @@
 namespace fs = std::filesystem;
 using namespace tovrel;
 
-namespace {
+namespace
+{
 
 // 200 kills per file with TOVREL_SLOW_TESTS (make reliability, make asan), 30 otherwise.
 const bool kSlow = std::getenv("TOVREL_SLOW_TESTS") != nullptr;
 const int kKills = kSlow ? 200 : 30;
 
-class KilledSaves : public ::testing::Test {
+class KilledSaves : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -79,8 +81,8 @@ protected:
         const auto t0 = std::chrono::steady_clock::now();
         save(1);
         const auto saveTime = std::chrono::steady_clock::now() - t0;
-        const auto span = std::max<int64_t>(
-            1, std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 3);
+        const auto span =
+            std::max<int64_t>(1, std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 3);
 
         std::mt19937 random(20261214);
         uint32_t previous = check();
@@ -113,7 +115,8 @@ protected:
             int status = 0;
             ASSERT_EQ(::waitpid(pid, &status, 0), pid);
             ::close(ready[0]); // only now: the child's "s" must not meet a closed pipe
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child ended by itself (status " << status << ")";
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                << "the saving child ended by itself (status " << status << ")";
 
             SCOPED_TRACE("after kill " + std::to_string(i));
             const uint32_t found = check();
@@ -140,8 +143,14 @@ protected:
 };
 
 // Version v of the list: its row count and every row say v.
-int rowsOf(uint32_t v) { return 100 + int(v % 5) * 40; }
-std::string fileOf(uint32_t v, int row) { return "/pictures/v" + std::to_string(v) + "/p" + std::to_string(row) + ".jpg"; }
+int rowsOf(uint32_t v)
+{
+    return 100 + int(v % 5) * 40;
+}
+std::string fileOf(uint32_t v, int row)
+{
+    return "/pictures/v" + std::to_string(v) + "/p" + std::to_string(row) + ".jpg";
+}
 
 void saveList(const std::string &file, uint32_t v)
 {
@@ -159,25 +168,27 @@ TEST_F(KilledSaves, APictureListIsAlwaysTheOldOrTheNewList)
 
     Outcome outcome;
     killRepeatedly([&](uint32_t v) { saveList(file, v); },
-                                           [&]() -> uint32_t {
-        PictureListModel m;
-        EXPECT_GT(fs::file_size(file), 0u);
-        if (!m.LoadFromFile(file)) {
-            ADD_FAILURE() << "the list file no longer loads";
-            return 0;
-        }
-        const std::string &name = m.record(0).FileName; // "/pictures/v<v>/p0.jpg"
-        const uint32_t v = uint32_t(std::strtoul(name.c_str() + 11, nullptr, 10));
-        EXPECT_EQ(m.count(), rowsOf(v)) << "rows of two versions";
-        for (int r = 0; r < m.count(); ++r) {
-            if (m.record(r).FileName != fileOf(v, r) ||
-                m.record(r).Comment != "version " + std::to_string(v) + "\nrow " + std::to_string(r)) {
-                ADD_FAILURE() << "row " << r << " is not of version " << v;
-                break;
-            }
-        }
-        return v;
-    }, outcome);
+                   [&]() -> uint32_t {
+                       PictureListModel m;
+                       EXPECT_GT(fs::file_size(file), 0u);
+                       if (!m.LoadFromFile(file)) {
+                           ADD_FAILURE() << "the list file no longer loads";
+                           return 0;
+                       }
+                       const std::string &name = m.record(0).FileName; // "/pictures/v<v>/p0.jpg"
+                       const uint32_t v = uint32_t(std::strtoul(name.c_str() + 11, nullptr, 10));
+                       EXPECT_EQ(m.count(), rowsOf(v)) << "rows of two versions";
+                       for (int r = 0; r < m.count(); ++r) {
+                           if (m.record(r).FileName != fileOf(v, r) ||
+                               m.record(r).Comment !=
+                                   "version " + std::to_string(v) + "\nrow " + std::to_string(r)) {
+                               ADD_FAILURE() << "row " << r << " is not of version " << v;
+                               break;
+                           }
+                       }
+                       return v;
+                   },
+                   outcome);
     expectKillsHitSaves(outcome);
     std::cout << "[ kills    ] " << kKills << " kills, " << outcome.killedDuringSave << " during a save, "
               << outcome.newerVersions << " found a newer list" << std::endl;
@@ -224,7 +235,8 @@ TEST_F(KilledSaves, ASettingsFileIsAlwaysTheOldOrTheNewSettings)
             EXPECT_EQ(blob, expected) << "the blob is no whole version";
             // Each write saves on its own: the version key lags the blob by at most one write.
             const int32_t version = store.ReadInteger("", "Version", -1);
-            EXPECT_TRUE(uint32_t(version) == v || uint32_t(version) + 1 == v || (v % 100000 == 0 && version >= 0))
+            EXPECT_TRUE(uint32_t(version) == v || uint32_t(version) + 1 == v ||
+                        (v % 100000 == 0 && version >= 0))
                 << "Version " << version << " with blob " << v;
             return v;
         },

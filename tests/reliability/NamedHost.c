@@ -4,7 +4,10 @@
 
 #include <stddef.h>
 
-TOVREL_HOST_EXPORT int32_t TovrelDllVersion(void) { return TOVREL_HOST_ABI_VERSION; }
+TOVREL_HOST_EXPORT int32_t TovrelDllVersion(void)
+{
+    return TOVREL_HOST_ABI_VERSION;
+}
 
 TOVREL_HOST_EXPORT const char *TovrelDllName(void)
 {

@@ -17,7 +17,8 @@
 namespace fs = std::filesystem;
 using tovrel::TSettingsDBIni;
 
-namespace {
+namespace
+{
 
 std::string readFile(const fs::path &path)
 {
@@ -27,7 +28,8 @@ std::string readFile(const fs::path &path)
     return s.str();
 }
 
-class SettingsDB : public ::testing::Test {
+class SettingsDB : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -68,7 +70,9 @@ struct StringCase {
     std::string readBack;
 };
 
-class SettingsDBStrings : public SettingsDB, public ::testing::WithParamInterface<StringCase> {};
+class SettingsDBStrings : public SettingsDB, public ::testing::WithParamInterface<StringCase>
+{
+};
 
 TEST_P(SettingsDBStrings, StoresOneLineAndReadsItBack)
 {
@@ -80,21 +84,20 @@ TEST_P(SettingsDBStrings, StoresOneLineAndReadsItBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsDBStrings,
-    ::testing::Values(
-        StringCase{"Template", "[IMG][LINK][/IMG]\r\n[COMMENT]\r\n", "[IMG][LINK][/IMG],[COMMENT]",
-                   "[IMG][LINK][/IMG]\r\n[COMMENT]"},
-        StringCase{"PathWithBlanks", R"(C:\Pics\my logo.png)", R"(\C:\\Pics\\my logo.png\)",
-                   R"(C:\Pics\my logo.png)"},
-        StringCase{"SingleLineBreak", "\r\n", R"(\\)", ""}, StringCase{"Empty", "", "", ""},
-        StringCase{"LoneLineFeed", "one\ntwo", "one,two", "one\r\ntwo"},
-        StringCase{"CommaAndBlank", "a,b\r\nc d", R"(\a,b\,\c d\)", "a,b\r\nc d"},
-        StringCase{"UnixPath", "/home/me/My Pictures/logo.png", R"(\/home/me/My Pictures/logo.png\)",
-                   "/home/me/My Pictures/logo.png"},
-        // The INI layer takes a pair of enclosing quotes off, so they get one more pair.
-        StringCase{"EnclosedInQuotes", "\"[LINK]\"", "\"\"[LINK]\"\"", "\"[LINK]\""},
-        StringCase{"EnclosedInSingleQuotes", "'a'\r\n'b'", "\"'a','b'\"", "'a'\r\n'b'"},
-        StringCase{"LongerThanTheOldCut", std::string(5000, 'x'), std::string(5000, 'x'),
-                   std::string(5000, 'x')}),
+    ::testing::Values(StringCase{"Template", "[IMG][LINK][/IMG]\r\n[COMMENT]\r\n",
+                                 "[IMG][LINK][/IMG],[COMMENT]", "[IMG][LINK][/IMG]\r\n[COMMENT]"},
+                      StringCase{"PathWithBlanks", R"(C:\Pics\my logo.png)", R"(\C:\\Pics\\my logo.png\)",
+                                 R"(C:\Pics\my logo.png)"},
+                      StringCase{"SingleLineBreak", "\r\n", R"(\\)", ""}, StringCase{"Empty", "", "", ""},
+                      StringCase{"LoneLineFeed", "one\ntwo", "one,two", "one\r\ntwo"},
+                      StringCase{"CommaAndBlank", "a,b\r\nc d", R"(\a,b\,\c d\)", "a,b\r\nc d"},
+                      StringCase{"UnixPath", "/home/me/My Pictures/logo.png",
+                                 R"(\/home/me/My Pictures/logo.png\)", "/home/me/My Pictures/logo.png"},
+                      // The INI layer takes a pair of enclosing quotes off, so they get one more pair.
+                      StringCase{"EnclosedInQuotes", "\"[LINK]\"", "\"\"[LINK]\"\"", "\"[LINK]\""},
+                      StringCase{"EnclosedInSingleQuotes", "'a'\r\n'b'", "\"'a','b'\"", "'a'\r\n'b'"},
+                      StringCase{"LongerThanTheOldCut", std::string(5000, 'x'), std::string(5000, 'x'),
+                                 std::string(5000, 'x')}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SettingsDB, ReadsHandEditedValues)
@@ -186,7 +189,8 @@ TEST_F(SettingsDB, WriteIntoAMissingFolderRaisesWithThePath)
         db.WriteString("", "Key", "value");
         FAIL();
     } catch (const tovrel::WriteError &e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + (missing / tovrel::SettingsFileName).string());
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to write to " + (missing / tovrel::SettingsFileName).string());
     }
     EXPECT_EQ(db.ReadString("", "Key", "default"), "default");
     EXPECT_THROW(db.WriteInteger("", "Key", 1), tovrel::WriteError);

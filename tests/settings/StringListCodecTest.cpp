@@ -6,14 +6,17 @@
 
 using namespace std::string_literals;
 
-namespace {
+namespace
+{
 
 struct CodecCase {
     std::string text;
     std::string stored;
 };
 
-class EncodeLines : public ::testing::TestWithParam<CodecCase> {};
+class EncodeLines : public ::testing::TestWithParam<CodecCase>
+{
+};
 
 TEST_P(EncodeLines, StoresLinesOnOneLine)
 {
@@ -32,11 +35,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CodecCase{"a\tb", "\\a\tb\\"}, CodecCase{"\x01", "\\\x01\\"},
                       CodecCase{R"(a\b)", R"(\a\\b\)"}, CodecCase{R"(\)", R"(\\\\)"},
                       CodecCase{"\"quoted\"", "\"quoted\""},
-                      CodecCase{"Gr\xC3\xBC\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
-                      CodecCase{"Gr\xC3\xBC\xC3\x9F" "e Welt", "\\Gr\xC3\xBC\xC3\x9F" "e Welt\\"},
+                      CodecCase{"Gr\xC3\xBC\xC3\x9F"
+                                "e",
+                                "Gr\xC3\xBC\xC3\x9F"
+                                "e"},
+                      CodecCase{"Gr\xC3\xBC\xC3\x9F"
+                                "e Welt",
+                                "\\Gr\xC3\xBC\xC3\x9F"
+                                "e Welt\\"},
                       CodecCase{"one\r\n two", "one,\\ two\\"}));
 
-class DecodeLines : public ::testing::TestWithParam<CodecCase> {};
+class DecodeLines : public ::testing::TestWithParam<CodecCase>
+{
+};
 
 TEST_P(DecodeLines, ReadsStoredAndHandEditedText)
 {
@@ -51,20 +62,25 @@ INSTANTIATE_TEST_SUITE_P(
                       CodecCase{"a\r\nb", "a b"}, CodecCase{"a\r\nb", "  a ,\t b  "},
                       // A comma at the very end adds an empty line; one followed by a blank not.
                       CodecCase{"a\r\n", "a,"}, CodecCase{"a", "a, "}, CodecCase{"\r\n", ","},
-                      CodecCase{"\r\na", ",a"}, CodecCase{"a\r\n\r\nb", "a,,b"},
-                      CodecCase{"a b", R"(\a b\)"}, CodecCase{R"(a\b)", R"(\a\\b\)"},
+                      CodecCase{"\r\na", ",a"}, CodecCase{"a\r\n\r\nb", "a,,b"}, CodecCase{"a b", R"(\a b\)"},
+                      CodecCase{R"(a\b)", R"(\a\\b\)"},
                       CodecCase{R"(C:\Pics\my logo.png)", R"(\C:\\Pics\\my logo.png\)"},
                       CodecCase{"ab\r\ncd", R"(\ab\cd)"}, CodecCase{"a,b\r\nc", R"(\a,b\,c)"},
                       CodecCase{"open quote", R"(\open quote)"}, CodecCase{"", R"(\)"},
                       CodecCase{"a", "a\0b"s}, CodecCase{"a\0b"s, "\\a\0b\\"s},
-                      CodecCase{"Gr\xC3\xBC\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"}));
+                      CodecCase{"Gr\xC3\xBC\xC3\x9F"
+                                "e",
+                                "Gr\xC3\xBC\xC3\x9F"
+                                "e"}));
 
 struct RoundTripCase {
     std::string text;
     std::string readBack;
 };
 
-class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+class RoundTrip : public ::testing::TestWithParam<RoundTripCase>
+{
+};
 
 TEST_P(RoundTrip, LosesOnlyTheFinalBreakAndNormalisesBreaks)
 {
@@ -73,10 +89,10 @@ TEST_P(RoundTrip, LosesOnlyTheFinalBreakAndNormalisesBreaks)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundTrip,
-    ::testing::Values(RoundTripCase{"", ""}, RoundTripCase{"\r\n", ""},
-                      RoundTripCase{"line\r\n", "line"}, RoundTripCase{"a\nb", "a\r\nb"},
-                      RoundTripCase{"a\rb", "a\r\nb"}, RoundTripCase{"a\r\n\r\nb\r\n", "a\r\n\r\nb"},
-                      RoundTripCase{"\r\n\r\nx", "\r\n\r\nx"}, RoundTripCase{"a\r\n\r\n", "a\r\n"},
+    ::testing::Values(RoundTripCase{"", ""}, RoundTripCase{"\r\n", ""}, RoundTripCase{"line\r\n", "line"},
+                      RoundTripCase{"a\nb", "a\r\nb"}, RoundTripCase{"a\rb", "a\r\nb"},
+                      RoundTripCase{"a\r\n\r\nb\r\n", "a\r\n\r\nb"}, RoundTripCase{"\r\n\r\nx", "\r\n\r\nx"},
+                      RoundTripCase{"a\r\n\r\n", "a\r\n"},
                       RoundTripCase{" lead, trail \r\n\\\\ two \\\\", " lead, trail \r\n\\\\ two \\\\"},
                       RoundTripCase{"<a href=\"[LINK]\">[FILE]</a>\r\n[COMMENT]",
                                     "<a href=\"[LINK]\">[FILE]</a>\r\n[COMMENT]"},

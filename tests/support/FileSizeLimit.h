@@ -6,7 +6,8 @@
 
 // Lets the next writes fail with EFBIG beyond `bytes`: the one way to refuse a write to
 // root while the file and its folder stay in place.
-class FileSizeLimit {
+class FileSizeLimit
+{
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {

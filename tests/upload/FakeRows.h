@@ -20,7 +20,8 @@ struct FakeRow {
     std::vector<std::string> states; // every state it was given, in order
 };
 
-class FakeRows : public tovrel::UploadRows {
+class FakeRows : public tovrel::UploadRows
+{
 public:
     int32_t add(const std::string &fileName, bool checked = true)
     {
@@ -157,7 +158,8 @@ private:
 };
 
 // A one-shot gate between the test thread and the upload thread.
-class Gate {
+class Gate
+{
 public:
     void open()
     {

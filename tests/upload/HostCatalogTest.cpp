@@ -12,10 +12,12 @@
 using namespace tovrel;
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 // A scratch folder under the test's working folder, removed afterwards.
-class TempFolder {
+class TempFolder
+{
 public:
     explicit TempFolder(const std::string &name)
         : path_(fs::path("upload-tmp") / (name + "-" + std::to_string(getpid())))
@@ -25,10 +27,7 @@ public:
     }
     ~TempFolder() { fs::remove_all(path_); }
     std::string str() const { return path_.string(); }
-    void copy(const std::string &from, const std::string &name) const
-    {
-        fs::copy_file(from, path_ / name);
-    }
+    void copy(const std::string &from, const std::string &name) const { fs::copy_file(from, path_ / name); }
     void write(const std::string &name, const std::string &text) const
     {
         std::ofstream(path_ / name) << text;
@@ -94,12 +93,12 @@ TEST(ScanHosts, SkipsWhatIsNoHostAndUnloadsAfterTheProbe)
 
 TEST(SelectStoredHost, MatchesIgnoringCaseElseTakesTheFirst)
 {
-    const std::vector<HostEntry> hosts{{"Alpha", "a.so"},     {"Same", "s1.so"},  {"same", "s2.so"},
-                                       {"Ärger Host", "u.so"}, {"", "empty.so"}};
+    const std::vector<HostEntry> hosts{
+        {"Alpha", "a.so"}, {"Same", "s1.so"}, {"same", "s2.so"}, {"Ärger Host", "u.so"}, {"", "empty.so"}};
     const struct {
         const char *stored;
         int index;
-    } cases[] = {{"Alpha", 0}, {"ALPHA", 0},      {"sAmE", 1}, {"same", 1},
+    } cases[] = {{"Alpha", 0},      {"ALPHA", 0},   {"sAmE", 1}, {"same", 1},
                  {"ärger host", 3}, {"unknown", 0}, {"", 0}};
     for (const auto &c : cases)
         EXPECT_EQ(SelectStoredHost(hosts, c.stored), c.index) << c.stored;
@@ -109,8 +108,8 @@ TEST(SelectStoredHost, MatchesIgnoringCaseElseTakesTheFirst)
 
 TEST(LoadChosenHost, LoadsTheEntryAtTheIndex)
 {
-    const std::vector<HostEntry> hosts{{"Test host", "testhost.so"}, {"No send", "testhost_nosend.so"},
-                                       {"Gone", "missing.so"}};
+    const std::vector<HostEntry> hosts{
+        {"Test host", "testhost.so"}, {"No send", "testhost_nosend.so"}, {"Gone", "missing.so"}};
     EXPECT_EQ(LoadChosenHost(hosts, -1), nullptr);
     EXPECT_EQ(LoadChosenHost(hosts, 3), nullptr);
     EXPECT_EQ(LoadChosenHost(hosts, 2), nullptr);

@@ -1,9 +1,9 @@
 // The job driving the real picture list model through PictureListRows, with the model on
 // the test's (user-interface) thread.
 
+#include "PictureListRows.h"
 #include "FakeRows.h"
 #include "PictureListModel.h"
-#include "PictureListRows.h"
 #include "PictureUploadJob.h"
 #include "TestHost.h"
 
@@ -17,7 +17,8 @@
 using namespace tovrel;
 using Model = PictureListModel;
 
-namespace {
+namespace
+{
 
 std::optional<PreparedPicture> madeUpPicture(const std::string &fileName, const UploadOptions &)
 {
@@ -26,7 +27,8 @@ std::optional<PreparedPicture> madeUpPicture(const std::string &fileName, const 
     return PreparedPicture{fileName, std::vector<uint8_t>(1536, 1)};
 }
 
-class PictureListRowsTest : public ::testing::Test {
+class PictureListRowsTest : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {

@@ -1,9 +1,9 @@
 // Which bytes and which name a picture is sent with, on small pictures made here.
 
+#include "PicturePreparation.h"
 #include "FakeRows.h"
 #include "JpegEncoder.h"
 #include "PicMod.h"
-#include "PicturePreparation.h"
 #include "PictureLoader.h"
 #include "PictureUploadJob.h"
 #include "TestHost.h"
@@ -21,7 +21,8 @@
 using namespace tovrel;
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 std::vector<uint8_t> readFile(const fs::path &path)
 {
@@ -31,12 +32,18 @@ std::vector<uint8_t> readFile(const fs::path &path)
 
 void writeFile(const fs::path &path, const std::vector<uint8_t> &bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool isPng(const std::vector<uint8_t> &b) { return b.size() > 8 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N'; }
-bool isJpeg(const std::vector<uint8_t> &b) { return b.size() > 3 && b[0] == 0xFF && b[1] == 0xD8; }
+bool isPng(const std::vector<uint8_t> &b)
+{
+    return b.size() > 8 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N';
+}
+bool isJpeg(const std::vector<uint8_t> &b)
+{
+    return b.size() > 3 && b[0] == 0xFF && b[1] == 0xD8;
+}
 
 // Width and height of encoded bytes, read back through the program's own loader.
 std::pair<int32_t, int32_t> sizeOf(const std::vector<uint8_t> &bytes, const fs::path &scratch)
@@ -47,7 +54,8 @@ std::pair<int32_t, int32_t> sizeOf(const std::vector<uint8_t> &bytes, const fs::
     return picture ? std::pair{picture->width(), picture->height()} : std::pair{-1, -1};
 }
 
-class PicturePreparationTest : public ::testing::Test {
+class PicturePreparationTest : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -62,9 +70,8 @@ protected:
         Bitmap bitmap(8, 6, 0x60);
         writeFile(dir / "real.jpg", PictureToJPEG(Picture(bitmap), 80));
         // A 1 x 1 GIF: only the last-resort decoder reads it.
-        const uint8_t gif[] = {'G',  'I',  'F',  '8',  '9',  'a',  1,    0,    1,    0,    0x80, 0,
-                               0,    0xFF, 0xFF, 0xFF, 0,    0,    0,    ',',  0,    0,    0,    0,
-                               1,    0,    1,    0,    0,    2,    2,    'D',  1,    0,    ';'};
+        const uint8_t gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0,  0,
+                               0,   ',', 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 'D',  1,    0,    ';'};
         writeFile(dir / "anim.gif", std::vector<uint8_t>(std::begin(gif), std::end(gif)));
         std::ofstream(dir / "notes.txt") << "not a picture";
     }
@@ -190,18 +197,18 @@ TEST_F(PicturePreparationTest, SettingsThatCannotBeAppliedFailWithAReason)
         const char *reason;
         void (*change)(UploadOptions &);
     } cases[] = {
-        {"Predefined width index 9 is outside the table", [](UploadOptions &o) {
-             o.invalidReason = "Predefined width index 9 is outside the table";
-         }},
-        {"No resampling filter is chosen for the resize", [](UploadOptions &o) {
+        {"Predefined width index 9 is outside the table",
+         [](UploadOptions &o) { o.invalidReason = "Predefined width index 9 is outside the table"; }},
+        {"No resampling filter is chosen for the resize",
+         [](UploadOptions &o) {
              o.resize = UploadOptions::Resize::Width;
              o.width = 4;
              o.filterIndex = 7;
          }},
-        {"The width 0 is not a picture width", [](UploadOptions &o) { o.resize = UploadOptions::Resize::Width; }},
-        {"The percentage 0 is outside 1 to 100", [](UploadOptions &o) {
-             o.resize = UploadOptions::Resize::Percentage;
-         }},
+        {"The width 0 is not a picture width",
+         [](UploadOptions &o) { o.resize = UploadOptions::Resize::Width; }},
+        {"The percentage 0 is outside 1 to 100",
+         [](UploadOptions &o) { o.resize = UploadOptions::Resize::Percentage; }},
         {"The watermark picture could not be loaded", [](UploadOptions &o) { o.watermark = true; }},
         {"The border picture could not be loaded", [](UploadOptions &o) { o.border = true; }},
     };
@@ -229,8 +236,9 @@ TEST(PercentageWidth, RoundsHalfAwayFromZeroAndKeepsOneColumn)
 {
     const struct {
         int32_t width, percentage, result;
-    } cases[] = {{801, 50, 401}, {800, 50, 400}, {3, 50, 2}, {1, 1, 1}, {1, 49, 1}, {1, 50, 1},
-                 {100, 100, 100}, {2147483647, 100, 2147483647}, {0, 50, 1}};
+    } cases[] = {{801, 50, 401}, {800, 50, 400}, {3, 50, 2},      {1, 1, 1},
+                 {1, 49, 1},     {1, 50, 1},     {100, 100, 100}, {2147483647, 100, 2147483647},
+                 {0, 50, 1}};
     for (const auto &c : cases)
         EXPECT_EQ(PercentageWidth(c.width, c.percentage), c.result) << c.width << " " << c.percentage;
 }

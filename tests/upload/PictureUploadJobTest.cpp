@@ -1,8 +1,8 @@
 // The job's own course, with pictures made up by a stand-in for the imaging steps.
 
+#include "PictureUploadJob.h"
 #include "FakeRows.h"
 #include "HostLibrary.h"
-#include "PictureUploadJob.h"
 #include "TestHost.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@
 
 using namespace tovrel;
 
-namespace {
+namespace
+{
 
 std::vector<uint8_t> patternBytes(size_t size)
 {
@@ -42,7 +43,8 @@ bool isLoaded(const std::string &path)
     return handle != nullptr;
 }
 
-class UploadJobTest : public ::testing::Test {
+class UploadJobTest : public ::testing::Test
+{
 protected:
     void SetUp() override { setHost(HostLibrary::load(control.path())); }
 
@@ -124,7 +126,7 @@ TEST_F(UploadJobTest, ProgressReachesRowsById)
     const int32_t sent = rows.add("/p/size:1");
     rows.edit(sent, [](FakeRow &r) { r.progress = 40; }); // left over from an earlier run
     testhost::Behaviour b;
-    b.progress = {{true, true, 0, 200},   {false, true, 0, 50},  {true, true, 0, -5},
+    b.progress = {{true, true, 0, 200},     {false, true, 0, 50},  {true, true, 0, -5},
                   {false, false, other, 7}, {true, false, 999, 3}, {false, false, 999, 1}};
     control.configure(b);
     runOnce();
@@ -196,15 +198,15 @@ TEST_F(UploadJobTest, BadPicturesFailTheirRowAndTheRunGoesOn)
 
     EXPECT_EQ(rows.row(unreadable).states, (std::vector<std::string>{"Uploading", "Failed"}));
     EXPECT_EQ(rows.row(unreadable).reason, "Cant Load picture");
-    EXPECT_EQ(rows.messages(), (std::vector<std::pair<std::string, std::string>>{
-                                   {"Cant Load picture", "Cant Load picture"}}));
+    EXPECT_EQ(rows.messages(),
+              (std::vector<std::pair<std::string, std::string>>{{"Cant Load picture", "Cant Load picture"}}));
     EXPECT_EQ(rows.row(broken).states, (std::vector<std::string>{"Uploading", "Failed"}));
     EXPECT_EQ(rows.row(broken).reason, "Out of memory");
     EXPECT_EQ(rows.row(broken).fileSize, "");
     EXPECT_EQ(rows.row(good).state, "Done");
     EXPECT_EQ(control.record().uploads.size(), 1u);
-    EXPECT_EQ(rows.statusTexts(),
-              (std::vector<std::string>{"unreadable: Cant Load picture", "error:Out of memory: Out of memory"}));
+    EXPECT_EQ(rows.statusTexts(), (std::vector<std::string>{"unreadable: Cant Load picture",
+                                                            "error:Out of memory: Out of memory"}));
 }
 
 TEST_F(UploadJobTest, RowsChangedDuringARunAreTakenAsTheyAreWhenReached)

@@ -10,7 +10,8 @@
 
 #include <string>
 
-class TestHost {
+class TestHost
+{
 public:
     explicit TestHost(const std::string &path = "Hosts/testhost.so") : path_(path), library_(path)
     {

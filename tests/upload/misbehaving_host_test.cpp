@@ -13,11 +13,13 @@
 
 using namespace tovrel;
 
-namespace {
+namespace
+{
 
 // FakeRows with a 64-bit sum, so that steps near the 32-bit limits are no overflow of the
 // test's own.
-class WideRows : public FakeRows {
+class WideRows : public FakeRows
+{
 public:
     void addProgress(int32_t id, int32_t step) override
     {
@@ -27,7 +29,8 @@ public:
     }
 };
 
-class MisbehavingHost : public ::testing::Test {
+class MisbehavingHost : public ::testing::Test
+{
 protected:
     void SetUp() override { options.host = HostLibrary::load(control.path()); }
 
@@ -57,9 +60,9 @@ TEST_F(MisbehavingHost, WildProgressCallsLeaveTheBarsInRange)
     const int32_t sent = rows.add("/p/sent.png");
     testhost::Behaviour b;
     b.progress = {
-        {true, true, 0, INT32_MAX}, {false, true, 0, INT32_MAX}, {false, true, 0, INT32_MAX},
-        {true, true, 0, INT32_MIN}, {false, true, 0, INT32_MIN}, {false, true, 0, 5},
-        {true, false, -1, 10},      {false, false, INT32_MAX, 10}, {false, false, INT32_MIN, 10},
+        {true, true, 0, INT32_MAX}, {false, true, 0, INT32_MAX},      {false, true, 0, INT32_MAX},
+        {true, true, 0, INT32_MIN}, {false, true, 0, INT32_MIN},      {false, true, 0, 5},
+        {true, false, -1, 10},      {false, false, INT32_MAX, 10},    {false, false, INT32_MIN, 10},
         {true, false, other, 0},    {false, false, other, INT32_MAX},
     };
     control.configure(b);
@@ -76,7 +79,8 @@ TEST_F(MisbehavingHost, WildProgressCallsLeaveTheBarsInRange)
 
 TEST_F(MisbehavingHost, AnEnormousLinkIsKeptAsOneLineAndAFailureNeverShowsALink)
 {
-    const std::string huge = "https://host.test/" + std::string(2 << 20, 'a') + "\r\n" + std::string(1000, 'b');
+    const std::string huge =
+        "https://host.test/" + std::string(2 << 20, 'a') + "\r\n" + std::string(1000, 'b');
     struct Case {
         int32_t outcome;
         std::string link;
