@@ -34,8 +34,11 @@ std::string TestServer::start()
         if (lock >= 0)
             flock(lock, LOCK_EX);
         std::string error;
-        if (!std::filesystem::exists(serverDir + "/node_modules/express") ||
-            !std::filesystem::exists(serverDir + "/node_modules/busboy")) {
+        if (std::system("command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1") != 0) {
+            error = "the test server needs Node.js and npm, which are not installed: "
+                    "run scripts/install-deps (Debian's nodejs and npm)";
+        } else if (!std::filesystem::exists(serverDir + "/node_modules/express") ||
+                   !std::filesystem::exists(serverDir + "/node_modules/busboy")) {
             const std::string command =
                 "cd '" + serverDir + "' && npm ci --no-audit --no-fund > npm-ci.log 2>&1";
             if (std::system(command.c_str()) != 0)
