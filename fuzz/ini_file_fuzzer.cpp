@@ -5,7 +5,7 @@
 // trailing bytes give the lengths of the names and the value taken from the end.
 
 #include "FuzzSupport.h"
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <algorithm>
 #include <map>

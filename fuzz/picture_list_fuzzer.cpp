@@ -2,7 +2,7 @@
 // fresh model with the same file names, states, links and comments.
 
 #include "FuzzSupport.h"
-#include "PictureListModel.h"
+#include "picturelist/PictureListModel.h"
 
 #include <cstdlib>
 

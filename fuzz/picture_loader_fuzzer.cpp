@@ -3,11 +3,11 @@
 //
 // Input: the first byte picks the file's extension, the rest is the file.
 
-#include "CodecModules.h"
 #include "FuzzSupport.h"
-#include "PicMod.h"
-#include "PictureLoader.h"
-#include "Resample.h"
+#include "imaging/CodecModules.h"
+#include "imaging/PicMod.h"
+#include "imaging/PictureLoader.h"
+#include "imaging/Resample.h"
 
 #include <cstring>
 

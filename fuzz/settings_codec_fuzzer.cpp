@@ -4,9 +4,9 @@
 // settings file: written with TSettingsDBIni and read back by a second store.
 
 #include "FuzzSupport.h"
-#include "IniFile.h"
-#include "SettingsDB.h"
-#include "StringListCodec.h"
+#include "platform/IniFile.h"
+#include "settings/SettingsDB.h"
+#include "settings/StringListCodec.h"
 
 #include <cstdint>
 #include <optional>

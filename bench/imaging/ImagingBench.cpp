@@ -1,10 +1,10 @@
 // Times of the imaging steps on generated pictures: the resampler per filter, the JPEG
 // encoder, and the whole upload chain (load, resize, watermark, border, encode).
-#include "Codecs.h"
-#include "JpegEncoder.h"
-#include "PicMod.h"
-#include "PictureLoader.h"
-#include "Resample.h"
+#include "imaging/JpegEncoder.h"
+#include "imaging/PicMod.h"
+#include "imaging/PictureLoader.h"
+#include "imaging/Resample.h"
+#include "imaging/detail/Codecs.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,11 +5,11 @@
 //       width 1024 with FilterTable[FILTER]
 // TOVREL_SCALAR=1 forces the scalar resampler, TOVREL_SCALAR=avx2 the 256-bit one, TOVREL_THREADS=N limits
 // its threads.
-#include "Codecs.h"
-#include "JpegEncoder.h"
-#include "PicMod.h"
-#include "PictureLoader.h"
-#include "Resample.h"
+#include "imaging/JpegEncoder.h"
+#include "imaging/PicMod.h"
+#include "imaging/PictureLoader.h"
+#include "imaging/Resample.h"
+#include "imaging/detail/Codecs.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The picture list at 10,000 rows: adding the files, and saving and loading the list file.
-#include "PictureListModel.h"
+#include "picturelist/PictureListModel.h"
 
 #include <benchmark/benchmark.h>
 

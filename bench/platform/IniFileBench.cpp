@@ -1,6 +1,6 @@
 // A picture list of 10,000 rows as the list file stores it: a header section and one
 // section of four keys per picture. Saving and loading it must stay well under a second.
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <benchmark/benchmark.h>
 

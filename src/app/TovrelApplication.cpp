@@ -1,4 +1,5 @@
-#include "TovrelApplication.h"
+#include "app/TovrelApplication.h"
+#include "platform/BuildConfig.h"
 
 #include <QMessageBox>
 
@@ -10,8 +11,8 @@ namespace tovrel
 TovrelApplication::TovrelApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("tovrel"));
-    setApplicationDisplayName(QStringLiteral("Kestrin tovrel"));
-    setApplicationVersion(QStringLiteral("1.0.0"));
+    setApplicationDisplayName(QStringLiteral(TOVREL_WINDOW_TITLE));
+    setApplicationVersion(QStringLiteral(TOVREL_VERSION));
 }
 
 bool TovrelApplication::notify(QObject *receiver, QEvent *event)

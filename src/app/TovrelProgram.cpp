@@ -1,4 +1,4 @@
-#include "TovrelProgram.h"
+#include "app/TovrelProgram.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -7,15 +7,15 @@
 #include <chrono>
 #include <thread>
 
-#include "Help.h"
-#include "LinkCopy.h"
-#include "PictureListModel.h"
-#include "PictureListRows.h"
-#include "PictureUploadJob.h"
-#include "TAboutBox.h"
-#include "TMain.h"
-#include "TPictureView.h"
-#include "TSettingsForm.h"
+#include "app/PictureListRows.h"
+#include "gui/Help.h"
+#include "gui/LinkCopy.h"
+#include "gui/TAboutBox.h"
+#include "gui/TMain.h"
+#include "gui/TPictureView.h"
+#include "gui/TSettingsForm.h"
+#include "picturelist/PictureListModel.h"
+#include "upload/PictureUploadJob.h"
 
 namespace tovrel
 {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "TSettings.h"
+#include "settings/TSettings.h"
 
 namespace tovrel
 {

@@ -2,9 +2,9 @@
 // event loop runs until the main window closes.
 #include <cstdlib>
 
-#include "TMain.h"
-#include "TovrelApplication.h"
-#include "TovrelProgram.h"
+#include "app/TovrelApplication.h"
+#include "app/TovrelProgram.h"
+#include "gui/TMain.h"
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
-#include "CliArguments.h"
+#include "cli/CliArguments.h"
 
-#include "SettingsOptions.h"
+#include "settings/SettingsOptions.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PicturePreparation.h"
-#include "SettingsRecord.h"
+#include "settings/SettingsRecord.h"
+#include "upload/PicturePreparation.h"
 
 #include <optional>
 #include <stdexcept>

@@ -1,12 +1,12 @@
-#include "CliCommands.h"
+#include "cli/CliCommands.h"
 
-#include "CliProgress.h"
-#include "CliUploadRows.h"
-#include "LinkFormatter.h"
-#include "PictureListModel.h"
-#include "PictureLoader.h"
-#include "PictureUploadJob.h"
-#include "TSettings.h"
+#include "cli/CliProgress.h"
+#include "cli/CliUploadRows.h"
+#include "imaging/PictureLoader.h"
+#include "linkformat/LinkFormatter.h"
+#include "picturelist/PictureListModel.h"
+#include "settings/TSettings.h"
+#include "upload/PictureUploadJob.h"
 
 #include <QByteArray>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "CliUploadRows.h"
+#include "cli/CliUploadRows.h"
 
 namespace tovrel::cli
 {

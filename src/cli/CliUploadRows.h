@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CliProgress.h"
-#include "UploadRows.h"
+#include "cli/CliProgress.h"
+#include "upload/UploadRows.h"
 
 #include <ostream>
 #include <string>

@@ -1,7 +1,7 @@
 // tovrel-cli: the program's upload, preparation, link and host commands for scripts.
 // It only parses the command line and prints; the work is done by the program's libraries.
-#include "CliArguments.h"
-#include "CliCommands.h"
+#include "cli/CliArguments.h"
+#include "cli/CliCommands.h"
 
 #include <QCoreApplication>
 

@@ -11,13 +11,13 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-#include "../upload/TestHost.h"
-#include "PictureListModel.h"
-#include "PictureUploadJob.h"
-#include "TMain.h"
-#include "TPictureView.h"
-#include "TSettingsForm.h"
-#include "TovrelProgram.h"
+#include "app/TovrelProgram.h"
+#include "gui/TMain.h"
+#include "gui/TPictureView.h"
+#include "gui/TSettingsForm.h"
+#include "picturelist/PictureListModel.h"
+#include "upload/PictureUploadJob.h"
+#include "upload/TestHost.h"
 
 namespace
 {

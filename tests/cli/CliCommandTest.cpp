@@ -1,10 +1,10 @@
 // tovrel-cli run as a process on pictures, lists and settings made by the tests: what it
 // prints, the files it writes and its exit status.
 
-#include "Codecs.h"
-#include "PictureListModel.h"
-#include "PictureLoader.h"
-#include "SettingsDB.h"
+#include "imaging/PictureLoader.h"
+#include "imaging/detail/Codecs.h"
+#include "picturelist/PictureListModel.h"
+#include "settings/SettingsDB.h"
 
 #include <QCoreApplication>
 #include <QProcess>

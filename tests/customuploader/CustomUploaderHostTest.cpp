@@ -1,8 +1,8 @@
 // Loads the real plug-in and drives it through its C exports as the program does, against
 // local stand-ins for image hosts.
 #include "ConfigStore.h"
-#include "DynamicLibrary.h"
 #include "TestServer.h"
+#include "platform/DynamicLibrary.h"
 #include "tovrel_host.h"
 
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 // Drives the plug-in's settings window on the offscreen platform.
 #include "SettingsWindow.h"
 #include "ConfigEditDialog.h"
-#include "DynamicLibrary.h"
+#include "platform/DynamicLibrary.h"
 #include "tovrel_host.h"
 
 #include <QApplication>

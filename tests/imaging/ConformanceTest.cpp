@@ -1,7 +1,7 @@
 // The public conformance sets: valid files load with the right pixels, broken ones give none.
-#include "Codecs.h"
 #include "ImagingTestUtil.h"
-#include "PictureLoader.h"
+#include "imaging/PictureLoader.h"
+#include "imaging/detail/Codecs.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "JpegEncoder.h"
-#include "Codecs.h"
+#include "imaging/JpegEncoder.h"
 #include "ImagingTestUtil.h"
+#include "imaging/detail/Codecs.h"
 
 #include <gtest/gtest.h>
 

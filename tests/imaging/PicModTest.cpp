@@ -1,6 +1,6 @@
-#include "PicMod.h"
-#include "Codecs.h"
+#include "imaging/PicMod.h"
 #include "ImagingTestUtil.h"
+#include "imaging/detail/Codecs.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "PictureLoader.h"
-#include "Codecs.h"
+#include "imaging/PictureLoader.h"
 #include "ImagingTestUtil.h"
-#include "JpegEncoder.h"
-#include "PicMod.h"
-#include "Resample.h"
+#include "imaging/JpegEncoder.h"
+#include "imaging/PicMod.h"
+#include "imaging/Resample.h"
+#include "imaging/detail/Codecs.h"
 
 #include <QBuffer>
 #include <QImage>

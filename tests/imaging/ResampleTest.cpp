@@ -1,5 +1,5 @@
-#include "Resample.h"
-#include "ImagingError.h"
+#include "imaging/Resample.h"
+#include "imaging/ImagingError.h"
 
 #include <gtest/gtest.h>
 

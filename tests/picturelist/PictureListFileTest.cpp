@@ -1,5 +1,5 @@
-#include "IniFile.h"
-#include "PictureListModel.h"
+#include "picturelist/PictureListModel.h"
+#include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
 

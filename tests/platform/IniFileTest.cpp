@@ -1,5 +1,5 @@
-#include "IniFile.h"
-#include "../support/FileSizeLimit.h"
+#include "platform/IniFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MulDiv.h"
+#include "platform/MulDiv.h"
 
 #include <gtest/gtest.h>
 

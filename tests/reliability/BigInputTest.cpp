@@ -3,10 +3,10 @@
 // Slow (tens of seconds, gigabytes): they run when TOVREL_SLOW_TESTS is set, as `make
 // reliability` and `make asan` do, and are skipped by `make test`.
 
-#include "IniFile.h"
-#include "PictureListModel.h"
-#include "PictureLoader.h"
-#include "SettingsDB.h"
+#include "imaging/PictureLoader.h"
+#include "picturelist/PictureListModel.h"
+#include "platform/IniFile.h"
+#include "settings/SettingsDB.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

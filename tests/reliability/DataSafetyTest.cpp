@@ -3,9 +3,9 @@
 // kill the file holds one whole version (the old or a new one, never a mix, never empty),
 // and the temporary files that kills leave behind are cleared by the next save.
 
-#include "IniFile.h"
-#include "PictureListModel.h"
-#include "SettingsDB.h"
+#include "picturelist/PictureListModel.h"
+#include "platform/IniFile.h"
+#include "settings/SettingsDB.h"
 
 #include <gtest/gtest.h>
 

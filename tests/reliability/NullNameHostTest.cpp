@@ -1,7 +1,7 @@
 // A plug-in whose TovrelDllName returns NULL is left out of the host list; the scan goes
 // on and lists the others.
 
-#include "HostCatalog.h"
+#include "upload/HostCatalog.h"
 
 #include <gtest/gtest.h>
 

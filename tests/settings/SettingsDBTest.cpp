@@ -1,7 +1,7 @@
-#include "SettingsDB.h"
-#include "../support/FileSizeLimit.h"
+#include "settings/SettingsDB.h"
+#include "support/FileSizeLimit.h"
 
-#include "AppPaths.h"
+#include "platform/AppPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "SettingsTestSupport.h"
-#include "TSettings.h"
+#include "settings/TSettings.h"
 
-#include "DynamicLibrary.h"
 #include "TestHostControl.h"
+#include "platform/DynamicLibrary.h"
 
 #include <gtest/gtest.h>
 

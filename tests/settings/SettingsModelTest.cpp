@@ -1,7 +1,7 @@
 #include "SettingsTestSupport.h"
-#include "TSettings.h"
+#include "settings/TSettings.h"
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // A program folder of its own for each test: "setings.ini" and, when asked, the shipped
 // default watermark and border beside it, as the program finds them next to its executable.
 
-#include "SettingsDB.h"
-#include "TSettings.h"
+#include "settings/SettingsDB.h"
+#include "settings/TSettings.h"
 
 #include <QTemporaryDir>
 

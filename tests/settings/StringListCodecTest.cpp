@@ -1,4 +1,4 @@
-#include "StringListCodec.h"
+#include "settings/StringListCodec.h"
 
 #include <gtest/gtest.h>
 

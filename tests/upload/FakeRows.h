@@ -3,7 +3,7 @@
 // A picture list for the job's tests: rows by id behind a lock, like the real one seen from
 // the upload thread, with a hook that runs on the upload thread when a row starts.
 
-#include "UploadRows.h"
+#include "upload/UploadRows.h"
 
 #include <algorithm>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "FileSize.h"
+#include "upload/FileSize.h"
 
 #include <QLocale>
 

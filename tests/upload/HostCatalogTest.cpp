@@ -1,4 +1,4 @@
-#include "HostCatalog.h"
+#include "upload/HostCatalog.h"
 #include "TestHost.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // Which bytes and which name a picture is sent with, on small pictures made here.
 
-#include "PicturePreparation.h"
+#include "upload/PicturePreparation.h"
 #include "FakeRows.h"
-#include "JpegEncoder.h"
-#include "PicMod.h"
-#include "PictureLoader.h"
-#include "PictureUploadJob.h"
 #include "TestHost.h"
+#include "imaging/JpegEncoder.h"
+#include "imaging/PicMod.h"
+#include "imaging/PictureLoader.h"
+#include "upload/PictureUploadJob.h"
 
 #include <QImage>
 

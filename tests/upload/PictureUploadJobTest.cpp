@@ -1,9 +1,9 @@
 // The job's own course, with pictures made up by a stand-in for the imaging steps.
 
-#include "PictureUploadJob.h"
+#include "upload/PictureUploadJob.h"
 #include "FakeRows.h"
-#include "HostLibrary.h"
 #include "TestHost.h"
+#include "upload/HostLibrary.h"
 
 #include <gtest/gtest.h>
 

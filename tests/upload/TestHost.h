@@ -3,8 +3,8 @@
 // Reaches the test plug-in's control exports through the same library file the code
 // under test loads, so both talk to one instance.
 
-#include "DynamicLibrary.h"
 #include "TestHostControl.h"
+#include "platform/DynamicLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // progress calls, an enormous link, and an UploadPicture that does not come back.
 
 #include "FakeRows.h"
-#include "HostLibrary.h"
-#include "PictureUploadJob.h"
 #include "TestHost.h"
+#include "upload/HostLibrary.h"
+#include "upload/PictureUploadJob.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,144 @@
+#include "imaging/CodecModules.h"
+
+#include "imaging/detail/Codecs.h"
+#include "platform/DynamicLibrary.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <system_error>
+
+namespace tovrel::codecs
+{
+
+namespace
+{
+
+// A module lies beside the running executable (the program's folder); programs of the
+// build tree that run from elsewhere (tests, benchmarks) find it in the tree's bin folder.
+template <typename Table>
+const Table &loadTable(const char *fileName, const char *entryName, DynamicLibrary *&kept)
+{
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::string error;
+    for (const std::filesystem::path &dir :
+         {exe.parent_path(), std::filesystem::path(TOVREL_CODEC_MODULE_DIR)}) {
+        if (dir.empty() || !std::filesystem::exists(dir / fileName, ec))
+            continue;
+        auto library = std::make_unique<DynamicLibrary>((dir / fileName).string());
+        if (!library->isLoaded()) {
+            error = library->errorText();
+            continue;
+        }
+        using Entry = const Table *(*)();
+        const auto entry = library->function<Entry>(entryName);
+        const Table *table = entry ? entry() : nullptr;
+        if (table && table->abi == CodecModuleAbi) {
+            // Kept loaded for the life of the process: pictures may hold its pixels.
+            kept = library.release();
+            return *table;
+        }
+        error = std::string(fileName) + " is of another build";
+    }
+    throw ImagingError(error.empty() ? std::string(fileName) + " not found beside the program" : error);
+}
+
+template <typename Table> const Table &tableOnce(const char *fileName, const char *entryName)
+{
+    // A failed load is not retried: every later picture of that kind fails the same way.
+    static std::once_flag once;
+    static const Table *table = nullptr;
+    static DynamicLibrary *library = nullptr; // never unloaded, never destroyed
+    static std::string error;
+    std::call_once(once, [&] {
+        try {
+            table = &loadTable<Table>(fileName, entryName, library);
+        } catch (const ImagingError &e) {
+            error = e.what();
+        }
+    });
+    if (!table)
+        throw ImagingError(error);
+    return *table;
+}
+
+} // namespace
+
+const PackCodecTable &packCodec()
+{
+    return tableOnce<PackCodecTable>("libtovrel_pack_codec.so", "tovrel_pack_codec_table");
+}
+
+const QtCodecTable &qtCodec()
+{
+    return tableOnce<QtCodecTable>("libtovrel_qt_codec.so", "tovrel_qt_codec_table");
+}
+
+Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
+{
+    if (format == PackFormat::Png) {
+        // The strict PNG reader already refused anything that reaches the pack under this
+        // extension; a lenient second reader would accept cut-off or corrupt files.
+        const PngImage png = decodePng(data, size);
+        Bitmap b(png.width, png.height);
+        drawRgba(b, png.rgba, 0, 0);
+        return b;
+    }
+    Bitmap out;
+    std::string error;
+    if (!packCodec().decode(format, data, size, out, error))
+        throw ImagingError(error);
+    return out;
+}
+
+std::vector<uint8_t> encodeTarga(const Bitmap &bitmap)
+{
+    std::vector<uint8_t> out;
+    std::string error;
+    if (!packCodec().encodeTarga(bitmap, out, error))
+        throw ImagingError(error);
+    return out;
+}
+
+Bitmap decodeEpsPreview(const uint8_t *data, size_t size)
+{
+    auto le32 = [data](size_t at) {
+        return uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16 |
+               uint32_t(data[at + 3]) << 24;
+    };
+    if (size < 30 || data[0] != 0xC5 || data[1] != 0xD0 || data[2] != 0xD3 || data[3] != 0xC6)
+        throw ImagingError("EPS file without a binary header");
+    const uint32_t offset = le32(20), length = le32(24);
+    if (length == 0)
+        throw ImagingError("EPS file without a TIFF preview");
+    if (offset > size || length > size - offset)
+        throw ImagingError("EPS preview lies outside the file");
+    return decodePack(PackFormat::Tiff, data + offset, length);
+}
+
+QtDecoded decodeWithQt(const uint8_t *data, size_t size, const char *format)
+{
+    QtDecoded out;
+    std::string error;
+    if (!qtCodec().decode(data, size, format, out.rgba, out.hasAlpha, error))
+        throw ImagingError(error);
+    return out;
+}
+
+Bitmap decodeWithQtOntoWhite(const uint8_t *data, size_t size)
+{
+    Bitmap out;
+    std::string error;
+    switch (qtCodec().decodeOntoWhite(data, size, out, error)) {
+    case QtRead::Decoded:
+        return out;
+    case QtRead::Refused:
+        throw ImagingError(error);
+    case QtRead::Jpeg:
+        break;
+    }
+    return decodeJpeg(data, size); // opaque: drawn on white it stays itself
+}
+
+} // namespace tovrel::codecs

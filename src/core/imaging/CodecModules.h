@@ -1,0 +1,62 @@
+#pragma once
+
+// ImageMagick and Qt Gui are loaded only when a picture needs them: linked into every
+// command they cost tens of milliseconds of library loading before any work, and most
+// pictures (JPEG, PNG, plain BMP) need neither. Each lives in a module beside the
+// executable that hands out one table of functions. The functions never throw across the
+// module boundary: they return false and say why in `error`.
+
+#include "imaging/Bitmap.h"
+#include "imaging/Picture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tovrel::codecs
+{
+
+// Raised when a module's tables change shape, so a module of another build is refused.
+inline constexpr int CodecModuleAbi = 1;
+
+struct PackCodecTable {
+    int abi;
+    bool (*decode)(PackFormat format, const uint8_t *data, size_t size, Bitmap &out, std::string &error);
+    bool (*encodeTarga)(const Bitmap &bitmap, std::vector<uint8_t> &out, std::string &error);
+};
+
+enum class QtRead { Decoded, Refused, Jpeg };
+
+struct QtCodecTable {
+    int abi;
+    // Qt's reader of `format` ("bmp", "ico").
+    bool (*decode)(const uint8_t *data, size_t size, const char *format, RgbaImage &out, bool &hasAlpha,
+                   std::string &error);
+    // The system decoder stand-in: the reader the content shows (BMP, GIF, icon), drawn
+    // straight onto a white bitmap. JPEG data is left to the strict reader (QtRead::Jpeg).
+    QtRead (*decodeOntoWhite)(const uint8_t *data, size_t size, Bitmap &out, std::string &error);
+};
+
+// Runs a module function's work; an exception becomes false and its text, since none may
+// leave the module.
+template <typename Call> bool guarded(std::string &error, Call call)
+{
+    try {
+        call();
+        return true;
+    } catch (const std::exception &e) {
+        error = e.what();
+    } catch (...) {
+        error = "unknown error";
+    }
+    return false;
+}
+
+// The modules' entry points, and the tables of the loaded modules: loaded on first use,
+// kept for the life of the process; ImagingError when a module cannot be loaded.
+extern "C" const PackCodecTable *tovrel_pack_codec_table();
+extern "C" const QtCodecTable *tovrel_qt_codec_table();
+const PackCodecTable &packCodec();
+const QtCodecTable &qtCodec();
+
+} // namespace tovrel::codecs

@@ -1,0 +1,203 @@
+// The multi-format pack is ImageMagick, always called with the coder of the registered
+// extension and a blob, never a file name: it never picks a coder from the content, never
+// interprets the name ("x.tga[0]", "@list", "|command") and never runs a delegate program.
+// Built as a module of its own, loaded on first use (see CodecModules.h).
+#include "imaging/CodecModules.h"
+
+#include <Magick++.h>
+
+#include <cctype>
+#include <mutex>
+#include <string>
+
+namespace tovrel::codecs
+{
+
+namespace
+{
+
+void initializeMagick()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Magick::InitializeMagick(nullptr);
+        // The upload thread decodes one picture at a time; extra worker threads only
+        // compete with the user interface for the cores.
+        Magick::ResourceLimits::thread(1);
+    });
+}
+
+const char *coderOf(PackFormat format)
+{
+    switch (format) {
+    case PackFormat::Tiff:
+        return "TIFF";
+    case PackFormat::Eps:
+        return "TIFF";
+    case PackFormat::Targa:
+        return "TGA";
+    case PackFormat::Pcx:
+        return "PCX";
+    case PackFormat::AliasWavefront:
+        return "RLA";
+    case PackFormat::Sgi:
+        return "SGI";
+    case PackFormat::Photoshop:
+        return "PSD";
+    case PackFormat::PortablePixmap:
+        return "PNM";
+    case PackFormat::PhotoCd:
+        return "PCD";
+    case PackFormat::DrHalo:
+        return "CUT";
+    case PackFormat::Png:
+        return "PNG";
+    }
+    return "";
+}
+
+Bitmap toBitmap(Magick::Image &image)
+{
+    const size_t w = image.columns(), h = image.rows();
+    if (w < 1 || h < 1)
+        throw ImagingError("Picture without pixels");
+    Bitmap out(int32_t(w), int32_t(h), 0);
+    std::vector<uint8_t> pixels(w * h * 3);
+    image.write(0, 0, w, h, "BGR", Magick::CharPixel, pixels.data());
+    for (size_t y = 0; y < h; ++y)
+        std::copy_n(pixels.data() + y * w * 3, w * 3, out.row(int32_t(y)));
+    return out;
+}
+
+// Width and height from a portable anymap header (P1..P7). The pack's own header read of
+// these files leaks, so their size is checked here instead.
+bool pnmSize(const uint8_t *data, size_t size, uint64_t &width, uint64_t &height)
+{
+    if (size < 3 || data[0] != 'P' || data[1] < '1' || data[1] > '7')
+        return false;
+    size_t pos = 2;
+    auto skipSpace = [&] {
+        while (pos < size && (std::isspace(data[pos]) || data[pos] == '#')) {
+            if (data[pos] == '#')
+                while (pos < size && data[pos] != '\n')
+                    ++pos;
+            else
+                ++pos;
+        }
+    };
+    auto number = [&](uint64_t &value) {
+        skipSpace();
+        if (pos >= size || !std::isdigit(data[pos]))
+            return false;
+        value = 0;
+        while (pos < size && std::isdigit(data[pos]) && value < (uint64_t(1) << 40))
+            value = value * 10 + uint64_t(data[pos++] - '0');
+        return true;
+    };
+    if (data[1] != '7')
+        return number(width) && number(height);
+    // PAM: "WIDTH n" and "HEIGHT n" lines before "ENDHDR".
+    bool gotWidth = false, gotHeight = false;
+    while (pos < size && !(gotWidth && gotHeight)) {
+        skipSpace();
+        const size_t start = pos;
+        while (pos < size && std::isalpha(data[pos]))
+            ++pos;
+        const std::string word(reinterpret_cast<const char *>(data + start), pos - start);
+        if (word == "WIDTH")
+            gotWidth = number(width);
+        else if (word == "HEIGHT")
+            gotHeight = number(height);
+        else if (word == "ENDHDR" || word.empty())
+            return false;
+        else
+            while (pos < size && data[pos] != '\n')
+                ++pos;
+    }
+    return gotWidth && gotHeight;
+}
+
+Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        throw ImagingError("Empty file");
+    initializeMagick();
+    const char *coder = coderOf(format);
+    try {
+        const Magick::Blob blob(data, size);
+        Magick::Image image;
+        image.quiet(true);
+        image.magick(coder);
+        image.subImage(0);
+        image.subRange(1);
+        // Read the header first so that a picture announcing a huge size is refused before
+        // its pixels are allocated.
+        uint64_t width = 0, height = 0;
+        if (format == PackFormat::PortablePixmap) {
+            if (!pnmSize(data, size, width, height))
+                throw ImagingError("Invalid portable anymap header");
+        } else {
+            image.ping(blob);
+            width = image.columns();
+            height = image.rows();
+        }
+        if (width * height > uint64_t(MaxPicturePixels))
+            throw ImagingError("Picture larger than 2^28 pixels");
+        Magick::Image full;
+        full.quiet(true);
+        full.magick(coder);
+        full.subImage(0);
+        full.subRange(1);
+        full.read(blob);
+        // Targa rows may be stored bottom-up, and TIFFs may say how they are turned; the
+        // reader leaves that in the orientation, the bitmap must show it.
+        full.autoOrient();
+        return toBitmap(full);
+    } catch (const Magick::Exception &e) {
+        throw ImagingError(std::string(coder) + ": " + e.what());
+    }
+}
+
+std::vector<uint8_t> encodeTarga(const Bitmap &bitmap)
+{
+    initializeMagick();
+    if (bitmap.empty())
+        return {};
+    const size_t w = size_t(bitmap.width()), h = size_t(bitmap.height());
+    std::vector<uint8_t> pixels(w * h * 3);
+    for (size_t y = 0; y < h; ++y)
+        std::copy_n(bitmap.row(int32_t(y)), w * 3, pixels.data() + y * w * 3);
+    try {
+        Magick::Image image(w, h, "BGR", Magick::CharPixel, pixels.data());
+        image.quiet(true);
+        image.magick("TGA");
+        image.depth(8);
+        image.orientation(Magick::TopLeftOrientation); // rows are top first
+        Magick::Blob blob;
+        image.write(&blob);
+        const auto *p = static_cast<const uint8_t *>(blob.data());
+        return std::vector<uint8_t>(p, p + blob.length());
+    } catch (const Magick::Exception &e) {
+        throw ImagingError(std::string("TGA encoder: ") + e.what());
+    }
+}
+
+const PackCodecTable table = {
+    CodecModuleAbi,
+    [](PackFormat format, const uint8_t *data, size_t size, Bitmap &out, std::string &error) {
+        return guarded(error, [&] { out = decodePack(format, data, size); });
+    },
+    [](const Bitmap &bitmap, std::vector<uint8_t> &out, std::string &error) {
+        return guarded(error, [&] { out = encodeTarga(bitmap); });
+    },
+};
+
+} // namespace
+
+} // namespace tovrel::codecs
+
+extern "C" __attribute__((visibility("default"))) const tovrel::codecs::PackCodecTable *
+tovrel_pack_codec_table()
+{
+    return &tovrel::codecs::table;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "imaging/Bitmap.h"
+#include "imaging/Picture.h"
+
+#include <cstdint>
+
+namespace tovrel
+{
+
+// The modification steps of an upload. Each works on a bitmap copy, leaves a 24-bit bitmap as
+// the picture's graphic, and throws ImagingError leaving the picture as it was.
+
+// Resamples the picture to newWidth, the height kept in proportion (mulDiv), with a filter
+// of FilterTable.
+void ResizePicture(Picture &picture, int32_t newWidth, int filterIndex);
+
+// Stamps the watermark at a corner: 0 left top, 1 right top, 2 left bottom, 3 right bottom;
+// offsets move it right and down whatever the corner. Any other corner stamps nothing (the
+// picture still becomes a bitmap).
+void AddWatermark(Picture &picture, const Picture &watermark, int corner, int32_t offsetX, int32_t offsetY);
+
+// Frames the picture with pieces of the border picture; it grows by the border's size.
+void AddBorder(Picture &picture, const Picture &border);
+
+// Replaces picture by itself framed with border's quarters. A border under 2 x 2 pixels is
+// refused: its pieces would be empty and the edges could not be tiled.
+void FrameBitmap(Bitmap &picture, const Bitmap &border);
+
+void MirrorHorizontal(Bitmap &bitmap); // left to right, in place
+void MirrorVertical(Bitmap &bitmap);   // top to bottom, in place
+
+// (width div 2) x (height div 2) pieces of a bitmap, drawn by its transparency onto white.
+Bitmap TopLeftQuarter(const Bitmap &source);
+Bitmap TopRightQuarter(const Bitmap &source);
+Bitmap BottomLeftQuarter(const Bitmap &source);
+
+} // namespace tovrel

@@ -1,0 +1,419 @@
+#include "imaging/PictureLoader.h"
+
+#include "imaging/Resample.h"
+#include "imaging/detail/Codecs.h"
+#include "platform/MulDiv.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
+
+namespace tovrel
+{
+
+namespace
+{
+
+using Registry = std::map<std::string, RegisteredFormat>;
+
+// Filled in registration order, so an extension registered twice keeps the later reader.
+Registry makeRegistry()
+{
+    Registry r;
+    auto add = [&r](std::initializer_list<const char *> extensions, RegisteredReader reader,
+                    PackFormat pack = PackFormat::Tiff) {
+        for (const char *e : extensions)
+            r[e] = {reader, pack};
+    };
+    add({"bmp", "dib", "rle"}, RegisteredReader::Bitmap);
+    add({"ico"}, RegisteredReader::Icon);
+    add({"wmf", "emf"}, RegisteredReader::Metafile);
+    add({"jpg", "jpeg", "jpe", "jfif"}, RegisteredReader::Jpeg);
+    add({"png"}, RegisteredReader::Pack, PackFormat::Png);
+    add({"tif", "tiff", "fax"}, RegisteredReader::Pack, PackFormat::Tiff);
+    add({"eps"}, RegisteredReader::Pack, PackFormat::Eps);
+    add({"tga", "win", "vst", "vda", "icb"}, RegisteredReader::Pack, PackFormat::Targa);
+    add({"pcx", "pcc", "scr"}, RegisteredReader::Pack, PackFormat::Pcx);
+    add({"rla", "rpf"}, RegisteredReader::Pack, PackFormat::AliasWavefront);
+    add({"sgi", "rgb", "rgba", "bw"}, RegisteredReader::Pack, PackFormat::Sgi);
+    add({"psd", "pdd"}, RegisteredReader::Pack, PackFormat::Photoshop);
+    add({"ppm", "pgm", "pbm"}, RegisteredReader::Pack, PackFormat::PortablePixmap);
+    add({"cel", "pic"}, RegisteredReader::Autodesk);
+    add({"pcd"}, RegisteredReader::Pack, PackFormat::PhotoCd);
+    add({"cut"}, RegisteredReader::Pack, PackFormat::DrHalo);
+    add({"psp"}, RegisteredReader::PaintshopPro);
+    return r;
+}
+
+const Registry &registry()
+{
+    static const Registry r = makeRegistry(); // thread-safe initialisation; read-only after
+    return r;
+}
+
+std::string lowerAscii(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    return s;
+}
+
+// Picture files above this are refused before they are read into memory.
+constexpr uint64_t MaxFileBytes = uint64_t(1) << 30;
+
+// A file's bytes as read: not zero-filled first, which for a large uncompressed picture cost
+// as much as reading it. Copied into a vector only where a picture keeps them.
+struct FileBytes {
+    LargeBuffer buffer;
+    size_t length = 0;
+    const uint8_t *data() const { return buffer.get(); }
+    size_t size() const { return length; }
+    uint8_t operator[](size_t i) const { return buffer[i]; }
+    std::vector<uint8_t> copy() const { return std::vector<uint8_t>(data(), data() + length); }
+};
+
+FileBytes readWholeFile(const std::string &fileName)
+{
+    struct stat st {
+    };
+    if (::stat(fileName.c_str(), &st) != 0)
+        throw ImagingError(std::string("Cannot open the file: ") + std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        throw ImagingError("Not a file");
+    if (uint64_t(st.st_size) > MaxFileBytes)
+        throw ImagingError("File too large");
+    FileBytes bytes;
+    bytes.buffer.reset(allocateLarge(size_t(st.st_size)));
+    std::FILE *f = std::fopen(fileName.c_str(), "rb");
+    if (!f)
+        throw ImagingError(std::string("Cannot open the file: ") + std::strerror(errno));
+    const size_t got = st.st_size == 0 ? 0 : std::fread(bytes.buffer.get(), 1, size_t(st.st_size), f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        throw ImagingError("Cannot read the file");
+    bytes.length = got; // the file may have shrunk meanwhile
+    return bytes;
+}
+
+std::string extensionOf(const std::string &fileName)
+{
+    const std::string name = std::filesystem::path(fileName).filename().string();
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+// Whether the file's extension is registered for this reader.
+bool namedFor(const std::string &fileName, RegisteredReader reader)
+{
+    RegisteredFormat format{};
+    const std::string extension = extensionOf(fileName);
+    return !extension.empty() && lookUpExtension(extension, format) && format.reader == reader;
+}
+
+uint32_t littleEndian(const uint8_t *p, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = v << 8 | p[i];
+    return v;
+}
+
+// The common plain BMP (40-byte header, 24 bits, uncompressed, all rows present) already holds
+// this program's row layout: its rows are copied as they are instead of passing through Qt's
+// reader and two conversions. Any other BMP goes to Qt.
+struct PlainBmp {
+    uint32_t offset;
+    int32_t width, height; // height < 0: rows top first
+    int32_t rows;
+    size_t stride;
+    int32_t rowOfFileRow(int32_t r) const { return height < 0 ? r : rows - 1 - r; }
+};
+
+constexpr size_t PlainBmpHeader = 54;
+
+std::optional<PlainBmp> plainBmp24(const uint8_t *h, size_t size, uint64_t fileSize)
+{
+    if (size < PlainBmpHeader || h[0] != 'B' || h[1] != 'M')
+        return std::nullopt;
+    const uint32_t offset = littleEndian(h + 10, 4);
+    const int64_t width = int32_t(littleEndian(h + 18, 4)), height = int32_t(littleEndian(h + 22, 4));
+    if (littleEndian(h + 14, 4) != 40 || littleEndian(h + 26, 2) != 1 || littleEndian(h + 28, 2) != 24 ||
+        littleEndian(h + 30, 4) != 0 || offset < PlainBmpHeader || width <= 0 || height == 0)
+        return std::nullopt;
+    const int64_t rows = height < 0 ? -height : height;
+    if (width * rows > MaxPicturePixels)
+        return std::nullopt;
+    const int64_t stride = Bitmap::strideFor(int32_t(width));
+    if (uint64_t(offset) + uint64_t(stride * rows) > fileSize)
+        return std::nullopt;
+    return PlainBmp{offset, int32_t(width), int32_t(height), int32_t(rows), size_t(stride)};
+}
+
+bool readPlainBmp24(const FileBytes &bytes, Bitmap &out)
+{
+    const std::optional<PlainBmp> bmp = plainBmp24(bytes.data(), bytes.size(), bytes.size());
+    if (!bmp)
+        return false;
+    Bitmap b(bmp->width, bmp->rows, Bitmap::Unfilled{});
+    for (int32_t r = 0; r < bmp->rows; ++r)
+        std::memcpy(b.row(bmp->rowOfFileRow(r)), bytes.data() + bmp->offset + size_t(r) * bmp->stride,
+                    size_t(bmp->width) * 3);
+    out = std::move(b);
+    return true;
+}
+
+Picture readAsBmp(const FileBytes &bytes)
+{
+    if (Bitmap plain; readPlainBmp24(bytes, plain))
+        return Picture(std::move(plain));
+    const codecs::QtDecoded d = codecs::decodeWithQt(bytes.data(), bytes.size(), "bmp");
+    Bitmap b(d.rgba.width, d.rgba.height, 0);
+    const uint8_t *s = d.rgba.pixels.data();
+    for (int32_t y = 0; y < b.height(); ++y) {
+        uint8_t *row = b.row(y);
+        for (int32_t x = 0; x < b.width(); ++x, s += 4, row += 3) {
+            row[0] = s[2];
+            row[1] = s[1];
+            row[2] = s[0];
+        }
+    }
+    return Picture(std::move(b));
+}
+
+Picture readByExtension(const std::string &fileName, const FileBytes &bytes)
+{
+    const std::string extension = extensionOf(fileName);
+    RegisteredFormat format{};
+    if (extension.empty() || !lookUpExtension(extension, format))
+        throw ImagingError("Unknown extension \"" + extension + "\"");
+    switch (format.reader) {
+    case RegisteredReader::Bitmap:
+        return readAsBmp(bytes);
+    case RegisteredReader::Icon: {
+        codecs::QtDecoded d = codecs::decodeWithQt(bytes.data(), bytes.size(), "ico");
+        return Picture::fromIcon(bytes.copy(), std::move(d.rgba));
+    }
+    case RegisteredReader::Metafile:
+        throw ImagingError("No metafile reader");
+    case RegisteredReader::Jpeg:
+        return Picture::fromJpeg(bytes.copy());
+    case RegisteredReader::Autodesk:
+        throw ImagingError("No Autodesk picture reader");
+    case RegisteredReader::PaintshopPro:
+        throw ImagingError("No Paintshop Pro reader");
+    case RegisteredReader::Pack:
+        break;
+    }
+    if (format.packFormat == PackFormat::Eps)
+        return Picture::fromPack(PackFormat::Eps, codecs::decodeEpsPreview(bytes.data(), bytes.size()),
+                                 bytes.copy());
+    return Picture::fromPack(format.packFormat,
+                             codecs::decodePack(format.packFormat, bytes.data(), bytes.size()), bytes.copy());
+}
+
+// Stand-in for the system decoder: the picture drawn onto a white bitmap, which is marked
+// transparent when the picture has transparent parts.
+Picture readWithSystemDecoder(const FileBytes &bytes)
+{
+    return Picture(codecs::decodeWithQtOntoWhite(bytes.data(), bytes.size()));
+}
+
+void note(std::string *reason, const char *attempt, const char *what)
+{
+    if (!reason)
+        return;
+    if (!reason->empty())
+        *reason += "; ";
+    *reason += attempt;
+    *reason += ": ";
+    *reason += what;
+}
+
+template <typename Attempt>
+std::unique_ptr<Picture> tryAttempt(const char *name, std::string *reason, Attempt attempt)
+{
+    try {
+        return std::make_unique<Picture>(attempt());
+    } catch (const std::exception &e) {
+        note(reason, name, e.what());
+    } catch (...) {
+        note(reason, name, "unknown error");
+    }
+    return nullptr;
+}
+
+// A plain BMP named as a BMP is read from the file straight into the bitmap, without holding
+// the file's bytes as well. Any other file, or one that changes while read, gives nullptr and
+// is loaded the usual way.
+std::unique_ptr<Picture> loadPlainBmp(const std::string &fileName, std::string *reason)
+{
+    if (!namedFor(fileName, RegisteredReader::Bitmap))
+        return nullptr;
+    struct stat st {
+    };
+    if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > MaxFileBytes)
+        return nullptr;
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> f(std::fopen(fileName.c_str(), "rb"), std::fclose);
+    if (!f)
+        return nullptr;
+    uint8_t header[PlainBmpHeader];
+    if (std::fread(header, 1, sizeof header, f.get()) != sizeof header)
+        return nullptr;
+    const std::optional<PlainBmp> bmp = plainBmp24(header, sizeof header, uint64_t(st.st_size));
+    if (!bmp || std::fseek(f.get(), long(bmp->offset), SEEK_SET) != 0)
+        return nullptr;
+    Bitmap b(bmp->width, bmp->rows, Bitmap::Unfilled{});
+    const size_t used = size_t(bmp->width) * 3;
+    for (int32_t r = 0; r < bmp->rows; ++r) {
+        uint8_t *row = b.row(bmp->rowOfFileRow(r));
+        if (std::fread(row, 1, bmp->stride, f.get()) != bmp->stride)
+            return nullptr;
+        std::memset(row + used, 0, bmp->stride - used); // the file's padding need not be zero
+    }
+    // The usual way would have tried PNG first and noted why it failed.
+    if (auto p = tryAttempt("PNG", reason,
+                            [&] { return Picture::fromPng(codecs::decodePng(header, sizeof header)); }))
+        return p;
+    return std::make_unique<Picture>(std::move(b));
+}
+
+} // namespace
+
+bool lookUpExtension(const std::string &extension, RegisteredFormat &format)
+{
+    const auto it = registry().find(lowerAscii(extension));
+    if (it == registry().end())
+        return false;
+    format = it->second;
+    return true;
+}
+
+std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified, std::string *reason)
+{
+    modified = false;
+    if (reason)
+        reason->clear();
+    if (auto p = loadPlainBmp(fileName, reason))
+        return p;
+    if (reason)
+        reason->clear();
+    FileBytes bytes;
+    try {
+        bytes = readWholeFile(fileName);
+    } catch (const std::exception &e) {
+        // A file that cannot be read fails every attempt, the system decoder's included.
+        modified = true;
+        note(reason, "file", e.what());
+        return nullptr;
+    }
+    if (auto p = tryAttempt("PNG", reason,
+                            [&] { return Picture::fromPng(codecs::decodePng(bytes.data(), bytes.size())); }))
+        return p;
+    if (auto p = tryAttempt("by extension", reason, [&] { return readByExtension(fileName, bytes); }))
+        return p;
+    if (auto p = tryAttempt("BMP", reason, [&] { return readAsBmp(bytes); }))
+        return p;
+    modified = true;
+    return tryAttempt("system decoder", reason, [&] { return readWithSystemDecoder(bytes); });
+}
+
+std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
+                                         const std::function<int32_t(int32_t width)> &newWidth,
+                                         int filterIndex)
+{
+    if (!namedFor(fileName, RegisteredReader::Jpeg))
+        return nullptr;
+    FileBytes bytes;
+    try {
+        bytes = readWholeFile(fileName);
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+    // LoadPicture tries the PNG reader before the extension's.
+    if (codecs::hasPngSignature(bytes.data(), bytes.size()))
+        return nullptr;
+
+    // The decoder fills `source` on a thread of its own and says how far it got; the
+    // resampler waits for the rows each band needs.
+    struct Progress {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int32_t rows = -1; // -1: the size is not known yet
+        bool ended = false;
+    } progress;
+    struct Abandoned {
+    };
+    Bitmap source;
+    bool decoded = false;
+    std::thread decoder;
+    try {
+        decoder = std::thread([&] {
+            try {
+                codecs::decodeJpegInto(bytes.data(), bytes.size(), source, [&](int32_t rows) {
+                    const std::lock_guard<std::mutex> lock(progress.mutex);
+                    progress.rows = rows;
+                    progress.changed.notify_all();
+                });
+                decoded = true;
+            } catch (const std::exception &) {
+            }
+            bytes.buffer.reset(); // the file is no longer needed; the resize may still run
+            const std::lock_guard<std::mutex> lock(progress.mutex);
+            progress.ended = true;
+            progress.changed.notify_all();
+        });
+    } catch (const std::system_error &) {
+        return nullptr; // no thread to spare: the usual steps
+    }
+    const auto waitFor = [&](int32_t rows) {
+        std::unique_lock<std::mutex> lock(progress.mutex);
+        progress.changed.wait(lock, [&] { return progress.rows >= rows || progress.ended; });
+        if (progress.rows < rows)
+            throw Abandoned{};
+        return progress.ended;
+    };
+
+    std::unique_ptr<Picture> picture;
+    try {
+        waitFor(0);
+        const int32_t width = newWidth(source.width());
+        const int32_t height = mulDiv(width, source.height(), source.width());
+        if (width >= 1 && height >= 1) {
+            Bitmap resized(width, height, Bitmap::Unfilled{}); // only its size is read
+            ResampleWithFilter(source, resized, filterIndex, waitFor);
+            picture = std::make_unique<Picture>(std::move(resized));
+        }
+    } catch (...) {
+        // Abandoned, or refused by the resampler: the usual steps report it.
+    }
+    decoder.join();
+    return decoded ? std::move(picture) : nullptr;
+}
+
+std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified)
+{
+    return LoadPicture(fileName, modified, nullptr);
+}
+
+std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName)
+{
+    return LoadPictureFile(fileName, nullptr);
+}
+
+std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName, std::string *reason)
+{
+    bool modified = false;
+    return LoadPicture(fileName, modified, reason);
+}
+
+} // namespace tovrel

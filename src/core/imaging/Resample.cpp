@@ -1,0 +1,659 @@
+// Built with -ffp-contract=off: every product and sum below must be rounded as written, a
+// fused multiply-add would change result bytes.
+#include "imaging/Resample.h"
+
+#include "imaging/ImagingError.h"
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <future>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+namespace tovrel
+{
+
+namespace
+{
+
+// Arithmetic between the roundings to single precision is done in extended precision
+// (long double), as the filters were defined; f() is the rounding.
+using Ext = long double;
+inline float f(Ext v)
+{
+    return static_cast<float>(v);
+}
+
+constexpr Ext Pi = 3.14159265358979323846264338327950288L;
+constexpr Ext TwoThirds = 2.0L / 3.0L;
+constexpr Ext OneSixth = 1.0L / 6.0L;
+constexpr Ext SixteenThirds = 16.0L / 3.0L;
+constexpr Ext SevenThirds = 7.0L / 3.0L;
+constexpr Ext ThirtyTwoThirds = 32.0L / 3.0L;
+
+float Sinc(float v)
+{
+    if (v == 0.0f)
+        return 1.0f;
+    const float p = f(Ext(v) * Pi);
+    return f(std::sin(Ext(p)) / Ext(p));
+}
+
+struct Contribution {
+    int32_t sourceIndex;
+    double weight; // a single-precision value, held as double for the accumulation
+};
+
+// One contribution list per output index, flattened: the items of output i are
+// items[start[i] .. start[i + 1]).
+struct ContributionLists {
+    std::vector<Contribution> items;
+    std::vector<size_t> start;
+};
+
+// scale as the rounding of a / b
+float scaleFor(int32_t dstLength, int32_t srcLength)
+{
+    if (srcLength == 1 || dstLength == 1)
+        return f(Ext(dstLength) / Ext(srcLength));
+    return f(Ext(dstLength - 1) / Ext(srcLength - 1));
+}
+
+ContributionLists buildLists(int32_t dstLength, int32_t srcLength, float scale, Kernel kernel, float support)
+{
+    ContributionLists lists;
+    lists.start.reserve(size_t(dstLength) + 1);
+    const bool shrinking = scale < 1.0f;
+    const float w = shrinking ? f(Ext(support) / Ext(scale)) : support;
+    const float fs = shrinking ? f(1.0L / Ext(scale)) : 1.0f;
+    lists.items.reserve(size_t(dstLength) * size_t(2 * Ext(w) + 1));
+    for (int32_t i = 0; i < dstLength; ++i) {
+        lists.start.push_back(lists.items.size());
+        const float c = f(Ext(i) / Ext(scale));
+        const auto left = static_cast<int64_t>(std::floor(Ext(c) - Ext(w)));
+        const auto right = static_cast<int64_t>(std::ceil(Ext(c) + Ext(w)));
+        for (int64_t j = left; j <= right; ++j) {
+            float weight;
+            if (shrinking)
+                weight = f(Ext(kernel(f((Ext(c) - Ext(j)) / Ext(fs)))) / Ext(fs));
+            else
+                weight = kernel(f(Ext(c) - Ext(j)));
+            if (weight == 0.0f)
+                continue;
+            // The edges reflect differently: -1 maps to 1 but n maps to n - 1. A filter
+            // reaching further than the source is long is clamped to the edge pixel.
+            int64_t index = j < 0 ? -j : (j >= srcLength ? 2 * int64_t(srcLength) - 1 - j : j);
+            if (index < 0)
+                index = 0;
+            else if (index >= srcLength)
+                index = srcLength - 1;
+            lists.items.push_back({int32_t(index), double(weight)});
+        }
+    }
+    lists.start.push_back(lists.items.size());
+    return lists;
+}
+
+// The sum is rounded to single precision after each addition; the product byte x weight is
+// exact in double, so the rounding of the double sum is the rounding of the exact sum.
+inline float accumulate(float sum, uint8_t byte, double weight)
+{
+    return static_cast<float>(double(sum) + double(byte) * weight);
+}
+
+// Above 255 gives 255, below 0 gives 0, else the nearest integer with ties to even.
+inline uint8_t toByte(float sum)
+{
+    if (sum > 255.0f)
+        return 255;
+    if (sum < 0.0f)
+        return 0;
+    return static_cast<uint8_t>(std::nearbyint(sum));
+}
+
+// Bytes of one source row into the intermediate row, scalar: the reference sequence.
+void horizontalRow(const uint8_t *in, uint8_t *out, const ContributionLists &lists, int32_t dw)
+{
+    for (int32_t i = 0; i < dw; ++i) {
+        float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f;
+        const Contribution *c = lists.items.data() + lists.start[size_t(i)];
+        const Contribution *end = lists.items.data() + lists.start[size_t(i) + 1];
+        for (; c != end; ++c) {
+            const uint8_t *p = in + size_t(c->sourceIndex) * 3;
+            s0 = accumulate(s0, p[0], c->weight);
+            s1 = accumulate(s1, p[1], c->weight);
+            s2 = accumulate(s2, p[2], c->weight);
+        }
+        out[size_t(i) * 3] = toByte(s0);
+        out[size_t(i) * 3 + 1] = toByte(s1);
+        out[size_t(i) * 3 + 2] = toByte(s2);
+    }
+}
+
+// Bytes [from, to) of one destination row. Each destination byte sums its column's
+// contributions in list order, exactly as a walk down the column would; walking the rows
+// instead keeps the reads sequential in memory.
+void verticalBytes(const uint8_t *const *rows, uint8_t *out, const Contribution *first,
+                   const Contribution *end, size_t from, size_t to, float *sums)
+{
+    std::fill(sums + from, sums + to, 0.0f);
+    for (const Contribution *c = first; c != end; ++c) {
+        const uint8_t *in = rows[c->sourceIndex];
+        const double weight = c->weight;
+        for (size_t b = from; b < to; ++b)
+            sums[b] = accumulate(sums[b], in[b], weight);
+    }
+    for (size_t b = from; b < to; ++b)
+        out[b] = toByte(sums[b]);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TOVREL_RESAMPLE_AVX2 1
+
+// The vector passes keep every lane's sum as the reference does: the byte times the weight
+// is exact in double, one double addition (here fused with the exact product, which rounds
+// the same), then rounding to single precision before the next contribution.
+#define TOVREL_AVX2 __attribute__((target("avx2,fma")))
+
+TOVREL_AVX2 inline __m256d step(__m256d sum, __m256d bytes, __m256d weight)
+{
+    return _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_fmadd_pd(bytes, weight, sum)));
+}
+
+// Eight sums to eight bytes by toByte's rule: clamped, then rounded to nearest even.
+TOVREL_AVX2 inline __m256i toBytes8(__m256d lo, __m256d hi)
+{
+    __m256 f = _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
+    f = _mm256_min_ps(_mm256_max_ps(f, _mm256_setzero_ps()), _mm256_set1_ps(255.0f));
+    return _mm256_cvtps_epi32(f);
+}
+
+// Eight rows of n bytes into t, byte x of row r at t[x * 8 + r].
+TOVREL_AVX2 void transpose8(const uint8_t *const *in, size_t n, uint8_t *t)
+{
+    size_t x = 0;
+    for (; x + 16 <= n; x += 16) {
+        __m128i a[8];
+        for (int r = 0; r < 8; ++r)
+            a[r] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in[r] + x));
+        __m128i b[8], c[8];
+        for (int r = 0; r < 4; ++r) {
+            b[2 * r] = _mm_unpacklo_epi8(a[2 * r], a[2 * r + 1]);
+            b[2 * r + 1] = _mm_unpackhi_epi8(a[2 * r], a[2 * r + 1]);
+        }
+        for (int h = 0; h < 2; ++h) {
+            c[4 * h] = _mm_unpacklo_epi16(b[4 * h], b[4 * h + 2]);
+            c[4 * h + 1] = _mm_unpackhi_epi16(b[4 * h], b[4 * h + 2]);
+            c[4 * h + 2] = _mm_unpacklo_epi16(b[4 * h + 1], b[4 * h + 3]);
+            c[4 * h + 3] = _mm_unpackhi_epi16(b[4 * h + 1], b[4 * h + 3]);
+        }
+        __m128i *o = reinterpret_cast<__m128i *>(t + x * 8);
+        for (int q = 0; q < 4; ++q) {
+            _mm_storeu_si128(o + 2 * q, _mm_unpacklo_epi32(c[q], c[4 + q]));
+            _mm_storeu_si128(o + 2 * q + 1, _mm_unpackhi_epi32(c[q], c[4 + q]));
+        }
+    }
+    for (; x < n; ++x)
+        for (int r = 0; r < 8; ++r)
+            t[x * 8 + r] = in[r][x];
+}
+
+TOVREL_AVX2 inline void bytesToDoubles(const uint8_t *p, __m256d &lo, __m256d &hi)
+{
+    const __m256i v = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)));
+    lo = _mm256_cvtepi32_pd(_mm256_castsi256_si128(v));
+    hi = _mm256_cvtepi32_pd(_mm256_extracti128_si256(v, 1));
+}
+
+// Eight source rows at once, one row per lane; t is 8 x the row's bytes of scratch.
+TOVREL_AVX2 void horizontalRows8(const uint8_t *const *in, uint8_t *const *out,
+                                 const ContributionLists &lists, int32_t sw, int32_t dw, uint8_t *t)
+{
+    transpose8(in, size_t(sw) * 3, t);
+    alignas(32) int32_t lanes[3][8];
+    for (int32_t i = 0; i < dw; ++i) {
+        __m256d s[6];
+        for (__m256d &v : s)
+            v = _mm256_setzero_pd();
+        const Contribution *c = lists.items.data() + lists.start[size_t(i)];
+        const Contribution *end = lists.items.data() + lists.start[size_t(i) + 1];
+        for (; c != end; ++c) {
+            const uint8_t *p = t + size_t(c->sourceIndex) * 24;
+            const __m256d w = _mm256_set1_pd(c->weight);
+            for (int ch = 0; ch < 3; ++ch) {
+                __m256d lo, hi;
+                bytesToDoubles(p + ch * 8, lo, hi);
+                s[2 * ch] = step(s[2 * ch], lo, w);
+                s[2 * ch + 1] = step(s[2 * ch + 1], hi, w);
+            }
+        }
+        for (int ch = 0; ch < 3; ++ch)
+            _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[ch]), toBytes8(s[2 * ch], s[2 * ch + 1]));
+        for (int r = 0; r < 8; ++r) {
+            uint8_t *o = out[r] + size_t(i) * 3;
+            o[0] = uint8_t(lanes[0][r]);
+            o[1] = uint8_t(lanes[1][r]);
+            o[2] = uint8_t(lanes[2][r]);
+        }
+    }
+}
+
+// Bytes [0, n) of a destination row, 32 at a time; the rest is left to the scalar loop.
+TOVREL_AVX2 size_t verticalBytesAvx2(const uint8_t *const *rows, uint8_t *out, const Contribution *first,
+                                     const Contribution *end, size_t n)
+{
+    size_t b = 0;
+    for (; b + 32 <= n; b += 32) {
+        __m256d s[8];
+        for (__m256d &v : s)
+            v = _mm256_setzero_pd();
+        for (const Contribution *c = first; c != end; ++c) {
+            const uint8_t *p = rows[c->sourceIndex] + b;
+            const __m256d w = _mm256_set1_pd(c->weight);
+            for (int q = 0; q < 4; ++q) {
+                __m256d lo, hi;
+                bytesToDoubles(p + q * 8, lo, hi);
+                s[2 * q] = step(s[2 * q], lo, w);
+                s[2 * q + 1] = step(s[2 * q + 1], hi, w);
+            }
+        }
+        const __m256i n0 = toBytes8(s[0], s[1]), n1 = toBytes8(s[2], s[3]);
+        const __m256i n2 = toBytes8(s[4], s[5]), n3 = toBytes8(s[6], s[7]);
+        // packs work within 128-bit halves; the permute puts the bytes back in order.
+        const __m256i w01 = _mm256_packus_epi32(n0, n1), w23 = _mm256_packus_epi32(n2, n3);
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(w01, w23),
+                                                          _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + b), bytes);
+    }
+    return b;
+}
+
+// GCC 12's AVX-512 conversion intrinsics pass an undefined vector as the unused merge
+// source, which -Wmaybe-uninitialized reports in its own header.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#define TOVREL_AVX512 __attribute__((target("avx512f,avx512vl,avx2,fma")))
+
+TOVREL_AVX512 inline __m512d step512(__m512d sum, const uint8_t *p, __m512d weight)
+{
+    const __m512d bytes =
+        _mm512_cvtepi32_pd(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p))));
+    return _mm512_cvtps_pd(_mm512_cvtpd_ps(_mm512_fmadd_pd(bytes, weight, sum)));
+}
+
+// One contribution to the three channel sums of one output pixel, eight rows in the lanes.
+TOVREL_AVX512 inline void addContribution512(__m512d *sums, const uint8_t *t, const Contribution &c)
+{
+    const uint8_t *p = t + size_t(c.sourceIndex) * 24;
+    const __m512d w = _mm512_set1_pd(c.weight);
+    sums[0] = step512(sums[0], p, w);
+    sums[1] = step512(sums[1], p + 8, w);
+    sums[2] = step512(sums[2], p + 16, w);
+}
+
+TOVREL_AVX512 inline __m256i toBytes8(__m512d sum)
+{
+    __m256 f = _mm512_cvtpd_ps(sum);
+    f = _mm256_min_ps(_mm256_max_ps(f, _mm256_setzero_ps()), _mm256_set1_ps(255.0f));
+    return _mm256_cvtps_epi32(f);
+}
+
+// horizontalRows8 with the eight lanes of a row block in one register, two output pixels at
+// a time so that six independent sums hide the latency of each step.
+TOVREL_AVX512 void horizontalRows8Avx512(const uint8_t *const *in, uint8_t *const *out,
+                                         const ContributionLists &lists, int32_t sw, int32_t dw, uint8_t *t)
+{
+    transpose8(in, size_t(sw) * 3, t);
+    alignas(32) int32_t lanes[6][8];
+    const Contribution *items = lists.items.data();
+    int32_t i = 0;
+    for (; i < dw; i += 2) {
+        const int32_t pixels = std::min<int32_t>(2, dw - i);
+        __m512d s[6];
+        for (__m512d &v : s)
+            v = _mm512_setzero_pd();
+        // The two lists run side by side as far as both go, then each finishes alone; every
+        // sum still takes its own contributions in order.
+        const Contribution *c0 = items + lists.start[size_t(i)];
+        const Contribution *e0 = items + lists.start[size_t(i) + 1];
+        const Contribution *c1 = e0;
+        const Contribution *e1 = pixels == 2 ? items + lists.start[size_t(i) + 2] : e0;
+        for (; c0 != e0 && c1 != e1; ++c0, ++c1) {
+            addContribution512(s, t, *c0);
+            addContribution512(s + 3, t, *c1);
+        }
+        for (; c0 != e0; ++c0)
+            addContribution512(s, t, *c0);
+        for (; c1 != e1; ++c1)
+            addContribution512(s + 3, t, *c1);
+        for (int32_t n = 0; n < pixels; ++n)
+            for (int ch = 0; ch < 3; ++ch)
+                _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[3 * n + ch]), toBytes8(s[3 * n + ch]));
+        for (int r = 0; r < 8; ++r) {
+            uint8_t *o = out[r] + size_t(i) * 3;
+            for (int32_t k = 0; k < 3 * pixels; ++k)
+                o[k] = uint8_t(lanes[k][r]);
+        }
+    }
+}
+
+#pragma GCC diagnostic pop
+
+ResampleVector cpuVector()
+{
+    static const ResampleVector v = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                                            __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")
+                                        ? ResampleVector::Avx512
+                                    : __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")
+                                        ? ResampleVector::Avx2
+                                        : ResampleVector::None;
+    return v;
+}
+#else
+ResampleVector cpuVector()
+{
+    return ResampleVector::None;
+}
+#endif
+
+std::atomic<ResampleVector> vectorLimit{ResampleVector::Avx512};
+
+ResampleVector vectorInUse()
+{
+    return std::min(vectorLimit.load(), cpuVector());
+}
+std::atomic<int> threadSetting{0};
+
+int threadCount()
+{
+    int n = threadSetting.load();
+    if (n < 1)
+        n = int(std::thread::hardware_concurrency());
+    return std::clamp(n, 1, 8);
+}
+
+// Runs body(first, last) over [0, count) cut into up to `threads` pieces whose bounds are
+// multiples of grain; the caller's thread takes the first piece. An exception in any piece
+// is rethrown here after all have ended.
+template <typename Body> void forPieces(int32_t count, int32_t grain, int threads, const Body &body)
+{
+    const int32_t units = (count + grain - 1) / grain;
+    const int32_t pieces = std::max<int32_t>(1, std::min<int32_t>(threads, units));
+    std::vector<std::thread> helpers;
+    std::vector<std::exception_ptr> errors(static_cast<size_t>(pieces));
+    auto run = [&](int32_t k) {
+        const auto bound = [&](int32_t m) {
+            return int32_t(std::min<int64_t>(count, int64_t(units) * m / pieces * grain));
+        };
+        const int32_t first = bound(k), last = bound(k + 1);
+        try {
+            body(first, last);
+        } catch (...) {
+            errors[size_t(k)] = std::current_exception();
+        }
+    };
+    for (int32_t k = 1; k < pieces; ++k) {
+        try {
+            helpers.emplace_back(run, k);
+        } catch (const std::system_error &) {
+            run(k); // no thread to be had: do the piece here
+        }
+    }
+    run(0);
+    for (std::thread &t : helpers)
+        t.join();
+    for (const std::exception_ptr &e : errors)
+        if (e)
+            std::rethrow_exception(e);
+}
+
+// The lowest and highest index a range of contribution lists reads.
+std::pair<int32_t, int32_t> readRange(const ContributionLists &lists, int32_t first, int32_t last)
+{
+    int32_t lo = INT32_MAX, hi = -1;
+    for (size_t k = lists.start[size_t(first)]; k < lists.start[size_t(last)]; ++k) {
+        lo = std::min(lo, lists.items[k].sourceIndex);
+        hi = std::max(hi, lists.items[k].sourceIndex);
+    }
+    return {lo, hi};
+}
+
+void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, const ContributionLists &down,
+              const SourceRowsReady &waitForRows)
+{
+    const int32_t sw = src.width(), dw = out.width(), dh = out.height();
+    const size_t rowBytes = size_t(dw) * 3;
+    const ptrdiff_t stride = Bitmap::strideFor(dw);
+    const ResampleVector vector = vectorInUse();
+    const bool simd = vector != ResampleVector::None;
+    int threads = threadCount();
+
+    // The intermediate picture is made in bands: the rows one band of destination rows
+    // reads, kept from the band before where they overlap.
+    constexpr int32_t BandRows = 64;
+    std::vector<uint8_t> band;
+    int32_t bandFirst = 0, bandEnd = 0; // intermediate rows held: [bandFirst, bandEnd)
+    std::vector<const uint8_t *> rows(size_t(src.height()), nullptr);
+
+    for (int32_t d0 = 0; d0 < dh; d0 += BandRows) {
+        const int32_t d1 = std::min(dh, d0 + BandRows);
+        const auto range = readRange(down, d0, d1);
+        int32_t lo = range.first, hi = range.second;
+        if (hi < lo) // no weights at all: these rows come out black
+            lo = 0, hi = -1;
+        const int32_t need = hi - lo + 1;
+        int32_t keepFrom = lo; // the rows from here on are made for this band
+        if (lo >= bandFirst && lo < bandEnd && hi >= bandEnd) {
+            std::memmove(band.data(), band.data() + size_t(lo - bandFirst) * size_t(stride),
+                         size_t(bandEnd - lo) * size_t(stride));
+            keepFrom = bandEnd;
+        }
+        if (band.size() < size_t(need) * size_t(stride))
+            band.resize(size_t(need) * size_t(stride));
+        bandFirst = lo;
+        bandEnd = hi + 1;
+        auto bandRow = [&](int32_t y) { return band.data() + size_t(y - lo) * size_t(stride); };
+        for (int32_t y = lo; y <= hi; ++y)
+            rows[size_t(y)] = bandRow(y);
+
+        const int32_t makeCount = bandEnd - keepFrom;
+        // While the source is still being filled, its filler keeps a core.
+        if (waitForRows && makeCount > 0 && !waitForRows(bandEnd))
+            threads = std::max(1, threadCount() - 1);
+        else
+            threads = threadCount();
+        forPieces(makeCount, 8, threads, [&](int32_t first, int32_t last) {
+            int32_t y = keepFrom + first;
+#ifdef TOVREL_RESAMPLE_AVX2
+            if (simd && last - first >= 8) {
+                std::vector<uint8_t> t(size_t(sw) * 24);
+                for (; y + 8 <= keepFrom + last; y += 8) {
+                    const uint8_t *in[8];
+                    uint8_t *o[8];
+                    for (int r = 0; r < 8; ++r) {
+                        in[r] = src.row(y + r);
+                        o[r] = bandRow(y + r);
+                    }
+                    if (vector == ResampleVector::Avx512)
+                        horizontalRows8Avx512(in, o, across, sw, dw, t.data());
+                    else
+                        horizontalRows8(in, o, across, sw, dw, t.data());
+                }
+            }
+#endif
+            for (; y < keepFrom + last; ++y)
+                horizontalRow(src.row(y), bandRow(y), across, dw);
+        });
+
+        forPieces(d1 - d0, 1, threads, [&](int32_t first, int32_t last) {
+            std::vector<float> sums(rowBytes);
+            for (int32_t i = d0 + first; i < d0 + last; ++i) {
+                const Contribution *c = down.items.data() + down.start[size_t(i)];
+                const Contribution *end = down.items.data() + down.start[size_t(i) + 1];
+                size_t done = 0;
+#ifdef TOVREL_RESAMPLE_AVX2
+                if (simd)
+                    done = verticalBytesAvx2(rows.data(), out.row(i), c, end, rowBytes);
+#endif
+                verticalBytes(rows.data(), out.row(i), c, end, done, rowBytes, sums.data());
+            }
+        });
+    }
+}
+
+} // namespace
+
+float BoxKernel(float x)
+{
+    return (x > -0.5f && x <= 0.5f) ? 1.0f : 0.0f;
+}
+
+float TriangleKernel(float x)
+{
+    const Ext t = std::fabs(x);
+    return t < 1 ? f(1 - t) : 0.0f;
+}
+
+float HermiteKernel(float x)
+{
+    const Ext t = std::fabs(x);
+    return t < 1 ? f((2 * t - 3) * t * t + 1) : 0.0f;
+}
+
+float BellKernel(float x)
+{
+    const Ext t = std::fabs(x);
+    if (t < 0.5L)
+        return f(0.75L - t * t);
+    if (t < 1.5L) {
+        const Ext u = f(t - 1.5L);
+        return f(0.5L * u * u);
+    }
+    return 0.0f;
+}
+
+float BSplineKernel(float x)
+{
+    const Ext t = std::fabs(x);
+    if (t < 1) {
+        const Ext s = f(t * t);
+        return f(0.5L * s * t - s + TwoThirds);
+    }
+    if (t < 2) {
+        const Ext u = f(2 - t);
+        return f(u * u * OneSixth * u);
+    }
+    return 0.0f;
+}
+
+float Lanczos3Kernel(float x)
+{
+    const Ext t = std::fabs(x);
+    if (t < 3)
+        return f(Ext(Sinc(float(t))) * Ext(Sinc(f(t / 3))));
+    return 0.0f;
+}
+
+float MitchellKernel(float x)
+{
+    const Ext t = std::fabs(x);
+    const Ext s = f(t * t);
+    Ext n;
+    if (t < 1)
+        n = 7 * (t * s) - 12 * s + SixteenThirds;
+    else if (t < 2)
+        n = -SevenThirds * (t * s) + 12 * s - 20 * t + ThirtyTwoThirds;
+    else
+        return 0.0f;
+    return f(Ext(f(n)) / 6);
+}
+
+const FilterEntry FilterTable[FilterCount] = {
+    {"Box", BoxKernel, 0.5f},           {"Triangle", TriangleKernel, 1.0f},
+    {"Hermite", HermiteKernel, 1.0f},   {"Bell", BellKernel, 1.5f},
+    {"B-Spline", BSplineKernel, 2.0f},  {"Lanczos3", Lanczos3Kernel, 3.0f},
+    {"Mitchell", MitchellKernel, 2.0f},
+};
+
+void setResampleVectorLimit(ResampleVector widest)
+{
+    vectorLimit = widest;
+}
+
+ResampleVector resampleVector()
+{
+    return vectorInUse();
+}
+
+void setResampleThreads(int threads)
+{
+    threadSetting = threads;
+}
+
+void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support)
+{
+    ResampleBitmap(src, dst, kernel, support, {});
+}
+
+void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support,
+                    const SourceRowsReady &waitForRows)
+{
+    if (src.width() < 1 || src.height() < 1)
+        throw ImagingError("Source bitmap too small");
+    // A zero scale would reach a division; refuse before anything changes.
+    if (dst.width() < 1 || dst.height() < 1)
+        throw ImagingError("Destination bitmap too small");
+
+    const float xs = scaleFor(dst.width(), src.width());
+    const float ys = scaleFor(dst.height(), src.height());
+
+    // Everything is computed before dst is touched, so a failure leaves it as it was.
+    // The kernels can be slow to evaluate (Lanczos3's sines): both lists are made at once.
+    auto makeDown = [&] { return buildLists(dst.height(), src.height(), ys, kernel, support); };
+    std::future<ContributionLists> pending;
+    if (threadCount() > 1) {
+        try {
+            pending = std::async(std::launch::async, makeDown);
+        } catch (const std::system_error &) {
+        }
+    }
+    const ContributionLists across = buildLists(dst.width(), src.width(), xs, kernel, support);
+    const ContributionLists down = pending.valid() ? pending.get() : makeDown();
+    Bitmap out(dst.width(), dst.height(), 0);
+    resample(src, out, across, down, waitForRows);
+    dst = std::move(out);
+}
+
+void ResampleBitmap(Bitmap &src, Bitmap &dst, Kernel kernel, float support)
+{
+    ResampleBitmap(static_cast<const Bitmap &>(src), dst, kernel, support);
+}
+
+void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex)
+{
+    ResampleWithFilter(src, dst, filterIndex, {});
+}
+
+void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex, const SourceRowsReady &waitForRows)
+{
+    if (filterIndex < 0 || filterIndex >= FilterCount)
+        throw ImagingError("Invalid filter index " + std::to_string(filterIndex));
+    ResampleBitmap(src, dst, FilterTable[filterIndex].kernel, FilterTable[filterIndex].support, waitForRows);
+}
+
+void ResampleWithFilter(Bitmap &src, Bitmap &dst, int filterIndex)
+{
+    ResampleWithFilter(static_cast<const Bitmap &>(src), dst, filterIndex);
+}
+
+} // namespace tovrel

@@ -1,0 +1,421 @@
+#include "picturelist/PictureListModel.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tovrel
+{
+
+namespace
+{
+
+QString qs(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+// The text after the last path delimiter; both kinds, since lists move between systems.
+std::string fileNamePart(const std::string &path)
+{
+    const auto pos = path.find_last_of("/\\");
+    return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+} // namespace
+
+QString PictureListModel::PreviewText()
+{
+    return QStringLiteral("Showing %1");
+}
+
+QString PictureListModel::PreviewFailedText()
+{
+    return QStringLiteral("Cannot show %1: not a picture this program can read");
+}
+
+QString PictureListModel::FileMissingText()
+{
+    return QStringLiteral("The picture file %1 does not exist");
+}
+
+QString PictureListModel::LoadFailedText()
+{
+    return QStringLiteral("%1 is not a picture list this program can read, or it lists no pictures.");
+}
+
+PictureListModel::PictureListModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+PictureListModel::~PictureListModel() = default;
+
+QString PictureListModel::columnCaption(int column)
+{
+    switch (column) {
+    case ColFileName:
+        return QStringLiteral("File name");
+    case ColFileSize:
+        return QStringLiteral("File size");
+    case ColProgress:
+        return QStringLiteral("Upload progress");
+    case ColState:
+        return QStringLiteral("State");
+    case ColLink:
+        return QStringLiteral("Link");
+    default:
+        return {};
+    }
+}
+
+PictureListModel::Row PictureListModel::makeRow(const std::string &fileName, const std::string &state,
+                                                const std::string &link, const std::string &comment)
+{
+    Row row;
+    row.data.FileName = fileName;
+    row.data.Comment = comment;
+    row.data.Id = nextId_++;
+    row.caption = fileNamePart(fileName);
+    row.subItems[SubItemState] = state;
+    row.subItems[SubItemLink] = link;
+    return row;
+}
+
+void PictureListModel::appendRows(std::vector<Row> rows)
+{
+    if (rows.empty())
+        return;
+    const int first = count();
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    std::move(rows.begin(), rows.end(), std::back_inserter(rows_));
+    endInsertRows();
+}
+
+int32_t PictureListModel::AddPicture(const std::string &fileName)
+{
+    return AddItem(fileName, ReadyText, {}, {});
+}
+
+int32_t PictureListModel::AddItem(const std::string &fileName, const std::string &state,
+                                  const std::string &link, const std::string &comment)
+{
+    std::vector<Row> rows;
+    rows.push_back(makeRow(fileName, state, link, comment));
+    const int32_t id = rows.back().data.Id;
+    appendRows(std::move(rows));
+    return id;
+}
+
+const TPictureViewData *PictureListModel::FindById(int32_t id) const
+{
+    const Row *row = rowById(id);
+    return row ? &row->data : nullptr;
+}
+
+void PictureListModel::DeleteChecked()
+{
+    // From the last row to the first, removing runs of checked rows in one step each.
+    for (int end = count() - 1; end >= 0;) {
+        if (!rows_[size_t(end)].checked) {
+            --end;
+            continue;
+        }
+        int begin = end;
+        while (begin > 0 && rows_[size_t(begin - 1)].checked)
+            --begin;
+        beginRemoveRows({}, begin, end);
+        rows_.erase(rows_.begin() + begin, rows_.begin() + end + 1);
+        endRemoveRows();
+        // Checked after the removal: a view may have moved the current row to a neighbour
+        // while the rows were going.
+        if (currentId_ >= 0 && rowOfId(currentId_) < 0)
+            setCurrentId(-1);
+        end = begin - 1;
+    }
+}
+
+void PictureListModel::setChecked(int row, bool checked)
+{
+    Row &r = rows_.at(size_t(row));
+    if (r.checked == checked)
+        return;
+    r.checked = checked;
+    rowChanged(row, ColFileName, ColFileName, {Qt::CheckStateRole});
+}
+
+void PictureListModel::CheckAll()
+{
+    const int n = count();
+    for (int i = 0; i < n; ++i)
+        setChecked(i, true);
+}
+
+void PictureListModel::UncheckAll()
+{
+    const int n = count();
+    for (int i = 0; i < n; ++i)
+        setChecked(i, false);
+}
+
+void PictureListModel::InvertChecks()
+{
+    const int n = count();
+    for (int i = 0; i < n; ++i)
+        setChecked(i, !checked(i));
+}
+
+void PictureListModel::moveRowsBefore(std::vector<int> rows, int targetRow)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= count(); }),
+               rows.end());
+    if (rows.empty())
+        return;
+    if (targetRow < 0 || targetRow >= count())
+        targetRow = -1;
+    // A target that moves itself is no fixed place: take the first row after it that stays.
+    while (targetRow >= 0 && std::binary_search(rows.begin(), rows.end(), targetRow))
+        targetRow = targetRow + 1 < count() ? targetRow + 1 : -1;
+
+    const int32_t targetId = targetRow >= 0 ? rows_[size_t(targetRow)].data.Id : -1;
+    std::vector<int32_t> ids;
+    for (int r : rows)
+        ids.push_back(rows_[size_t(r)].data.Id);
+
+    bool currentMoved = false;
+    for (int32_t id : ids) {
+        currentMoved = currentMoved || id == currentId_;
+        const int from = rowOfId(id);
+        const int dest = targetId >= 0 ? rowOfId(targetId) : count();
+        if (from == dest || from + 1 == dest)
+            continue; // already in place
+        beginMoveRows({}, from, from, {}, dest);
+        Row moved = std::move(rows_[size_t(from)]);
+        rows_.erase(rows_.begin() + from);
+        rows_.insert(rows_.begin() + (dest > from ? dest - 1 : dest), std::move(moved));
+        endMoveRows();
+    }
+    if (currentMoved)
+        setCurrentId(-1);
+}
+
+const std::string &PictureListModel::subItem(int row, int subItem) const
+{
+    return rows_.at(size_t(row)).subItems.at(size_t(subItem));
+}
+
+int PictureListModel::rowOfId(int32_t id) const
+{
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].data.Id == id)
+            return int(i);
+    return -1;
+}
+
+PictureListModel::Row *PictureListModel::rowById(int32_t id)
+{
+    const int r = rowOfId(id);
+    return r < 0 ? nullptr : &rows_[size_t(r)];
+}
+
+const PictureListModel::Row *PictureListModel::rowById(int32_t id) const
+{
+    const int r = rowOfId(id);
+    return r < 0 ? nullptr : &rows_[size_t(r)];
+}
+
+void PictureListModel::rowChanged(int row, int firstColumn, int lastColumn, const QList<int> &roles)
+{
+    emit dataChanged(index(row, firstColumn), index(row, lastColumn), roles);
+}
+
+void PictureListModel::setCurrentId(int32_t id)
+{
+    if (id >= 0 && rowOfId(id) < 0)
+        id = -1;
+    if (id == currentId_)
+        return;
+    const int oldRow = rowOfId(currentId_);
+    currentId_ = id;
+    if (oldRow >= 0)
+        rowChanged(oldRow, ColFileName, ColFileName, {Qt::DecorationRole, CurrentRole});
+    if (const int newRow = rowOfId(id); newRow >= 0)
+        rowChanged(newRow, ColFileName, ColFileName, {Qt::DecorationRole, CurrentRole});
+    emit currentChanged(currentId_);
+}
+
+bool PictureListModel::setComment(int32_t id, const std::string &text)
+{
+    Row *row = rowById(id);
+    if (!row)
+        return false;
+    row->data.Comment = text;
+    return true;
+}
+
+std::vector<int32_t> PictureListModel::rowIds() const
+{
+    std::vector<int32_t> ids;
+    ids.reserve(rows_.size());
+    for (const Row &r : rows_)
+        ids.push_back(r.data.Id);
+    return ids;
+}
+
+bool PictureListModel::isChecked(int32_t id) const
+{
+    const Row *row = rowById(id);
+    return row && row->checked;
+}
+
+std::optional<std::string> PictureListModel::fileName(int32_t id) const
+{
+    const Row *row = rowById(id);
+    return row ? std::optional(row->data.FileName) : std::nullopt;
+}
+
+std::optional<std::string> PictureListModel::comment(int32_t id) const
+{
+    const Row *row = rowById(id);
+    return row ? std::optional(row->data.Comment) : std::nullopt;
+}
+
+std::optional<std::string> PictureListModel::cell(int32_t id, int subItem) const
+{
+    const Row *row = rowById(id);
+    if (!row || subItem < 0 || subItem >= SubItemCount)
+        return std::nullopt;
+    return row->subItems[size_t(subItem)];
+}
+
+bool PictureListModel::setCell(int32_t id, int subItem, const std::string &text)
+{
+    const int r = rowOfId(id);
+    if (r < 0 || subItem < 0 || subItem >= SubItemCount)
+        return false;
+    rows_[size_t(r)].subItems[size_t(subItem)] = text;
+    rowChanged(r, subItem + 1, subItem + 1, {Qt::DisplayRole});
+    return true;
+}
+
+bool PictureListModel::setStateReason(int32_t id, const std::string &text)
+{
+    const int r = rowOfId(id);
+    if (r < 0)
+        return false;
+    rows_[size_t(r)].stateReason = text;
+    rowChanged(r, ColState, ColState, {Qt::ToolTipRole});
+    return true;
+}
+
+bool PictureListModel::resetProgress(int32_t id)
+{
+    const int r = rowOfId(id);
+    if (r < 0)
+        return false;
+    rows_[size_t(r)].data.setProgress(0);
+    rowChanged(r, ColProgress, ColProgress, {PercentRole});
+    return true;
+}
+
+bool PictureListModel::setProgressMax(int32_t id, int32_t v)
+{
+    const int r = rowOfId(id);
+    if (r < 0)
+        return false;
+    try {
+        rows_[size_t(r)].data.setMaxValue(v);
+    } catch (const std::invalid_argument &) {
+        return false;
+    }
+    rowChanged(r, ColProgress, ColProgress, {PercentRole});
+    return true;
+}
+
+bool PictureListModel::addProgress(int32_t id, int32_t v)
+{
+    const int r = rowOfId(id);
+    if (r < 0)
+        return false;
+    rows_[size_t(r)].data.addProgress(v);
+    rowChanged(r, ColProgress, ColProgress, {PercentRole});
+    return true;
+}
+
+int PictureListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+int PictureListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PictureListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const Row &row = rows_[size_t(index.row())];
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return column == ColFileName ? qs(row.caption) : qs(row.subItems.at(size_t(column - 1)));
+    case Qt::ToolTipRole:
+        if (column == ColFileName)
+            return qs(row.data.FileName);
+        if (column == ColState && !row.stateReason.empty())
+            return qs(row.stateReason);
+        if (column == ColLink && !row.subItems[SubItemLink].empty())
+            return qs(row.subItems[SubItemLink]);
+        return {};
+    case Qt::CheckStateRole:
+        if (column == ColFileName)
+            return row.checked ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case PercentRole:
+        return row.data.percent();
+    case IdRole:
+        return row.data.Id;
+    case FileNameRole:
+        return qs(row.data.FileName);
+    case CommentRole:
+        return qs(row.data.Comment);
+    case CurrentRole:
+        return row.data.Id == currentId_;
+    default:
+        return {};
+    }
+}
+
+bool PictureListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.column() != ColFileName || role != Qt::CheckStateRole)
+        return false;
+    setChecked(index.row(), value.value<Qt::CheckState>() == Qt::Checked);
+    return true;
+}
+
+QVariant PictureListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return columnCaption(section);
+}
+
+Qt::ItemFlags PictureListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
+                      Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
+    if (index.column() == ColFileName)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+Qt::DropActions PictureListModel::supportedDropActions() const
+{
+    return Qt::MoveAction | Qt::CopyAction;
+}
+
+} // namespace tovrel

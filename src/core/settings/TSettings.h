@@ -1,0 +1,161 @@
+#pragma once
+
+#include "platform/BuildConfig.h"
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "linkformat/LinkFormatList.h"
+#include "settings/SettingsOptions.h"
+#include "settings/SettingsRecord.h"
+#include "upload/HostCatalog.h"
+#include "upload/HostLibrary.h"
+#include "upload/UploadOptions.h"
+
+namespace tovrel
+{
+
+class TSettingsDB;
+
+// Where the settings model finds its files.
+struct SettingsPaths {
+    // Holds "setings.ini", "watermarks" and "borders"; empty: the executable's folder.
+    std::string programDir;
+    // The plug-in folder, relative to the current folder unless absolute.
+    std::string hostsFolder = "Hosts";
+    // The settings file; empty: "setings.ini" in programDir.
+    std::string settingsFile;
+    // Writes stay in memory, so reading the settings (which may store the default link
+    // formats) never creates or changes the file: the command line only reads them.
+    bool readOnly = false;
+};
+
+// The settings model: owns the store on "setings.ini", moves the options between the file
+// and the live record, and puts them into effect (the chosen host, the watermark and border
+// pictures, the link formats). The settings dialog mirrors its state and writes every edit
+// back at once; the upload job takes uploadOptions() from any thread.
+//
+// Everything but uploadOptions(), record() and the picture/host getters belongs to the
+// user-interface thread.
+class TSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Paths = SettingsPaths;
+    // Shows a message box with an OK button: caption, then text.
+    using MessageHandler = std::function<void(const std::string &caption, const std::string &text)>;
+
+    static constexpr const char *FileName = "setings.ini";
+
+    // Opens the store; loads nothing yet (the dialog runs LoadSettings and ApplySettings).
+    explicit TSettings(Paths paths = {}, MessageHandler message = {}, QObject *parent = nullptr);
+    ~TSettings() override;
+
+    void setMessageHandler(MessageHandler message) { message_ = std::move(message); }
+
+    static std::string Title() { return TOVREL_EDITION_TITLE; }
+    const std::string &programDir() const { return programDir_; }
+    const std::string &hostsFolder() const { return hostsFolder_; }
+    std::string defaultWatermarkFile() const;
+    std::string defaultBorderFile() const;
+
+    // The three sequences. SaveSettings throws WriteError when the file cannot be written;
+    // the keys written before the failure stay written.
+    void LoadSettings();
+    void ApplySettings();
+    void SaveSettings();
+
+    // Their option steps.
+    void LoadPictureModify() { loadGroup(OptionGroup::PictureModify); }
+    void LoadResizeOptions() { loadGroup(OptionGroup::Resize); }
+    void LoadWatermarkOptions() { loadGroup(OptionGroup::Watermark); }
+    void LoadBorderOptions() { loadGroup(OptionGroup::Border); }
+    void LoadJPEGQuality() { loadGroup(OptionGroup::JPEGQuality); }
+    void SavePictureModify() { saveGroup(OptionGroup::PictureModify); }
+    void SaveResizeOptions() { saveGroup(OptionGroup::Resize); }
+    void SaveWatermarkOptions() { saveGroup(OptionGroup::Watermark); }
+    void SaveBorderOptions() { saveGroup(OptionGroup::Border); }
+    void SaveJPEGQuality() { saveGroup(OptionGroup::JPEGQuality); }
+    void LoadWatermarkPicture();
+    void LoadBorderPicture();
+
+    // The live record. editRecord is how the dialog's controls write it.
+    SettingsRecord record() const { return live_.snapshot(); }
+    void editRecord(const std::function<void(SettingsRecord &)> &change);
+
+    // The pictures and host in effect; shared so a running upload keeps what it took.
+    std::shared_ptr<const Picture> watermarkPicture() const;
+    std::shared_ptr<const Picture> borderPicture() const;
+    std::shared_ptr<HostLibrary> hostLibrary() const;
+
+    // What the upload job needs for one picture, taken at once. Safe from any thread.
+    UploadOptions uploadOptions() const;
+
+    // Link formats: the page's state and operations.
+    const LinkFormatList &linkFormats() const { return linkFormats_; }
+    void LoadLinkFormats();
+    void LoadSelectedLinkFormat();
+    void EndLinkFormatRename();
+    void StoreLinkFormatText();
+    void SaveLinkFormats();
+    void SaveSelectedLinkFormat();
+    std::optional<std::string> GetSelectedLinkFormat() const { return linkFormats_.GetSelectedLinkFormat(); }
+    void ShowLinkFormat(int index);
+    void setLinkFormatMemoText(const std::string &text);
+    void LinkFormatComboBoxSelect(int index);
+    void LinkFormatComboBoxDropDown();
+    void LinkFormatComboBoxChange(const std::string &text);
+    void BeginLinkFormatRename();
+    void NewLinkFormatButtonClick();
+    void DeleteLinkFormatButtonClick();
+    void RenameLinkFormatButtonClick() { BeginLinkFormatRename(); }
+
+    // Hosts: the usable plug-ins, the selected one and the loaded library.
+    const std::vector<HostEntry> &hosts() const { return hosts_; }
+    int selectedHost() const { return selectedHost_; }
+    bool hostSettingsEnabled() const { return hostSettingsEnabled_; }
+    void ScanHosts();
+    void SelectStoredHost();
+    void LoadChosenHost();
+    void SaveHostName();
+    void HostComboBoxSelect(int index);
+    void HostSettingsButtonClick();
+
+signals:
+    void recordChanged();
+    void linkFormatsChanged();
+    void hostsChanged();
+
+private:
+    void loadGroup(OptionGroup group);
+    void saveGroup(OptionGroup group);
+    void report(const std::string &caption, const std::string &text) const;
+    std::shared_ptr<const Picture> readPicture(const std::string &path) const;
+    void loadEffectPicture(std::shared_ptr<const Picture> &held, const std::string &path, const char *caption,
+                           const char *text);
+
+    std::string programDir_;
+    std::string hostsFolder_;
+    MessageHandler message_;
+    std::unique_ptr<TSettingsDB> db_;
+    LiveSettings live_;
+    LinkFormatList linkFormats_;
+
+    std::vector<HostEntry> hosts_;
+    int selectedHost_ = -1;
+    bool hostSettingsEnabled_ = false;
+
+    // Guards what the upload thread takes besides the record.
+    mutable std::mutex effectMutex_;
+    std::shared_ptr<HostLibrary> host_;
+    std::shared_ptr<const Picture> watermarkPicture_;
+    std::shared_ptr<const Picture> borderPicture_;
+};
+
+} // namespace tovrel

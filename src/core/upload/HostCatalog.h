@@ -1,0 +1,39 @@
+#pragma once
+
+#include "upload/HostLibrary.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovrel
+{
+
+struct HostEntry {
+    std::string displayName; // as the plug-in's TovrelDllName gave it
+    std::string fileName;    // bare file name inside the hosts folder
+
+    bool operator==(const HostEntry &) const = default;
+};
+
+// Entries of `folder` matching `mask` ('*' any run, '?' one character, case-sensitive),
+// not directories, as bare names. Sorted by name: a folder on Linux has no stable
+// enumeration order, and the order decides which of two same-named hosts wins.
+std::vector<std::string> FindFiles(const std::string &folder, const std::string &mask);
+
+// The usable plug-ins of `hostsFolder` (relative to the current folder), matched with
+// "*" + DynamicLibrary::suffix(): version 1 only, name copied, each library unloaded after
+// the probe. nullopt when the folder does not exist (the caller then keeps its list).
+std::optional<std::vector<HostEntry>> ScanHosts(const std::string &hostsFolder = "Hosts");
+
+// Index of the first entry whose display name equals `storedName` ignoring letter case;
+// the first entry when none matches or the name is empty; -1 when the list is empty.
+int SelectStoredHost(const std::vector<HostEntry> &hosts, const std::string &storedName);
+
+// Loads hostsFolder + "/" + hosts[index].fileName; nullptr when index is -1 or out of
+// range or the library does not load.
+std::shared_ptr<HostLibrary> LoadChosenHost(const std::vector<HostEntry> &hosts, int index,
+                                            const std::string &hostsFolder = "Hosts");
+
+} // namespace tovrel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/DynamicLibrary.h"
+#include "tovrel_host.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace tovrel
+{
+
+// One loaded host plug-in. Shared: the settings model holds the chosen one, each upload
+// run holds the one it started a picture with; the library is unloaded when the last
+// holder lets go, so choosing another host never pulls the code from under a running upload.
+class HostLibrary
+{
+public:
+    // nullptr when the file does not load. Calls TovrelDllForm once, on the calling thread.
+    static std::shared_ptr<HostLibrary> load(const std::string &path);
+
+    HostLibrary(const HostLibrary &) = delete;
+    HostLibrary &operator=(const HostLibrary &) = delete;
+
+    const std::string &path() const { return path_; }
+
+    // TovrelDllForm is present and returned non-empty text.
+    bool hasSettingsWindow() const { return hostForm_ != nullptr; }
+    // Calls HostForm when taken; user-interface thread.
+    void showSettingsWindow() const;
+
+    // UploadPicture, ReasetDllSream and SendPart are all present.
+    bool canUpload() const;
+
+    // The entry points, null when the library lacks them. Upload thread.
+    ReasetDllSreamProc reasetDllSream() const { return reasetDllSream_; }
+    SendPartProc sendPart() const { return sendPart_; }
+    UploadPictureProc uploadPicture() const { return uploadPicture_; }
+
+private:
+    HostLibrary(DynamicLibrary library, std::string path);
+
+    DynamicLibrary library_;
+    std::string path_;
+    HostFormProc hostForm_ = nullptr;
+    ReasetDllSreamProc reasetDllSream_ = nullptr;
+    SendPartProc sendPart_ = nullptr;
+    UploadPictureProc uploadPicture_ = nullptr;
+};
+
+// Hands `bytes` to the host's SendPart in parts of TOVREL_HOST_PART_SIZE bytes numbered
+// from 0, with a short last part only when there is a remainder; no part for no bytes.
+// The host must have SendPart.
+void SendParts(const HostLibrary &host, std::span<const uint8_t> bytes);
+
+// What UploadPicture left: the outcome word (0 success) and the text its link pointer
+// named, as one line (line breaks removed so it cannot split a list file's value); on
+// failure that text is the host's reason, if it gave one.
+struct HostReply {
+    int32_t outcome = 0;
+    std::string text;
+};
+
+// One picture's conversation: ReasetDllSream, SendParts, then UploadPicture with the
+// link pointer null on entry, the callback pair, reserved arguments 0, the row's id and
+// the outcome word 0 on entry. The host must be able to upload (canUpload()).
+HostReply SendPicture(const HostLibrary &host, const std::string &name, std::span<const uint8_t> bytes,
+                      int32_t id, TovrelCallback setMax, TovrelCallback step);
+
+} // namespace tovrel

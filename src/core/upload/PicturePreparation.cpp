@@ -1,0 +1,148 @@
+#include "upload/PicturePreparation.h"
+
+#include "imaging/Encoders.h"
+#include "imaging/JpegEncoder.h"
+#include "imaging/PicMod.h"
+#include "imaging/Picture.h"
+#include "imaging/PictureLoader.h"
+#include "imaging/Resample.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace tovrel
+{
+
+namespace
+{
+
+// Settings that would read outside a table or send a picture without the asked-for stamp
+// fail the row with a reason instead.
+void checkOptions(const UploadOptions &options)
+{
+    if (!options.invalidReason.empty())
+        throw std::runtime_error(options.invalidReason);
+    if (options.resize != UploadOptions::Resize::None &&
+        (options.filterIndex < 0 || options.filterIndex >= FilterCount))
+        throw std::runtime_error("No resampling filter is chosen for the resize");
+    if (options.resize == UploadOptions::Resize::Width && options.width < 1)
+        throw std::runtime_error("The width " + std::to_string(options.width) + " is not a picture width");
+    if (options.resize == UploadOptions::Resize::Percentage &&
+        (options.percentage < 1 || options.percentage > 100))
+        throw std::runtime_error("The percentage " + std::to_string(options.percentage) +
+                                 " is outside 1 to 100");
+    if (options.watermark && !options.watermarkPicture)
+        throw std::runtime_error("The watermark picture could not be loaded");
+    if (options.border && !options.borderPicture)
+        throw std::runtime_error("The border picture could not be loaded");
+}
+
+int32_t resizedWidth(int32_t width, const UploadOptions &options)
+{
+    return options.resize == UploadOptions::Resize::Width ? options.width
+                                                          : PercentageWidth(width, options.percentage);
+}
+
+// A JPEG to be resized is decoded and resized at once when the settings are sound; null
+// otherwise, and the steps run one after the other.
+std::unique_ptr<Picture> loadResizedJpeg(const std::string &fileName, const UploadOptions &options)
+{
+    if (!options.modify || options.resize == UploadOptions::Resize::None)
+        return nullptr;
+    try {
+        checkOptions(options);
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+    return LoadJpegResized(
+        fileName, [&](int32_t width) { return resizedWidth(width, options); }, options.filterIndex);
+}
+
+// Runs the switched-on steps in their fixed order; true when any ran. A picture resized
+// while it was loaded skips the resize.
+bool modify(Picture &picture, const UploadOptions &options, bool resized)
+{
+    checkOptions(options);
+    bool modified = false;
+    if (options.resize != UploadOptions::Resize::None) {
+        if (!resized)
+            ResizePicture(picture, resizedWidth(picture.width(), options), options.filterIndex);
+        modified = true;
+    }
+    if (options.watermark) {
+        AddWatermark(picture, *options.watermarkPicture, options.corner, options.offsetX, options.offsetY);
+        modified = true;
+    }
+    if (options.border) {
+        AddBorder(picture, *options.borderPicture);
+        modified = true;
+    }
+    return modified;
+}
+
+std::string withExtension(const std::string &fileName, const char *extension)
+{
+    std::filesystem::path path(fileName);
+    path.replace_extension(extension);
+    return path.string();
+}
+
+std::vector<uint8_t> encodeRgbPng(const Bitmap &bitmap)
+{
+    PngImage png;
+    png.width = bitmap.width();
+    png.height = bitmap.height();
+    png.colorType = 2;
+    png.bitDepth = 8;
+    png.rowBytes = size_t(bitmap.width()) * 3;
+    png.rows.resize(png.rowBytes * size_t(bitmap.height()));
+    for (int32_t y = 0; y < bitmap.height(); ++y) {
+        const uint8_t *bgr = bitmap.row(y);
+        uint8_t *rgb = png.rows.data() + size_t(y) * png.rowBytes;
+        for (int32_t x = 0; x < bitmap.width(); ++x, bgr += 3, rgb += 3) {
+            rgb[0] = bgr[2];
+            rgb[1] = bgr[1];
+            rgb[2] = bgr[0];
+        }
+    }
+    return codecs::encodePng(png);
+}
+
+} // namespace
+
+std::optional<PreparedPicture> PreparePicture(const std::string &fileName, const UploadOptions &options)
+{
+    return PreparePictureAs(fileName, options, PreparedFormat::Upload);
+}
+
+std::optional<PreparedPicture> PreparePictureAs(const std::string &fileName, const UploadOptions &options,
+                                                PreparedFormat format)
+{
+    bool modified = false;
+    std::unique_ptr<Picture> picture = loadResizedJpeg(fileName, options);
+    const bool resized = picture != nullptr;
+    if (!picture)
+        picture = LoadPicture(fileName, modified);
+    if (!picture)
+        return std::nullopt;
+    if (options.modify && modify(*picture, options, resized))
+        modified = true;
+    switch (format) {
+    case PreparedFormat::Upload:
+        break;
+    case PreparedFormat::Jpeg:
+        return PreparedPicture{JpegFileName(fileName), PictureToJPEG(*picture, options.quality)};
+    case PreparedFormat::Png:
+        // Written anew from its own samples, an untouched PNG keeps its alpha and palette.
+        if (!modified && picture->kind() == GraphicKind::Png)
+            return PreparedPicture{withExtension(fileName, ".png"), picture->save()};
+        return PreparedPicture{withExtension(fileName, ".png"), encodeRgbPng(picture->toBitmap())};
+    case PreparedFormat::Bmp:
+        return PreparedPicture{withExtension(fileName, ".bmp"), codecs::encodeBmp(picture->toBitmap())};
+    }
+    if (modified)
+        return PreparedPicture{JpegFileName(fileName), PictureToJPEG(*picture, options.quality)};
+    return PreparedPicture{fileName, picture->save()};
+}
+
+} // namespace tovrel

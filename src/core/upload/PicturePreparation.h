@@ -1,0 +1,51 @@
+#pragma once
+
+#include "upload/UploadOptions.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovrel
+{
+
+// A picture ready to be sent: the name the host is given and the bytes.
+struct PreparedPicture {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+// Loads `fileName`, applies the modifications `options` switch on (resize, watermark,
+// border, in that order) and encodes the result: JPEG at the options' quality, under the
+// name with the extension ".jpg", when anything modified it or only the last-resort
+// decoder could read it; else the picture's own bytes under its own name.
+// nullopt when no decoder reads the file. Throws std::exception with a reason for
+// settings that cannot be applied and for picture or encoder errors.
+std::optional<PreparedPicture> PreparePicture(const std::string &fileName, const UploadOptions &options);
+
+// How PreparePictureAs encodes the prepared picture.
+enum class PreparedFormat {
+    Upload, // exactly what PreparePicture gives
+    Jpeg,   // JPEG at the options' quality under ".jpg"; an unmodified JPEG keeps its bytes
+    Png,    // lossless under ".png"; an unmodified PNG is written anew in its own format
+    Bmp,    // lossless 24-bit under ".bmp"
+};
+
+// PreparePicture with the encoding chosen, for writing the prepared picture to a file.
+// Same loading, modifications, nullopt and exceptions.
+std::optional<PreparedPicture> PreparePictureAs(const std::string &fileName, const UploadOptions &options,
+                                                PreparedFormat format);
+
+using PicturePreparer =
+    std::function<std::optional<PreparedPicture>(const std::string &, const UploadOptions &)>;
+
+// The width a percentage resize gives: width * percentage / 100 rounded half away from
+// zero in 64 bits, at least 1 so that a tiny picture still has a column.
+int32_t PercentageWidth(int32_t pictureWidth, int32_t percentage);
+
+// `fileName` with its extension replaced by ".jpg" (added when it has none).
+std::string JpegFileName(const std::string &fileName);
+
+} // namespace tovrel

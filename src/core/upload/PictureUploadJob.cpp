@@ -1,0 +1,121 @@
+#include "upload/PictureUploadJob.h"
+
+#include "upload/FileSize.h"
+#include "upload/HostLibrary.h"
+
+#include <filesystem>
+
+namespace tovrel
+{
+
+PictureUploadJob::PictureUploadJob(UploadRows &rows, OptionsSource options, PicturePreparer prepare)
+    : rows_(rows), options_(std::move(options)), prepare_(std::move(prepare))
+{
+}
+
+PictureUploadJob::~PictureUploadJob()
+{
+    requestStop();
+    wait();
+}
+
+bool PictureUploadJob::start()
+{
+    if (running_)
+        return false;
+    // The previous run has left its loop; joining only collects the ended thread.
+    wait();
+    std::vector<int32_t> ids = rows_.rowIds();
+    stop_ = false;
+    running_ = true;
+    thread_ = std::thread([this, ids = std::move(ids)]() mutable { run(std::move(ids)); });
+    return true;
+}
+
+void PictureUploadJob::wait()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void PictureUploadJob::run(std::vector<int32_t> ids)
+{
+    for (int32_t id : ids) {
+        if (stop_)
+            break;
+        // Rows deleted since the start are skipped; so is one deleted between the reads.
+        const std::optional<bool> checked = rows_.isChecked(id);
+        if (!checked || !*checked)
+            continue;
+        const std::optional<std::string> fileName = rows_.fileName(id);
+        if (!fileName)
+            continue;
+        uploadRow(id, *fileName);
+    }
+    if (finished_)
+        finished_();
+    running_ = false;
+}
+
+void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName)
+{
+    rows_.resetProgress(id);
+    rows_.setState(id, UploadRows::UploadingText, {});
+
+    UploadOptions options;
+    std::optional<PreparedPicture> picture;
+    try {
+        options = options_();
+        picture = prepare_(fileName, options);
+    } catch (const std::exception &e) {
+        fail(id, fileName, e.what());
+        return;
+    } catch (...) {
+        fail(id, fileName, "Unknown error while preparing the picture");
+        return;
+    }
+    if (!picture) {
+        rows_.showMessage(CantLoadPictureText, CantLoadPictureText);
+        fail(id, fileName, CantLoadPictureText);
+        return;
+    }
+    rows_.setFileSize(id, FormatFileSize(picture->bytes.size()));
+
+    // Without the three upload entry points nothing is sent; the row must not read "Done".
+    if (!options.host || !options.host->canUpload()) {
+        fail(id, fileName, NoUploadHostText);
+        return;
+    }
+    const HostReply reply =
+        SendPicture(*options.host, picture->name, picture->bytes, id,
+                    {&PictureUploadJob::setProgressMax, this}, {&PictureUploadJob::incProgress, this});
+    if (reply.outcome != 0) {
+        fail(id, fileName,
+             reply.text.empty() ? "The host reported a failure (" + std::to_string(reply.outcome) + ")"
+                                : reply.text);
+        return;
+    }
+    rows_.setLink(id, reply.text);
+    rows_.setState(id, UploadRows::DoneText, {});
+}
+
+void PictureUploadJob::fail(int32_t id, const std::string &fileName, const std::string &reason)
+{
+    rows_.setState(id, UploadRows::FailedText, reason);
+    rows_.status(std::filesystem::path(fileName).filename().string() + ": " + reason);
+}
+
+void PictureUploadJob::setProgressMax(void *context, int32_t id, int32_t value)
+{
+    // The bar's minimum is 0; a lower maximum would be refused by it.
+    if (value < 0)
+        return;
+    static_cast<PictureUploadJob *>(context)->rows_.setProgressMax(id, value);
+}
+
+void PictureUploadJob::incProgress(void *context, int32_t id, int32_t value)
+{
+    static_cast<PictureUploadJob *>(context)->rows_.addProgress(id, value);
+}
+
+} // namespace tovrel

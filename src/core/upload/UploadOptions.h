@@ -1,0 +1,36 @@
+#pragma once
+
+#include "upload/HostLibrary.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tovrel
+{
+
+class Picture;
+
+// What the upload job needs of the settings for one picture, taken as a snapshot
+// (thread-safe) when the job reaches the picture. Shared pointers keep the pictures and
+// the host alive for that picture even when the settings change meanwhile.
+struct UploadOptions {
+    bool modify = false; // "Yes" checked; nothing below but `host` matters otherwise
+    enum class Resize { None, Width, Percentage } resize = Resize::None;
+    int32_t width = 0;      // Resize::Width: the target width
+    int32_t percentage = 0; // Resize::Percentage: 1..100
+    int filterIndex = -1;   // into FilterTable; -1 when the list choice maps to none
+    // Non-empty: the settings cannot be applied (e.g. a predefined index outside its table);
+    // with `modify` on, the row fails with this text instead of being sent unmodified.
+    std::string invalidReason;
+    bool watermark = false;
+    int corner = -1; // 0..3; anything else places no stamp
+    int32_t offsetX = 0, offsetY = 0;
+    std::shared_ptr<const Picture> watermarkPicture; // null when its file failed to load
+    bool border = false;
+    std::shared_ptr<const Picture> borderPicture; // null when its file failed to load
+    int quality = 95;                             // 5..100
+    std::shared_ptr<HostLibrary> host;            // null when no host is loaded
+};
+
+} // namespace tovrel

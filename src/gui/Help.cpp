@@ -1,0 +1,41 @@
+#include "gui/Help.h"
+
+#include "platform/AppPaths.h"
+#include "platform/BuildConfig.h"
+
+#include <QDesktopServices>
+
+namespace tovrel
+{
+
+QString HelpBaseUrl()
+{
+    QString base = QString::fromUtf8(TOVREL_HELP_BASE_URL);
+    if (base.isEmpty())
+        base =
+            QUrl::fromLocalFile(QString::fromStdString(executableDir()) + QStringLiteral("help/")).toString();
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return base;
+}
+
+QString helpPageAddress(int index)
+{
+    if (index < 0 || size_t(index) >= HelpPages.size())
+        return {};
+    const QString base = HelpBaseUrl();
+    // A web server answers the bare folder with its index page; a local folder would show
+    // as a file listing, so the index page is named.
+    if (index == 0 && QUrl(base).isLocalFile())
+        return base + QStringLiteral("index.html");
+    return base + QString::fromUtf8(HelpPages[size_t(index)]);
+}
+
+void ShowHelpPage(int index)
+{
+    const QString address = helpPageAddress(index);
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace tovrel

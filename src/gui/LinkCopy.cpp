@@ -1,0 +1,22 @@
+#include "gui/LinkCopy.h"
+
+#include <QClipboard>
+
+#include "settings/TSettings.h"
+
+namespace tovrel
+{
+
+using namespace Qt::StringLiterals;
+
+QString CopyCheckedLinks(const std::vector<LinkRow> &checkedRows, const TSettings &settings,
+                         QClipboard *clipboard)
+{
+    const std::optional<std::string> templ = settings.GetSelectedLinkFormat();
+    if (!templ)
+        return u"No link format is selected; the clipboard was left unchanged. Choose one in the settings."_s;
+    clipboard->setText(QString::fromStdString(FormatLinks(*templ, checkedRows)));
+    return {};
+}
+
+} // namespace tovrel

@@ -1,0 +1,389 @@
+#include "gui/TMain.h"
+#include "platform/BuildConfig.h"
+
+#include "gui/Announcement.h"
+#include "gui/Help.h"
+#include "gui/Icons.h"
+#include "gui/TPictureView.h"
+#include "gui/TPreviewImage.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tovrel
+{
+
+namespace
+{
+
+// The title shown before a loaded list's path; the settings can supply another.
+QString defaultTitle()
+{
+    return QStringLiteral(TOVREL_EDITION_TITLE);
+}
+
+} // namespace
+
+const QString TMain::PictureFilter = QStringLiteral(
+    "All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;"
+    "Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;All Files (*)");
+const QString TMain::ListFileFilter = QStringLiteral("Picture List (*.pli);;All (*)");
+
+TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral(TOVREL_WINDOW_TITLE));
+    setWindowIcon(QIcon(programPicture(48, 48)));
+
+    ChoosePictures = [this] {
+        QFileDialog dialog(this, QStringLiteral("Add Picture(s)"));
+        dialog.setNameFilter(PictureFilter);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    };
+    ChooseSaveFile = [this] {
+        QFileDialog dialog(this, QStringLiteral("Save picture list as"));
+        dialog.setNameFilter(ListFileFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pli"));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().first()
+                   : QString();
+    };
+    ChooseListFiles = [this] {
+        QFileDialog dialog(this, QStringLiteral("Load picture list"));
+        dialog.setNameFilter(ListFileFilter);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    };
+    ShowWarning = [this](const QString &text) {
+        QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok);
+    };
+
+    buildLayout();
+    buildCommands();
+    // The announcement is the one thing started here; it needs nothing of the settings.
+    FetchAnnouncement(AnnouncementBaseUrl());
+}
+
+TMain::~TMain() = default;
+
+void TMain::buildLayout()
+{
+    Info = new QStatusBar(this);
+    Info->setObjectName(QStringLiteral("Info"));
+    Info->setSizeGripEnabled(true);
+    setStatusBar(Info);
+
+    Splitter2 = new QSplitter(Qt::Horizontal, this);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    Splitter2->setChildrenCollapsible(false);
+
+    FPictureView = new TPictureView(Splitter2);
+    FPictureView->setObjectName(QStringLiteral("PictureView"));
+    for (int c = 0; c < PictureListModel::ColumnCount; ++c)
+        FPictureView->AddColumn(PictureListModel::columnCaption(c));
+
+    Splitter1 = new QSplitter(Qt::Vertical, Splitter2);
+    Splitter1->setObjectName(QStringLiteral("Panel2"));
+    Splitter1->setHandleWidth(3);
+    Splitter1->setChildrenCollapsible(false);
+
+    auto *panel1 = new QFrame(Splitter1);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel1->setBackgroundRole(QPalette::Dark);
+    panel1->setAutoFillBackground(true);
+    panel1->setMinimumHeight(40);
+    auto *panel1Layout = new QVBoxLayout(panel1);
+    panel1Layout->setContentsMargins(1, 1, 1, 1);
+    Image1 = new TPreviewImage(panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    panel1Layout->addWidget(Image1);
+
+    auto *panel3 = new QWidget(Splitter1);
+    panel3->setObjectName(QStringLiteral("Panel3"));
+    auto *panel3Layout = new QVBoxLayout(panel3);
+    panel3Layout->setContentsMargins(0, 0, 0, 0);
+    panel3Layout->setSpacing(0);
+    CommentLable = new QLabel(QStringLiteral("Picture comment:"), panel3);
+    CommentLable->setObjectName(QStringLiteral("CommentLable"));
+    CommentLable->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    CommentLable->setMargin(2);
+    CommentMemo = new QPlainTextEdit(panel3);
+    CommentMemo->setObjectName(QStringLiteral("CommentMemo"));
+    panel3Layout->addWidget(CommentLable);
+    panel3Layout->addWidget(CommentMemo);
+    Splitter1->addWidget(panel1);
+    Splitter1->addWidget(panel3);
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+
+    Splitter2->addWidget(FPictureView);
+    Splitter2->addWidget(Splitter1);
+    Splitter2->setStretchFactor(0, 1);
+    Splitter2->setStretchFactor(1, 0);
+    setCentralWidget(Splitter2);
+
+    FPictureView->PreviewImage = Image1;
+    FPictureView->StatusBar = Info;
+    FPictureView->SetCommentMemo(CommentMemo);
+
+    resize(792, 424 + menuBar()->sizeHint().height());
+    Splitter2->setSizes({792 - 296, 296});
+    Splitter1->setSizes({400, 134});
+}
+
+QAction *TMain::addCommand(QMenu *menu, const char *itemName, const QString &caption, int image,
+                           void (TMain::*routine)())
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QString::fromUtf8(itemName));
+    action->setToolTip(caption);
+    action->setStatusTip(caption);
+    if (image >= 0)
+        action->setIcon(toolBarIcon(image));
+    action->setIconVisibleInMenu(false);
+    connect(action, &QAction::triggered, this, [this, routine] { runCommand(routine); });
+    menu->addAction(action);
+    return action;
+}
+
+void TMain::buildCommands()
+{
+    auto separator = [](QMenu *menu, const char *name) {
+        menu->addSeparator()->setObjectName(QString::fromUtf8(name));
+    };
+    auto topMenu = [this](const char *name, const QString &caption) {
+        QMenu *menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromUtf8(name));
+        return menu;
+    };
+
+    QMenu *file = topMenu("FileItem", QStringLiteral("File"));
+    QAction *add = addCommand(file, "AddPictureItem", QStringLiteral("Add Picture(s)..."), AddPictureImage,
+                              &TMain::AddPictures);
+    separator(file, "N2");
+    QAction *save = addCommand(file, "SavePictureListItem", QStringLiteral("Save picture list"),
+                               SaveListImage, &TMain::SavePictureList);
+    addCommand(file, "SavePictureListAsItem", QStringLiteral("Save picture list as..."), -1,
+               &TMain::SavePictureListAs);
+    separator(file, "N3");
+    QAction *load = addCommand(file, "LoadPictureListItem", QStringLiteral("Load picture list..."),
+                               LoadListImage, &TMain::LoadPictureList);
+
+    QMenu *picture = topMenu("PictureItem", QStringLiteral("Picture"));
+    QAction *upload = addCommand(picture, "UploadSelectedItem", QStringLiteral("Upload checked"), UploadImage,
+                                 &TMain::UploadChecked);
+    QAction *del = addCommand(picture, "DeleteChechedItem", QStringLiteral("Delete checked"), DeleteImage,
+                              &TMain::DeleteChecked);
+    separator(picture, "N1");
+    QAction *copy = addCommand(picture, "CopyCheckedItem", QStringLiteral("Copy checked links"),
+                               CopyLinksImage, &TMain::CopyCheckedLinks);
+
+    QMenu *select = topMenu("SelectItem", QStringLiteral("Select"));
+    QAction *all =
+        addCommand(select, "SelectAllItem", QStringLiteral("Select all"), SelectAllImage, &TMain::CheckAll);
+    QAction *none = addCommand(select, "UnselectAllItem", QStringLiteral("Unselect all"), UnselectAllImage,
+                               &TMain::UncheckAll);
+    QAction *invert = addCommand(select, "InvertSelectionItem", QStringLiteral("Invert selection"),
+                                 InvertImage, &TMain::InvertChecks);
+
+    QMenu *tools = topMenu("ToolsItem", QStringLiteral("Tools"));
+    QAction *options =
+        addCommand(tools, "OptionsItem", QStringLiteral("Settings..."), SettingsImage, &TMain::Settings);
+
+    QMenu *help = topMenu("HelpItem", QStringLiteral("Help"));
+    QAction *helpPages =
+        addCommand(help, "HelpPagesItem", QStringLiteral("Help pages"), HelpImage, &TMain::HelpPagesCommand);
+    separator(help, "N4");
+    addCommand(help, "AboutItem", QStringLiteral("About..."), -1, &TMain::About);
+
+    ToolBar = addToolBar(QStringLiteral("Tools"));
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setMovable(false);
+    ToolBar->setFloatable(false);
+    ToolBar->setIconSize(QSize(24, 24));
+    ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const std::pair<QAction *, const char *> buttons[] = {
+        {load, "LoadPictureListTool"},      {save, "SavePictureListTool"},   {add, "AddPictureTool"},
+        {nullptr, "ToolButton10"},          {upload, "UploadSelectedTool"},  {del, "DeleteChechedTool"},
+        {copy, "CopyCheckedTool"},          {nullptr, "ToolButton11"},       {all, "SelectAllTool"},
+        {none, "UnselectAllTool"},          {invert, "InvertSelectionTool"}, {options, "OptionsTool"},
+        {helpPages, "HelpPagesToolButton"}, {nullptr, "ToolButton12"},
+    };
+    for (const auto &[action, name] : buttons) {
+        if (!action) {
+            ToolBar->addSeparator()->setObjectName(QString::fromUtf8(name));
+            continue;
+        }
+        ToolBar->addAction(action);
+        QWidget *button = ToolBar->widgetForAction(action);
+        button->setObjectName(QString::fromUtf8(name));
+        button->setFixedSize(32, 32);
+    }
+}
+
+void TMain::runCommand(void (TMain::*routine)())
+{
+    try {
+        (this->*routine)();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+    }
+}
+
+void TMain::notAvailable(const QString &command)
+{
+    Info->showMessage(QStringLiteral("\"%1\" is not available in this build.").arg(command));
+}
+
+void TMain::setUploadCommand(std::function<void()> command)
+{
+    uploadCommand_ = std::move(command);
+}
+
+void TMain::setCopyLinksCommand(std::function<void()> command)
+{
+    copyLinksCommand_ = std::move(command);
+}
+
+void TMain::setSettingsCommand(std::function<void()> command)
+{
+    settingsCommand_ = std::move(command);
+}
+
+void TMain::setAboutBox(QDialog *aboutBox)
+{
+    aboutBox_ = aboutBox;
+}
+
+void TMain::setTitleSource(std::function<QString()> title)
+{
+    title_ = title ? std::move(title) : std::function<QString()>(defaultTitle);
+}
+
+void TMain::AddPictures()
+{
+    AddPictureFiles(ChoosePictures());
+}
+
+void TMain::AddPictureFiles(const QStringList &files)
+{
+    for (const QString &file : files)
+        FPictureView->AddPicture(QFileInfo(file).absoluteFilePath());
+}
+
+void TMain::SavePictureList()
+{
+    if (!FPictureListFile.isEmpty() && QFileInfo(FPictureListFile).isFile())
+        FPictureView->SaveToFile(FPictureListFile);
+    else
+        SavePictureListAs();
+}
+
+void TMain::SavePictureListAs()
+{
+    const QString file = ChooseSaveFile();
+    if (!file.isEmpty())
+        FPictureView->SaveToFile(file);
+}
+
+void TMain::LoadPictureList()
+{
+    LoadPictureListFiles(ChooseListFiles());
+}
+
+void TMain::LoadPictureListFiles(const QStringList &files)
+{
+    for (const QString &file : files) {
+        const QString path = QFileInfo(file).absoluteFilePath();
+        if (FPictureView->LoadFromFile(path)) {
+            FPictureListFile = path;
+            setWindowTitle(title_() + QStringLiteral(" - ") + FPictureListFile);
+        } else {
+            ShowWarning(PictureListModel::LoadFailedText().arg(path));
+        }
+    }
+}
+
+void TMain::UploadChecked()
+{
+    if (uploadCommand_)
+        uploadCommand_();
+    else
+        notAvailable(QStringLiteral("Upload checked"));
+}
+
+void TMain::DeleteChecked()
+{
+    FPictureView->DeleteChecked();
+}
+
+void TMain::CopyCheckedLinks()
+{
+    if (copyLinksCommand_)
+        copyLinksCommand_();
+    else
+        notAvailable(QStringLiteral("Copy checked links"));
+}
+
+void TMain::CheckAll()
+{
+    FPictureView->CheckAll();
+}
+
+void TMain::UncheckAll()
+{
+    FPictureView->UncheckAll();
+}
+
+void TMain::InvertChecks()
+{
+    FPictureView->InvertChecks();
+}
+
+void TMain::Settings()
+{
+    if (settingsCommand_)
+        settingsCommand_();
+    else
+        notAvailable(QStringLiteral("Settings..."));
+}
+
+void TMain::HelpPagesCommand()
+{
+    ShowHelpPage(0);
+}
+
+void TMain::About()
+{
+    if (aboutBox_)
+        aboutBox_->exec();
+}
+
+void TMain::FetchAnnouncement(const QString &baseUrl)
+{
+    if (baseUrl.isEmpty() || announcement_)
+        return;
+    announcement_ = new AnnouncementFetcher(this);
+    connect(announcement_, &AnnouncementFetcher::announced, this, [this](const QString &text) {
+        auto *box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("Announcement"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+    announcement_->start(baseUrl);
+}
+
+} // namespace tovrel

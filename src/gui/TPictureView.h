@@ -1,0 +1,84 @@
+#pragma once
+
+#include "gui/TListViewEx.h"
+#include "picturelist/PictureListModel.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+
+class QMimeData;
+class QStatusBar;
+
+namespace tovrel
+{
+
+class TPreviewImage;
+
+// The picture list: one row per picture with a check box, the row's progress bar painted
+// in its "Upload progress" cell, and the current row (the focused one) whose picture and
+// comment the window shows.
+class TPictureView : public TListViewEx
+{
+    Q_OBJECT
+public:
+    explicit TPictureView(QWidget *parent = nullptr);
+
+    PictureListModel *pictures() const { return pictures_; }
+
+    TPreviewImage *PreviewImage = nullptr;
+    QStatusBar *StatusBar = nullptr;
+    void SetCommentMemo(QPlainTextEdit *memo);
+    QPlainTextEdit *CommentMemo() const { return memo_; }
+
+    void AddPicture(const QString &fileName);
+    void DeleteChecked();
+    void CheckAll() { pictures_->CheckAll(); }
+    void UncheckAll() { pictures_->UncheckAll(); }
+    void InvertChecks() { pictures_->InvertChecks(); }
+    void SaveToFile(const QString &fileName) const;
+    bool LoadFromFile(const QString &fileName);
+
+    // The cell's rectangle in viewport coordinates, 2 pixels in from every side.
+    QRect GetCellRect(int row, int column) const;
+    void ArrangeGauges();
+
+    void ShowPicture(int row);
+    void StoreComment(int row);
+    // The current row's position, or -1.
+    int CurrentItem() const;
+
+    // Moves the selected rows before the row under `pos` (viewport coordinates), or to the
+    // end; nothing unless `source` is this view.
+    void ViewDragDrop(QObject *source, const QPoint &pos);
+
+    // Adds the local files (not folders) among the dropped addresses, as "Add Picture(s)..."
+    // does; false when there were none.
+    bool ViewDropFiles(const QMimeData *mime);
+
+    // Sizes the columns evenly over the client width, column 0 taking the remainder.
+    void autoSizeColumns();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                 const QModelIndex &index) const override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void ViewResize();
+    void ViewEndColumnResize(TListViewEx *sender, int columnIndex, int columnWidth);
+    void CommentMemoChange();
+    void focusedRowChanged(const QModelIndex &current);
+    void rowsAppended(int first, int last);
+    void focusLastAdded();
+    void status(const QString &text);
+
+    PictureListModel *pictures_;
+    QPointer<QPlainTextEdit> memo_;
+    int pendingFocusId_ = -1;
+};
+
+} // namespace tovrel

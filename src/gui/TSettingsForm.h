@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "settings/TSettings.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tovrel
+{
+
+// The link-format combo box: tells before its list opens, so a pending rename and the memo's
+// edits are taken in before another entry can be picked.
+class LinkFormatComboBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onDropDown;
+    void showPopup() override
+    {
+        if (onDropDown)
+            onDropDown();
+        QComboBox::showPopup();
+    }
+};
+
+// The settings dialog. Created once at program start; creating it creates the settings model
+// and loads and applies the stored settings. Its controls mirror the model: every edit goes
+// into the model at once, and the model's change signals refresh the controls.
+class TSettingsForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Asks for a file to open: parent, caption, initial folder, Qt filter; empty when cancelled.
+    using FilePicker = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    struct Hooks {
+        TSettings::MessageHandler message; // empty: a message box with an OK button
+        FilePicker pickFile;               // empty: a file dialog with a picture preview
+    };
+
+    // Help page indexes of the seven help buttons, in page order.
+    static constexpr int ConnectionHelpTag = 12, LinkFormatHelpTag = 13, ModifyHelpTag = 14,
+                         ResizeHelpTag = 16, WatermarkHelpTag = 17, BorderHelpTag = 11, QualityHelpTag = 15;
+
+    static const QString WatermarkFilter;
+    static const QString BorderFilter;
+
+    explicit TSettingsForm(TSettings::Paths paths = {}, Hooks hooks = {}, QWidget *parent = nullptr);
+    ~TSettingsForm() override;
+
+    TSettings &model() { return *model_; }
+
+    // `address` gives a help page's address (its button's hint); `show` opens the page.
+    void setHelpPages(std::function<QString(int)> address, std::function<void(int)> show);
+
+    // Shows the dialog modally. Any close but OK reloads and re-applies the stored settings,
+    // discarding the edits. True when closed with OK.
+    bool execSettings();
+    void reloadAfterCancel();
+
+    void ShowPanel(int index);
+    void ExpandAllNodes();
+
+private:
+    void buildForm();
+    QWidget *buildConnectionPage();
+    QWidget *buildLinkFormatPage();
+    QWidget *buildModifyPage();
+    QWidget *buildResizePage();
+    QWidget *buildWatermarkPage();
+    QWidget *buildBorderPage();
+    QWidget *buildQualityPage();
+    QToolButton *addHelpButton(QWidget *page, const char *name, int tag);
+    void connectControls();
+    void FormCreate(TSettings::Paths paths, TSettings::MessageHandler message);
+
+    void refreshRecord();
+    void refreshLinkFormats();
+    void refreshHosts();
+    void applyResizeRule(int option);
+    void applyWatermarkRule(int option);
+    void applyBorderRule(int option);
+    void edit(const std::function<void(SettingsRecord &)> &change);
+    void showMessage(const std::string &caption, const std::string &text);
+
+    void SettingsTreeViewClick();
+    void WatermarkBitBtnClick();
+    void BorderBitBtnClick();
+    void WatermarkOffsetComboBoxSelect(int index);
+    void OptionsOKButtonClick();
+    void HelpButtonClick(int tag);
+    void showQualityTip(int value);
+
+    std::unique_ptr<TSettings> model_;
+    FilePicker pickFile_;
+    TSettings::MessageHandler message_;
+    std::function<void(int)> showHelp_;
+    bool refreshing_ = false;
+
+    QTreeWidget *tree_ = nullptr;
+    std::vector<QTreeWidgetItem *> nodes_;
+    std::vector<QWidget *> pages_;
+    std::vector<QToolButton *> helpButtons_;
+
+    QComboBox *hostCombo_ = nullptr;
+    QPushButton *hostSettingsButton_ = nullptr;
+    LinkFormatComboBox *linkFormatCombo_ = nullptr;
+    QPlainTextEdit *linkFormatMemo_ = nullptr;
+    QButtonGroup *modifyGroup_ = nullptr;
+    QButtonGroup *resizeGroup_ = nullptr;
+    QComboBox *predefinedCombo_ = nullptr;
+    QSpinBox *customSpin_ = nullptr;
+    QSpinBox *percentageSpin_ = nullptr;
+    QComboBox *algorithmCombo_ = nullptr;
+    QButtonGroup *watermarkGroup_ = nullptr;
+    QLineEdit *watermarkEdit_ = nullptr;
+    QToolButton *watermarkButton_ = nullptr;
+    QComboBox *cornerCombo_ = nullptr;
+    QSpinBox *xOffsetSpin_ = nullptr;
+    QSpinBox *yOffsetSpin_ = nullptr;
+    QButtonGroup *borderGroup_ = nullptr;
+    QLineEdit *borderEdit_ = nullptr;
+    QToolButton *borderButton_ = nullptr;
+    QSlider *qualitySlider_ = nullptr;
+};
+
+} // namespace tovrel

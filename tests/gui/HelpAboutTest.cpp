@@ -1,0 +1,50 @@
+#include "gui/Help.h"
+#include "gui/TAboutBox.h"
+#include "platform/AppPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+TEST(Help, PagesLieBelowTheHelpFolderBesideTheProgram)
+{
+    const QString base = tovrel::HelpBaseUrl();
+    EXPECT_TRUE(base.endsWith(u'/'));
+    const bool local = QUrl(base).isLocalFile();
+    EXPECT_EQ(tovrel::helpPageAddress(0), local ? base + QStringLiteral("index.html") : base);
+    EXPECT_EQ(tovrel::helpPageAddress(11), base + QStringLiteral("settings_border.html"));
+    EXPECT_EQ(tovrel::helpPageAddress(17), base + QStringLiteral("settings_watermark.html"));
+    EXPECT_TRUE(tovrel::helpPageAddress(18).isEmpty());
+    EXPECT_TRUE(tovrel::helpPageAddress(-1).isEmpty());
+    if (local) {
+        EXPECT_EQ(QUrl(base).toLocalFile(),
+                  QString::fromStdString(tovrel::executableDir()) + QStringLiteral("help/"));
+    }
+}
+
+TEST(Help, EveryPageOfTheTableIsShipped)
+{
+    const QString folder = QStringLiteral(TOVREL_SOURCE_DIR "/help/");
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("index.html")));
+    for (const char *page : tovrel::HelpPages)
+        if (*page) {
+            EXPECT_TRUE(QFileInfo::exists(folder + QString::fromUtf8(page))) << page;
+        }
+}
+
+TEST(AboutBox, ShowsTheProgramAndClosesWithOk)
+{
+    tovrel::TAboutBox box;
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("About Kestrin tovrel"));
+    EXPECT_EQ(box.size(), QSize(298, 213));
+    EXPECT_EQ(box.ProductName->text(), QStringLiteral("Tovrel"));
+    EXPECT_EQ(box.Version->text(), QStringLiteral("Version: 1.0.0.0"));
+    EXPECT_TRUE(box.OKButton->isDefault());
+    box.show();
+    box.OKButton->click();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+}

@@ -1,0 +1,450 @@
+#include "gui/LinkCopy.h"
+#include "gui/TSettingsForm.h"
+#include "settings/SettingsTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace tovrel;
+using namespace Qt::StringLiterals;
+using settingstest::Messages;
+using settingstest::ProgramFolder;
+
+namespace
+{
+
+// One application for the whole run, gone before the program's static objects are, which
+// Qt's own exit-time clean-up needs.
+class ApplicationEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[21] = "settings_dialog_test";
+    char *argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] testing::Environment *const applicationEnvironment =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+struct PickerCall {
+    QString folder;
+    QString filter;
+};
+
+class SettingsDialog : public testing::Test
+{
+protected:
+    TSettingsForm &create(bool realPicker = false)
+    {
+        TSettingsForm::Hooks hooks;
+        hooks.message = messages.handler();
+        if (!realPicker)
+            hooks.pickFile = [this](QWidget *, const QString &, const QString &folder,
+                                    const QString &filter) {
+                pickerCalls.push_back({folder, filter});
+                return pickerAnswer;
+            };
+        form = std::make_unique<TSettingsForm>(folder.paths(), std::move(hooks));
+        return *form;
+    }
+    template <typename T = QWidget> T *control(const char *name)
+    {
+        T *w = form->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    std::vector<QString> visiblePages()
+    {
+        std::vector<QString> shown;
+        for (const char *page : {"ConnectionPanel", "LinkFormatPanel", "ModifyPicturePanel", "ResizePanel",
+                                 "WatermarkPanel", "BorderPanel", "QualityPanel"}) {
+            if (control(page)->isVisibleTo(form.get()))
+                shown.push_back(QString::fromLatin1(page));
+        }
+        return shown;
+    }
+    void clickNode(const QString &text)
+    {
+        auto *tree = control<QTreeWidget>("SettingsTreeView");
+        QTreeWidgetItem *item = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    }
+    // Runs the dialog modally and presses one of its buttons once it is up.
+    bool execAndPress(const char *button)
+    {
+        QTimer::singleShot(0, form.get(), [this, button] { control<QPushButton>(button)->click(); });
+        return form->execSettings();
+    }
+
+    ProgramFolder folder;
+    Messages messages;
+    std::vector<PickerCall> pickerCalls;
+    QString pickerAnswer;
+    std::unique_ptr<TSettingsForm> form;
+};
+
+} // namespace
+
+TEST_F(SettingsDialog, FirstShowingShowsTheConnectionPageWithEveryNodeExpanded)
+{
+    folder.withDefaultPictures();
+    create();
+    form->show();
+    EXPECT_EQ(form->windowTitle(), u"Settings"_s);
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(visiblePages(), std::vector<QString>{u"ConnectionPanel"_s});
+    auto *tree = control<QTreeWidget>("SettingsTreeView");
+    EXPECT_TRUE(tree->selectedItems().isEmpty());
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        texts << (*it)->text(0);
+        EXPECT_TRUE((*it)->childCount() == 0 || (*it)->isExpanded());
+    }
+    EXPECT_EQ(texts, (QStringList{u"Connection"_s, u"Link Format"_s, u"Modify Picture"_s, u"Resize"_s,
+                                  u"Watermark"_s, u"Border"_s, u"Quality"_s}));
+    EXPECT_TRUE(messages.seen.empty());
+}
+
+TEST_F(SettingsDialog, ClickingANodeShowsOnlyItsPage)
+{
+    create();
+    form->show();
+    clickNode(u"Quality"_s);
+    EXPECT_EQ(visiblePages(), std::vector<QString>{u"QualityPanel"_s});
+    clickNode(u"Modify Picture"_s);
+    EXPECT_EQ(visiblePages(), std::vector<QString>{u"ModifyPicturePanel"_s});
+}
+
+TEST_F(SettingsDialog, DefaultsAppearInTheControls)
+{
+    folder.withDefaultPictures();
+    create();
+    EXPECT_TRUE(control<QRadioButton>("ModifyPictureYesRadioButton")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("OriginalSizeRadioButton")->isChecked());
+    EXPECT_EQ(control<QComboBox>("PredefinedSizeComboBox")->currentText(), u"800"_s);
+    EXPECT_EQ(control<QSpinBox>("CustomSizeEdit")->value(), 800);
+    EXPECT_EQ(control<QSpinBox>("PercentageSizeEdit")->value(), 50);
+    EXPECT_EQ(control<QComboBox>("ResizeAlgorithmComboBox")->currentText(), u"Hermite"_s);
+    EXPECT_TRUE(control<QRadioButton>("NoWatermarkRadioButton")->isChecked());
+    EXPECT_EQ(control<QLineEdit>("WatermarkEdit")->text().toStdString(),
+              folder.path() + "watermarks/kestrin.png");
+    EXPECT_EQ(control<QComboBox>("WatermarkOffsetComboBox")->currentText(), u"Left top corner"_s);
+    EXPECT_EQ(control<QSpinBox>("WatermarkXOffsetEdit")->value(), 0);
+    EXPECT_EQ(control<QSpinBox>("WatermarkYOffsetEdit")->value(), 0);
+    EXPECT_TRUE(control<QRadioButton>("NoBorderRadioButton")->isChecked());
+    EXPECT_EQ(control<QSlider>("QualityTrackBar")->value(), 95);
+    EXPECT_EQ(control<QComboBox>("LinkFormatComboBox")->currentText(), u"Forum"_s);
+    EXPECT_EQ(control<QPlainTextEdit>("LinkFormatMemo")->toPlainText(), u"[IMG][LINK][/IMG]\n[COMMENT]"_s);
+    EXPECT_FALSE(control("CustomSizeEdit")->isEnabled());
+    EXPECT_FALSE(control("ResizeAlgorithmComboBox")->isEnabled());
+}
+
+TEST_F(SettingsDialog, RadioButtonsEnableTheirControls)
+{
+    create();
+    struct Rule {
+        const char *radio;
+        std::vector<std::pair<const char *, bool>> enabled;
+    };
+    const Rule rules[] = {
+        {"PredefinedSizeRadioButton",
+         {{"PredefinedSizeComboBox", true},
+          {"CustomSizeEdit", false},
+          {"PercentageSizeEdit", false},
+          {"ResizeAlgorithmComboBox", true}}},
+        {"CustomSizeRadioButton",
+         {{"PredefinedSizeComboBox", false},
+          {"CustomSizeEdit", true},
+          {"PercentageSizeEdit", false},
+          {"ResizeAlgorithmComboBox", true}}},
+        {"PercentageSizeRadioButton",
+         {{"PredefinedSizeComboBox", false},
+          {"CustomSizeEdit", false},
+          {"PercentageSizeEdit", true},
+          {"ResizeAlgorithmComboBox", true}}},
+        {"OriginalSizeRadioButton",
+         {{"PredefinedSizeComboBox", false},
+          {"CustomSizeEdit", false},
+          {"PercentageSizeEdit", false},
+          {"ResizeAlgorithmComboBox", false}}},
+        {"UseWatermarkRadioButton",
+         {{"WatermarkEdit", true},
+          {"WatermarkBitBtn", true},
+          {"WatermarkOffsetComboBox", true},
+          {"WatermarkXOffsetEdit", true},
+          {"WatermarkYOffsetEdit", true}}},
+        {"NoWatermarkRadioButton",
+         {{"WatermarkEdit", false},
+          {"WatermarkBitBtn", false},
+          {"WatermarkOffsetComboBox", false},
+          {"WatermarkXOffsetEdit", false},
+          {"WatermarkYOffsetEdit", false}}},
+        {"UseBorderRadioButton", {{"BorderEdit", true}, {"BorderBitBtn", true}}},
+        {"NoBorderRadioButton", {{"BorderEdit", false}, {"BorderBitBtn", false}}},
+        // "No" leaves the other pages as they are.
+        {"ModifyPictureNoRadioButton",
+         {{"BorderEdit", false}, {"BorderBitBtn", false}, {"ResizeAlgorithmComboBox", false}}},
+    };
+    for (const Rule &rule : rules) {
+        control<QRadioButton>(rule.radio)->click();
+        for (const auto &[name, enabled] : rule.enabled)
+            EXPECT_EQ(control(name)->isEnabled(), enabled) << rule.radio << " -> " << name;
+    }
+    EXPECT_EQ(form->model().record().modifyPicture, 1);
+    EXPECT_EQ(form->model().record().borderOption, 0);
+}
+
+TEST_F(SettingsDialog, ChoosingACornerSetsItsOffsetsButLoadingOneDoesNot)
+{
+    folder.writeSettings({"[Settings]", "WatermarkOption=1", "WatermarkOffsetPoint=3", "WatermarkXOffset=7",
+                          "WatermarkYOffset=-8"});
+    create();
+    auto *corner = control<QComboBox>("WatermarkOffsetComboBox");
+    auto *x = control<QSpinBox>("WatermarkXOffsetEdit");
+    auto *y = control<QSpinBox>("WatermarkYOffsetEdit");
+    EXPECT_EQ(corner->currentIndex(), 3);
+    EXPECT_EQ(std::pair(x->value(), y->value()), std::pair(7, -8));
+
+    form->show();
+    corner->setFocus();
+    QTest::keyClick(corner, Qt::Key_Up); // the user picks "Left bottom corner"
+    EXPECT_EQ(corner->currentIndex(), 2);
+    EXPECT_EQ(std::pair(x->value(), y->value()), std::pair(5, -5));
+    QTest::keyClick(corner, Qt::Key_Home);
+    EXPECT_EQ(std::pair(x->value(), y->value()), std::pair(5, 5));
+    QTest::keyClick(corner, Qt::Key_End);
+    EXPECT_EQ(std::pair(x->value(), y->value()), std::pair(-5, -5));
+    EXPECT_EQ(form->model().record().watermarkXOffset, -5);
+
+    form->reloadAfterCancel();
+    EXPECT_EQ(std::pair(x->value(), y->value()), std::pair(7, -8));
+}
+
+TEST_F(SettingsDialog, OnlyTheConnectionHelpButtonShowsItsHint)
+{
+    create();
+    std::vector<int> opened;
+    form->setHelpPages([](int tag) { return u"http://help.test/page%1.html"_s.arg(tag); },
+                       [&](int tag) { opened.push_back(tag); });
+    const std::pair<const char *, int> buttons[] = {
+        {"ConnectionHelpBitBtn", 12}, {"LinkFormatHelpBitBtn", 13}, {"ModifyHelpBitBtn", 14},
+        {"ResizeHelpBitBtn", 16},     {"WatermarkHelpBitBtn", 17},  {"BorderHelpBitBtn", 11},
+        {"QualityHelpBitBtn", 15}};
+    for (const auto &[name, tag] : buttons) {
+        auto *button = control<QToolButton>(name);
+        EXPECT_EQ(button->size(), QSize(28, 28));
+        EXPECT_EQ(button->property("hint").toString(), u"http://help.test/page%1.html"_s.arg(tag)) << name;
+        EXPECT_EQ(button->toolTip().isEmpty(), tag != 12) << name;
+        button->click();
+    }
+    EXPECT_EQ(opened, (std::vector<int>{12, 13, 14, 16, 17, 11, 15}));
+    EXPECT_EQ(control<QToolButton>("ConnectionHelpBitBtn")->toolTip(), u"http://help.test/page12.html"_s);
+}
+
+TEST_F(SettingsDialog, PickersStartInTheirFoldersAndFillTheEditWithTheFullPath)
+{
+    create();
+    control<QRadioButton>("UseWatermarkRadioButton")->click();
+    control<QRadioButton>("UseBorderRadioButton")->click();
+    const auto before = std::distance(std::filesystem::directory_iterator(folder.path()), {});
+
+    pickerAnswer = u"some/where/mark.png"_s;
+    control<QToolButton>("WatermarkBitBtn")->click();
+    ASSERT_EQ(pickerCalls.size(), 1u);
+    EXPECT_EQ(pickerCalls[0].folder.toStdString(), folder.path() + "watermarks");
+    EXPECT_EQ(pickerCalls[0].filter, TSettingsForm::WatermarkFilter);
+    const QString expected = QDir::current().absoluteFilePath(pickerAnswer);
+    EXPECT_EQ(control<QLineEdit>("WatermarkEdit")->text(), expected);
+    EXPECT_EQ(form->model().record().watermarkFile, expected.toStdString());
+
+    pickerAnswer.clear(); // cancelled
+    control<QToolButton>("BorderBitBtn")->click();
+    EXPECT_EQ(pickerCalls[1].folder.toStdString(), folder.path() + "borders");
+    EXPECT_EQ(pickerCalls[1].filter, u"Bitmaps (*.bmp);;All (*)"_s);
+    EXPECT_EQ(control<QLineEdit>("BorderEdit")->text().toStdString(),
+              folder.path() + "borders/black1white15.bmp");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), before)
+        << "nothing copied";
+}
+
+TEST_F(SettingsDialog, ThePickerPreviewsThePictureAndGivesItsPath)
+{
+    folder.withDefaultPictures();
+    create(true);
+    control<QRadioButton>("UseBorderRadioButton")->click();
+    const QString chosen = QString::fromStdString(folder.path() + "watermarks/kestrin.png");
+    bool previewed = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString() + "/", folder.path() + "borders/");
+        dialog->selectNameFilter(u"All (*)"_s);
+        dialog->selectFile(chosen);
+        emit dialog->currentChanged(chosen);
+        auto *preview = dialog->findChild<QLabel *>(u"PicturePreview"_s);
+        previewed = preview && !preview->pixmap().isNull();
+        static_cast<QDialog *>(dialog)->accept(); // as the Open button does
+    });
+    control<QToolButton>("BorderBitBtn")->click();
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(control<QLineEdit>("BorderEdit")->text(), chosen);
+}
+
+TEST_F(SettingsDialog, OkSavesTheEditsAndCancelRestoresTheStoredValues)
+{
+    folder.withDefaultPictures();
+    create();
+    auto *custom = control<QSpinBox>("CustomSizeEdit");
+    custom->setValue(1234);
+    EXPECT_TRUE(execAndPress("OptionsOKButton"));
+    EXPECT_EQ(folder.store().ReadInteger("", "PictureResizeCustom", 0), 1234);
+
+    custom->setValue(999);
+    control<QSlider>("QualityTrackBar")->setValue(30);
+    EXPECT_FALSE(execAndPress("OptionsCancelButton"));
+    EXPECT_EQ(custom->value(), 1234);
+    EXPECT_EQ(control<QSlider>("QualityTrackBar")->value(), 95);
+    EXPECT_EQ(form->model().record().customWidth, 1234);
+
+    for (int i = 0; i < 5; ++i)
+        form->reloadAfterCancel();
+    auto *widths = control<QComboBox>("PredefinedSizeComboBox");
+    QStringList items;
+    for (int i = 0; i < widths->count(); ++i)
+        items << widths->itemText(i);
+    EXPECT_EQ(items, (QStringList{u"1280"_s, u"1024"_s, u"800"_s, u"640"_s, u"448"_s, u"314"_s, u"160"_s,
+                                  u"100"_s}));
+    EXPECT_TRUE(messages.seen.empty());
+}
+
+TEST_F(SettingsDialog, AFailedSaveIsShownAndTheDialogStillClosesWithOk)
+{
+    folder.withDefaultPictures();
+    folder.blockSettingsFile();
+    create();
+    messages.seen.clear(); // the start already reported that the defaults could not be written
+    control<QSpinBox>("PercentageSizeEdit")->setValue(33);
+    EXPECT_TRUE(execAndPress("OptionsOKButton"));
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].second, "Unable to write to " + folder.settingsFile());
+    EXPECT_EQ(control<QSpinBox>("PercentageSizeEdit")->value(), 33) << "the edits stay in effect";
+}
+
+TEST_F(SettingsDialog, NumberEditsKeepTheLastValidValue)
+{
+    create();
+    form->show();
+    control<QRadioButton>("CustomSizeRadioButton")->click();
+    auto *custom = control<QSpinBox>("CustomSizeEdit");
+    custom->setFocus();
+    custom->selectAll();
+    QTest::keyClicks(custom, u"1500"_s);
+    EXPECT_EQ(form->model().record().customWidth, 1500);
+    custom->selectAll();
+    QTest::keyClicks(custom, u"x9999"_s);
+    QTest::keyClick(custom, Qt::Key_Return);
+    EXPECT_EQ(custom->value(), 999) << "typed digits within range are taken, the rest refused";
+    custom->selectAll();
+    QTest::keyClicks(custom, u"abc"_s);
+    QTest::keyClick(custom, Qt::Key_Return);
+    EXPECT_EQ(custom->value(), 999);
+    EXPECT_EQ(form->model().record().customWidth, 999);
+}
+
+TEST_F(SettingsDialog, TheTrackBarShowsItsValueWhileDragged)
+{
+    create();
+    form->show();
+    clickNode(u"Quality"_s);
+    auto *quality = control<QSlider>("QualityTrackBar");
+    quality->setSliderDown(true);
+    quality->setSliderPosition(40);
+    EXPECT_EQ(QToolTip::text(), u"40"_s);
+    quality->setSliderDown(false);
+    EXPECT_EQ(form->model().record().jpegQuality, 40);
+}
+
+TEST_F(SettingsDialog, LinkFormatPageRenamesThroughTheComboBoxAndCopiesLinks)
+{
+    folder.withDefaultPictures();
+    create();
+    form->show();
+    clickNode(u"Link Format"_s);
+    auto *combo = control<LinkFormatComboBox>("LinkFormatComboBox");
+    auto *memo = control<QPlainTextEdit>("LinkFormatMemo");
+    EXPECT_FALSE(combo->isEditable());
+
+    control<QPushButton>("NewLinkFormatButton")->click();
+    ASSERT_TRUE(combo->isEditable());
+    EXPECT_EQ(combo->lineEdit()->text(), u"New Link Format 1"_s);
+    EXPECT_EQ(memo->toPlainText(),
+              QString::fromStdString(LinkFormatList::NewFormatTemplate).replace(u"\r\n"_s, u"\n"_s));
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), u"Plain"_s);
+    memo->setPlainText(u"[FILE] [LINK]\n[COMMENT]"_s);
+    combo->showPopup(); // opening the list ends the rename and keeps the memo's text
+    combo->hidePopup();
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->itemText(3), u"Plain"_s);
+    EXPECT_EQ(combo->currentIndex(), 3);
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const std::vector<LinkRow> rows = {{"a.png", "http://h/a", "one"}, {"b.png", "", "two"}};
+    EXPECT_EQ(CopyCheckedLinks(rows, form->model(), clipboard), QString());
+    EXPECT_EQ(clipboard->text(), u"a.png http://h/a\r\none\r\nb.png \r\ntwo\r\n"_s);
+
+    // A name already in use is refused with a message and the old name stays.
+    control<QPushButton>("RenameLinkFormatButton")->click();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), u"html"_s);
+    combo->showPopup();
+    combo->hidePopup();
+    EXPECT_EQ(combo->itemText(3), u"Plain"_s);
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].first, "Rename link format");
+
+    for (int i = 0; i < 4; ++i)
+        control<QPushButton>("DeleteLinkFormatButton")->click();
+    EXPECT_EQ(combo->count(), 0);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    clipboard->setText(u"kept"_s);
+    EXPECT_FALSE(CopyCheckedLinks(rows, form->model(), clipboard).isEmpty()) << "says why nothing was copied";
+    EXPECT_EQ(clipboard->text(), u"kept"_s);
+
+    EXPECT_FALSE(execAndPress("OptionsCancelButton"));
+    EXPECT_EQ(combo->count(), 3) << "Cancel brings the stored formats back";
+    EXPECT_EQ(CopyCheckedLinks({}, form->model(), clipboard), QString());
+    EXPECT_EQ(clipboard->text(), QString()) << "no checked rows leave the empty text";
+}
+
+TEST_F(SettingsDialog, WithoutHostsTheHostSettingsButtonStaysDisabled)
+{
+    create();
+    EXPECT_EQ(control<QComboBox>("HostComboBox")->count(), 0);
+    EXPECT_FALSE(control("HostSettingsButton")->isEnabled());
+    EXPECT_EQ(control<QPushButton>("HostSettingsButton")->text(), u"Host settings..."_s);
+}

@@ -1,0 +1,2 @@
+// A stray include the layer check must catch.
+#include "imaging/detail/Codecs.h"
