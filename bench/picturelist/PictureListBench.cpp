@@ -1,4 +1,5 @@
-// The picture list at 10,000 rows: adding the files, and saving and loading the list file.
+// The picture list at 10,000 rows: adding the files, and saving and loading the list file;
+// and a progress update reaching a row by id, which must cost the same at 1,000 and 100,000 rows.
 #include "picturelist/PictureListModel.h"
 
 #include <benchmark/benchmark.h>
@@ -66,5 +67,19 @@ void BM_LoadList(benchmark::State &state)
     std::filesystem::remove(listFile());
 }
 BENCHMARK(BM_LoadList)->Unit(benchmark::kMillisecond);
+
+// The upload job's progress steps land on the row it sends, anywhere in the list: the last
+// row is the worst place for a search from the top.
+void BM_ProgressById(benchmark::State &state)
+{
+    PictureListModel model;
+    for (int i = 0; i < state.range(0); ++i)
+        model.AddPicture(fileName(i));
+    const int32_t id = model.record(model.count() - 1).Id;
+    model.setProgressMax(id, 1 << 30);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model.addProgress(id, 1));
+}
+BENCHMARK(BM_ProgressById)->Arg(1000)->Arg(100000);
 
 } // namespace

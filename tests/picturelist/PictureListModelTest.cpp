@@ -231,3 +231,27 @@ TEST_F(ModelWithRows, ColumnsAndCheckBoxes)
     EXPECT_EQ(model.data(model.index(0, PictureListModel::ColProgress), Qt::DisplayRole).toString(),
               QString());
 }
+
+// Rows are found by id through an index kept beside the rows; after any sequence of adds,
+// moves, deletes and loads every id must still lead to its own row and no gone id to any.
+TEST_F(ModelWithRows, EveryIdLeadsToItsRowAfterMovesAndDeletes)
+{
+    add({"a", "b", "c", "d", "e", "f", "g"});
+    const int32_t gone = model.record(1).Id;
+    auto expectIndexTrue = [&] {
+        for (int r = 0; r < model.count(); ++r)
+            EXPECT_EQ(model.rowOfId(model.record(r).Id), r) << "row " << r;
+        EXPECT_EQ(model.rowOfId(gone), -1);
+    };
+    model.moveRowsBefore({5, 6}, 0);
+    model.moveRowsBefore({0}, -1);
+    model.setChecked(model.rowOfId(gone), true);
+    model.setChecked(3, true);
+    model.DeleteChecked();
+    EXPECT_EQ(captions(model), (std::vector<std::string>{"g", "a", "d", "e", "f"}));
+    expectIndexTrue();
+    add({"h", "i"});
+    model.moveRowsBefore({model.count() - 1, 1}, 3);
+    expectIndexTrue();
+    EXPECT_EQ(captions(model).size(), 7u);
+}

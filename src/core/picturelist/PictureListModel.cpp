@@ -85,6 +85,7 @@ void PictureListModel::appendRows(std::vector<Row> rows)
     const int first = count();
     beginInsertRows({}, first, first + int(rows.size()) - 1);
     std::move(rows.begin(), rows.end(), std::back_inserter(rows_));
+    reindex(first, count() - 1);
     endInsertRows();
 }
 
@@ -121,7 +122,10 @@ void PictureListModel::DeleteChecked()
         while (begin > 0 && rows_[size_t(begin - 1)].checked)
             --begin;
         beginRemoveRows({}, begin, end);
+        for (int r = begin; r <= end; ++r)
+            rowOfId_.erase(rows_[size_t(r)].data.Id);
         rows_.erase(rows_.begin() + begin, rows_.begin() + end + 1);
+        reindex(begin, count() - 1);
         endRemoveRows();
         // Checked after the removal: a view may have moved the current row to a neighbour
         // while the rows were going.
@@ -190,7 +194,9 @@ void PictureListModel::moveRowsBefore(std::vector<int> rows, int targetRow)
         beginMoveRows({}, from, from, {}, dest);
         Row moved = std::move(rows_[size_t(from)]);
         rows_.erase(rows_.begin() + from);
-        rows_.insert(rows_.begin() + (dest > from ? dest - 1 : dest), std::move(moved));
+        const int to = dest > from ? dest - 1 : dest;
+        rows_.insert(rows_.begin() + to, std::move(moved));
+        reindex(std::min(from, to), std::max(from, to));
         endMoveRows();
     }
     if (currentMoved)
@@ -204,10 +210,14 @@ const std::string &PictureListModel::subItem(int row, int subItem) const
 
 int PictureListModel::rowOfId(int32_t id) const
 {
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].data.Id == id)
-            return int(i);
-    return -1;
+    const auto it = rowOfId_.find(id);
+    return it == rowOfId_.end() ? -1 : it->second;
+}
+
+void PictureListModel::reindex(int first, int last)
+{
+    for (int r = first; r <= last; ++r)
+        rowOfId_[rows_[size_t(r)].data.Id] = r;
 }
 
 PictureListModel::Row *PictureListModel::rowById(int32_t id)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tovrel
@@ -86,7 +87,8 @@ public:
     const std::string &subItem(int row, int subItem) const;
     bool checked(int row) const { return rows_.at(size_t(row)).checked; }
     void setChecked(int row, bool checked);
-    // Position of the row with this id, or -1.
+    // Position of the row with this id, or -1. Constant time: the upload job's progress
+    // reaches rows by id many times a second, whatever the list's length.
     int rowOfId(int32_t id) const;
     int32_t NextId() const { return nextId_; }
 
@@ -142,8 +144,11 @@ private:
     void rowChanged(int row, int firstColumn, int lastColumn, const QList<int> &roles = {});
     Row *rowById(int32_t id);
     const Row *rowById(int32_t id) const;
+    // Brings rowOfId_ up to date for the rows at positions first..last.
+    void reindex(int first, int last);
 
     std::vector<Row> rows_;
+    std::unordered_map<int32_t, int> rowOfId_;
     int32_t nextId_ = 0;
     int32_t currentId_ = -1;
 };
