@@ -82,11 +82,11 @@ void PictureListRows::setFileSize(int32_t id, const std::string &text)
     post([id, text](PictureListModel &m) { m.setCell(id, PictureListModel::SubItemFileSize, text); });
 }
 
-void PictureListRows::setState(int32_t id, const std::string &state, const std::string &reason)
+void PictureListRows::setState(int32_t id, RowState state, const std::string &reason)
 {
     post([id, state, reason](PictureListModel &m) {
         m.setStateReason(id, reason);
-        m.setCell(id, PictureListModel::SubItemState, state);
+        m.setCell(id, PictureListModel::SubItemState, rowStateText(state));
     });
 }
 

@@ -32,18 +32,18 @@ void CliUploadRows::setFileSize(int32_t id, const std::string &text)
         results_[static_cast<size_t>(id)].fileSize = text;
 }
 
-void CliUploadRows::setState(int32_t id, const std::string &state, const std::string &reason)
+void CliUploadRows::setState(int32_t id, RowState state, const std::string &reason)
 {
     if (!valid(id))
         return;
     Result &result = results_[static_cast<size_t>(id)];
-    if (state == UploadingText) {
+    if (state == RowState::Uploading) {
         current_ = id;
         progress_.begin(id, files_[static_cast<size_t>(id)]);
-    } else if (state == DoneText) {
+    } else if (state == RowState::Done) {
         result.done = true;
         progress_.end(true, result.fileSize);
-    } else if (state == FailedText) {
+    } else if (state == RowState::Failed) {
         result.done = false;
         progress_.end(false, {});
         errors_ << "tovrel-cli: " << files_[static_cast<size_t>(id)] << ": " << reason << '\n' << std::flush;

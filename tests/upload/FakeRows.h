@@ -97,12 +97,13 @@ public:
     {
         edit(id, [&](FakeRow &r) { r.fileSize = text; });
     }
-    void setState(int32_t id, const std::string &state, const std::string &reason) override
+    void setState(int32_t id, tovrel::RowState state, const std::string &reason) override
     {
+        const std::string text = tovrel::rowStateText(state);
         edit(id, [&](FakeRow &r) {
-            r.state = state;
+            r.state = text;
             r.reason = reason;
-            r.states.push_back(state);
+            r.states.push_back(text);
         });
         std::function<void(int32_t, const std::string &)> hook;
         {
@@ -110,7 +111,7 @@ public:
             hook = hook_;
         }
         if (hook)
-            hook(id, state);
+            hook(id, text);
     }
     void setLink(int32_t id, const std::string &link) override
     {

@@ -91,7 +91,7 @@ void PictureListModel::appendRows(std::vector<Row> rows)
 
 int32_t PictureListModel::AddPicture(const std::string &fileName)
 {
-    return AddItem(fileName, ReadyText, {}, {});
+    return AddItem(fileName, rowStateText(RowState::Ready), {}, {});
 }
 
 int32_t PictureListModel::AddItem(const std::string &fileName, const std::string &state,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picturelist/RowState.h"
 #include "picturelist/TPictureViewData.h"
 
 #include <QAbstractTableModel>
@@ -24,7 +25,8 @@ namespace tovrel
 // The model lives on the user-interface thread and every member must be called there.
 // Background work addresses rows by id (ids stay valid while rows move, and a deleted row's
 // id is never given again) and reaches the model through queued calls, e.g.
-//   QMetaObject::invokeMethod(model, [=] { model->setCell(id, SubItemState, "Done"); });
+//   QMetaObject::invokeMethod(model, [=] { model->setCell(id, SubItemState, rowStateText(RowState::Done));
+//   });
 // The id-based members do nothing and return false (or nothing) for an id no row has.
 class PictureListModel : public QAbstractTableModel
 {
@@ -39,11 +41,6 @@ public:
         CommentRole,                    // QString: the record's comment
         CurrentRole,                    // bool: the row is the current row
     };
-
-    static inline const std::string ReadyText = "Ready";
-    static inline const std::string UploadingText = "Uploading";
-    static inline const std::string DoneText = "Done";
-    static inline const std::string FailedText = "Failed";
 
     // Texts with one %1 argument (the view shows them in the status bar or a warning box).
     static QString PreviewText();       // the record's full path

@@ -60,7 +60,7 @@ void PictureUploadJob::run(std::vector<int32_t> ids)
 void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName)
 {
     rows_.resetProgress(id);
-    rows_.setState(id, UploadRows::UploadingText, {});
+    rows_.setState(id, RowState::Uploading, {});
 
     UploadOptions options;
     std::optional<PreparedPicture> picture;
@@ -96,12 +96,12 @@ void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName)
         return;
     }
     rows_.setLink(id, reply.text);
-    rows_.setState(id, UploadRows::DoneText, {});
+    rows_.setState(id, RowState::Done, {});
 }
 
 void PictureUploadJob::fail(int32_t id, const std::string &fileName, const std::string &reason)
 {
-    rows_.setState(id, UploadRows::FailedText, reason);
+    rows_.setState(id, RowState::Failed, reason);
     rows_.status(std::filesystem::path(fileName).filename().string() + ": " + reason);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picturelist/RowState.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,10 +19,6 @@ namespace tovrel
 class UploadRows
 {
 public:
-    static inline const std::string UploadingText = "Uploading";
-    static inline const std::string DoneText = "Done";
-    static inline const std::string FailedText = "Failed";
-
     virtual ~UploadRows() = default;
 
     // Ids of all rows, in list order.
@@ -33,7 +31,7 @@ public:
 
     virtual void setFileSize(int32_t id, const std::string &text) = 0;
     // The State cell and why the row is in that state (empty: no reason), its tooltip.
-    virtual void setState(int32_t id, const std::string &state, const std::string &reason) = 0;
+    virtual void setState(int32_t id, RowState state, const std::string &reason) = 0;
     virtual void setLink(int32_t id, const std::string &link) = 0;
     // Progress := 0; the maximum stays.
     virtual void resetProgress(int32_t id) = 0;
