@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using namespace tovrel;
 namespace fs = std::filesystem;
@@ -89,6 +90,64 @@ TEST(ScanHosts, SkipsWhatIsNoHostAndUnloadsAfterTheProbe)
     EXPECT_EQ(*hosts, (std::vector<HostEntry>{{"Test host", "b.so"}}));
     EXPECT_FALSE(isLoaded(folder.str() + "/b.so"));
     EXPECT_FALSE(isLoaded(folder.str() + "/a.so"));
+}
+
+// Each file says why it is not listed, by the step that failed; a listed plug-in without
+// the upload entry points says so at discovery rather than when a picture is sent.
+TEST(ProbeHosts, ReportsTheStepThatFailedForEachFile)
+{
+    TempFolder folder("probe");
+    folder.copy("Hosts/testhost.so", "a.so");
+    folder.copy("Hosts/testhost_v2.so", "b.so");
+    folder.write("c.so", "not a library");
+    folder.copy("../bin/libtovrel_qt_codec.so", "d.so");
+    folder.copy("Hosts/testhost_nosend.so", "e.so");
+
+    const auto probes = ProbeHosts(folder.str());
+    ASSERT_EQ(probes.size(), 5u);
+    struct Expected {
+        const char *file;
+        std::optional<HostLoadError::Step> step;
+        const char *text;
+    };
+    const Expected expected[] = {
+        {"a.so", std::nullopt, ""},
+        {"b.so", HostLoadError::Step::WrongVersion, "b.so: interface version 2, this program speaks 1"},
+        {"c.so", HostLoadError::Step::NotLoadable, "c.so: not loadable: "},
+        {"d.so", HostLoadError::Step::MissingExport, "d.so: not a host plug-in: it lacks TovrelDllVersion"},
+        {"e.so", std::nullopt, "lacks SendPart"},
+    };
+    for (size_t i = 0; i < probes.size(); ++i) {
+        const HostProbe &probe = probes[i];
+        const Expected &want = expected[i];
+        EXPECT_EQ(probe.fileName, want.file);
+        if (want.step) {
+            ASSERT_FALSE(probe.displayName) << want.file;
+            EXPECT_EQ(probe.displayName.error().step, *want.step) << want.file;
+            EXPECT_NE(probe.displayName.error().text().find(want.text), std::string::npos)
+                << probe.displayName.error().text();
+        } else {
+            ASSERT_TRUE(probe.displayName) << want.file;
+            EXPECT_EQ(probe.uploadProblem, want.text) << want.file;
+        }
+    }
+}
+
+TEST(HostLibrary, OpenTellsAMissingFileFromAnUnloadableOne)
+{
+    TempFolder folder("open");
+    folder.write("broken.so", "not a library");
+    const auto missing = HostLibrary::open(folder.str() + "/missing.so");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().step, HostLoadError::Step::FileNotFound);
+    const auto broken = HostLibrary::open(folder.str() + "/broken.so");
+    ASSERT_FALSE(broken);
+    EXPECT_EQ(broken.error().step, HostLoadError::Step::NotLoadable);
+    EXPECT_FALSE(broken.error().detail.empty());
+    const auto host = HostLibrary::open("Hosts/testhost_nosend.so");
+    ASSERT_TRUE(host);
+    EXPECT_FALSE(host.value()->canUpload());
+    EXPECT_EQ(host.value()->uploadProblem(), "lacks SendPart");
 }
 
 TEST(SelectStoredHost, MatchesIgnoringCaseElseTakesTheFirst)

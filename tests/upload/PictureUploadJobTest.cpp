@@ -181,12 +181,14 @@ TEST_F(UploadJobTest, RowFailsWithoutAUsableHost)
         rows.setChecked(id, false);
         const FakeRow row = rows.row(id);
         EXPECT_EQ(row.state, "Failed") << path;
-        EXPECT_EQ(row.reason, "No upload host") << path;
+        EXPECT_EQ(row.reason,
+                  *path ? "No upload host: Hosts/testhost_nosend.so lacks SendPart" : "No upload host")
+            << path;
         EXPECT_EQ(row.link, "");
         EXPECT_EQ(row.fileSize, "5 B");
     }
     EXPECT_TRUE(control.record().uploads.empty());
-    EXPECT_EQ(rows.statusTexts().back(), "size:5: No upload host");
+    EXPECT_EQ(rows.statusTexts().back(), "size:5: No upload host: Hosts/testhost_nosend.so lacks SendPart");
 }
 
 TEST_F(UploadJobTest, BadPicturesFailTheirRowAndTheRunGoesOn)

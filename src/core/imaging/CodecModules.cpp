@@ -2,6 +2,7 @@
 
 #include "imaging/detail/Codecs.h"
 #include "platform/DynamicLibrary.h"
+#include "platform/Text.h"
 
 #include <filesystem>
 #include <memory>
@@ -103,13 +104,9 @@ std::vector<uint8_t> encodeTarga(const Bitmap &bitmap)
 
 Bitmap decodeEpsPreview(const uint8_t *data, size_t size)
 {
-    auto le32 = [data](size_t at) {
-        return uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16 |
-               uint32_t(data[at + 3]) << 24;
-    };
     if (size < 30 || data[0] != 0xC5 || data[1] != 0xD0 || data[2] != 0xD3 || data[3] != 0xC6)
         throw ImagingError("EPS file without a binary header");
-    const uint32_t offset = le32(20), length = le32(24);
+    const uint32_t offset = readLittleEndian(data + 20, 4), length = readLittleEndian(data + 24, 4);
     if (length == 0)
         throw ImagingError("EPS file without a TIFF preview");
     if (offset > size || length > size - offset)

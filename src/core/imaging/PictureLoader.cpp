@@ -3,6 +3,7 @@
 #include "imaging/Resample.h"
 #include "imaging/detail/Codecs.h"
 #include "platform/MulDiv.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -60,13 +61,6 @@ const Registry &registry()
     return r;
 }
 
-std::string lowerAscii(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
-    return s;
-}
-
 // Picture files above this are refused before they are read into memory.
 constexpr uint64_t MaxFileBytes = uint64_t(1) << 30;
 
@@ -120,14 +114,6 @@ bool namedFor(const std::string &fileName, RegisteredReader reader)
     return !extension.empty() && lookUpExtension(extension, format) && format.reader == reader;
 }
 
-uint32_t littleEndian(const uint8_t *p, int bytes)
-{
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = v << 8 | p[i];
-    return v;
-}
-
 // The common plain BMP (40-byte header, 24 bits, uncompressed, all rows present) already holds
 // this program's row layout: its rows are copied as they are instead of passing through Qt's
 // reader and two conversions. Any other BMP goes to Qt.
@@ -145,10 +131,11 @@ std::optional<PlainBmp> plainBmp24(const uint8_t *h, size_t size, uint64_t fileS
 {
     if (size < PlainBmpHeader || h[0] != 'B' || h[1] != 'M')
         return std::nullopt;
-    const uint32_t offset = littleEndian(h + 10, 4);
-    const int64_t width = int32_t(littleEndian(h + 18, 4)), height = int32_t(littleEndian(h + 22, 4));
-    if (littleEndian(h + 14, 4) != 40 || littleEndian(h + 26, 2) != 1 || littleEndian(h + 28, 2) != 24 ||
-        littleEndian(h + 30, 4) != 0 || offset < PlainBmpHeader || width <= 0 || height == 0)
+    const uint32_t offset = readLittleEndian(h + 10, 4);
+    const int64_t width = int32_t(readLittleEndian(h + 18, 4)), height = int32_t(readLittleEndian(h + 22, 4));
+    if (readLittleEndian(h + 14, 4) != 40 || readLittleEndian(h + 26, 2) != 1 ||
+        readLittleEndian(h + 28, 2) != 24 || readLittleEndian(h + 30, 4) != 0 || offset < PlainBmpHeader ||
+        width <= 0 || height == 0)
         return std::nullopt;
     const int64_t rows = height < 0 ? -height : height;
     if (width * rows > MaxPicturePixels)
@@ -291,7 +278,7 @@ std::unique_ptr<Picture> loadPlainBmp(const std::string &fileName, std::string *
 
 bool lookUpExtension(const std::string &extension, RegisteredFormat &format)
 {
-    const auto it = registry().find(lowerAscii(extension));
+    const auto it = registry().find(asciiLower(extension));
     if (it == registry().end())
         return false;
     format = it->second;

@@ -1,4 +1,5 @@
 #include "platform/IniFile.h"
+#include "platform/Text.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -43,12 +44,7 @@ std::string_view trimmed(std::string_view s)
 // the program writes consists of.
 std::string folded(std::string_view s)
 {
-    std::string out(s);
-    for (char &c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
+    return asciiLower(s);
 }
 
 // The section name of a header line, or nothing when the line is no header. The last "]"

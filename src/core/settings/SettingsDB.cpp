@@ -1,6 +1,7 @@
 #include "settings/SettingsDB.h"
 
 #include "platform/AppPaths.h"
+#include "platform/Text.h"
 #include "settings/StringListCodec.h"
 
 namespace tovrel
@@ -14,13 +15,6 @@ std::string sectionOrDefault(const std::string &section)
     return section.empty() ? std::string("Settings") : section;
 }
 
-std::string inFolder(const std::string &folder, const std::string &fileName)
-{
-    if (folder.empty() || folder.back() == '/')
-        return folder + fileName;
-    return folder + '/' + fileName;
-}
-
 } // namespace
 
 TSettingsDB::~TSettingsDB() = default;
@@ -28,7 +22,7 @@ TSettingsDB::~TSettingsDB() = default;
 TSettingsDBIni::TSettingsDBIni(const std::string &fileName) : TSettingsDBIni(fileName, executableDir()) {}
 
 TSettingsDBIni::TSettingsDBIni(const std::string &fileName, const std::string &folder, bool readOnly)
-    : FIniFile(inFolder(folder, fileName)), readOnly_(readOnly)
+    : FIniFile(folder.empty() ? fileName : joinPath(folder, fileName)), readOnly_(readOnly)
 {
 }
 

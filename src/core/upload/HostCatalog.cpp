@@ -1,6 +1,7 @@
 #include "upload/HostCatalog.h"
 
 #include "platform/DynamicLibrary.h"
+#include "platform/Text.h"
 #include "tovrel_host.h"
 
 #include <QString>
@@ -40,28 +41,34 @@ bool matchesMask(std::string_view name, std::string_view mask)
     return m == mask.size();
 }
 
-std::string joinPath(const std::string &folder, const std::string &name)
+HostProbe probeHost(const std::string &folder, const std::string &fileName)
 {
-    // A bare name would make the loader search the library path instead of this folder.
-    if (folder.empty())
-        return "./" + name;
-    return folder.back() == '/' ? folder + name : folder + '/' + name;
-}
-
-// The display name of a version-1 plug-in, nullopt for anything else.
-std::optional<std::string> probeHost(const std::string &path)
-{
+    using Name = Result<std::string, HostLoadError>;
+    const std::string path = joinPath(folder, fileName);
+    auto refused = [&](HostLoadError::Step step, std::string detail) {
+        return HostProbe{fileName, Name::failure({step, path, std::move(detail)}), {}};
+    };
     DynamicLibrary library(path);
     if (!library.isLoaded())
-        return std::nullopt;
+        return refused(HostLoadError::Step::NotLoadable, library.errorText());
     auto version = library.function<TovrelDllVersionProc>("TovrelDllVersion");
     auto name = library.function<TovrelDllNameProc>("TovrelDllName");
-    if (!version || !name || version() != TOVREL_HOST_ABI_VERSION)
-        return std::nullopt;
+    if (!version)
+        return refused(HostLoadError::Step::MissingExport, "TovrelDllVersion");
+    if (!name)
+        return refused(HostLoadError::Step::MissingExport, "TovrelDllName");
+    if (const int32_t v = version(); v != TOVREL_HOST_ABI_VERSION)
+        return refused(HostLoadError::Step::WrongVersion, std::to_string(v));
     const char *text = name();
     if (!text)
-        return std::nullopt;
-    return std::string(text); // copied before the library goes away with `library`
+        return refused(HostLoadError::Step::MissingExport, "a name (TovrelDllName returned nothing)");
+    std::string missing;
+    for (const char *entry : {"ReasetDllSream", "SendPart", "UploadPicture"}) {
+        if (!library.symbol(entry))
+            missing += (missing.empty() ? "lacks " : ", ") + std::string(entry);
+    }
+    // Copied before the library goes away with `library`.
+    return HostProbe{fileName, Name(std::string(text)), std::move(missing)};
 }
 
 } // namespace
@@ -83,15 +90,23 @@ std::vector<std::string> FindFiles(const std::string &folder, const std::string 
     return names;
 }
 
+std::vector<HostProbe> ProbeHosts(const std::string &hostsFolder)
+{
+    std::vector<HostProbe> probes;
+    for (const std::string &file : FindFiles(hostsFolder, std::string("*") + DynamicLibrary::suffix()))
+        probes.push_back(probeHost(hostsFolder, file));
+    return probes;
+}
+
 std::optional<std::vector<HostEntry>> ScanHosts(const std::string &hostsFolder)
 {
     std::error_code ec;
     if (!fs::is_directory(hostsFolder, ec))
         return std::nullopt;
     std::vector<HostEntry> hosts;
-    for (const std::string &file : FindFiles(hostsFolder, std::string("*") + DynamicLibrary::suffix())) {
-        if (auto name = probeHost(joinPath(hostsFolder, file)))
-            hosts.push_back({std::move(*name), file});
+    for (HostProbe &probe : ProbeHosts(hostsFolder)) {
+        if (probe.displayName)
+            hosts.push_back({std::move(probe.displayName.value()), probe.fileName});
     }
     return hosts;
 }

@@ -22,6 +22,18 @@ struct HostEntry {
 // enumeration order, and the order decides which of two same-named hosts wins.
 std::vector<std::string> FindFiles(const std::string &folder, const std::string &mask);
 
+// What looking at one plug-in file found: its display name, or why it is not listed; and for
+// a listed one that cannot upload, which entry points it lacks.
+struct HostProbe {
+    std::string fileName;
+    Result<std::string, HostLoadError> displayName;
+    std::string uploadProblem;
+};
+
+// Every file of `hostsFolder` matched as ScanHosts matches them, in the same order, each
+// loaded and unloaded again.
+std::vector<HostProbe> ProbeHosts(const std::string &hostsFolder);
+
 // The usable plug-ins of `hostsFolder` (relative to the current folder), matched with
 // "*" + DynamicLibrary::suffix(): version 1 only, name copied, each library unloaded after
 // the probe. nullopt when the folder does not exist (the caller then keeps its list).

@@ -1,6 +1,7 @@
 #include "upload/HostLibrary.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace tovrel
@@ -11,11 +12,37 @@ HostLibrary::HostLibrary(DynamicLibrary library, std::string path)
 {
 }
 
+std::string HostLoadError::text() const
+{
+    switch (step) {
+    case Step::FileNotFound:
+        return path + ": no such file";
+    case Step::NotLoadable:
+        return path + ": not loadable: " + detail;
+    case Step::MissingExport:
+        return path + ": not a host plug-in: it lacks " + detail;
+    case Step::WrongVersion:
+        return path + ": interface version " + detail + ", this program speaks " +
+               std::to_string(TOVREL_HOST_ABI_VERSION);
+    }
+    return path;
+}
+
 std::shared_ptr<HostLibrary> HostLibrary::load(const std::string &path)
 {
+    auto host = open(path);
+    return host ? std::move(host.value()) : nullptr;
+}
+
+Result<std::shared_ptr<HostLibrary>, HostLoadError> HostLibrary::open(const std::string &path)
+{
+    using Failure = Result<std::shared_ptr<HostLibrary>, HostLoadError>;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return Failure::failure({HostLoadError::Step::FileNotFound, path, {}});
     DynamicLibrary library(path);
     if (!library.isLoaded())
-        return nullptr;
+        return Failure::failure({HostLoadError::Step::NotLoadable, path, library.errorText()});
     std::shared_ptr<HostLibrary> host(new HostLibrary(std::move(library), path));
     const DynamicLibrary &lib = host->library_;
     host->reasetDllSream_ = lib.function<ReasetDllSreamProc>("ReasetDllSream");
@@ -40,6 +67,18 @@ void HostLibrary::showSettingsWindow() const
 bool HostLibrary::canUpload() const
 {
     return reasetDllSream_ && sendPart_ && uploadPicture_;
+}
+
+std::string HostLibrary::uploadProblem() const
+{
+    std::string missing;
+    for (const auto &[present, name] : {std::pair{reasetDllSream_ != nullptr, "ReasetDllSream"},
+                                        std::pair{sendPart_ != nullptr, "SendPart"},
+                                        std::pair{uploadPicture_ != nullptr, "UploadPicture"}}) {
+        if (!present)
+            missing += (missing.empty() ? "lacks " : ", ") + std::string(name);
+    }
+    return missing;
 }
 
 void SendParts(const HostLibrary &host, std::span<const uint8_t> bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DynamicLibrary.h"
+#include "platform/Result.h"
 #include "tovrel_host.h"
 
 #include <cstdint>
@@ -11,13 +12,27 @@
 namespace tovrel
 {
 
+// Why a plug-in file could not be taken, by the step that failed.
+struct HostLoadError {
+    enum class Step { FileNotFound, NotLoadable, MissingExport, WrongVersion };
+    Step step = Step::NotLoadable;
+    std::string path;
+    std::string detail; // the loader's message, the missing export, the version found
+
+    // "<path>: <what failed>: <detail>", for a message or a command's report.
+    std::string text() const;
+};
+
 // One loaded host plug-in. Shared: the settings model holds the chosen one, each upload
 // run holds the one it started a picture with; the library is unloaded when the last
 // holder lets go, so choosing another host never pulls the code from under a running upload.
 class HostLibrary
 {
 public:
-    // nullptr when the file does not load. Calls TovrelDllForm once, on the calling thread.
+    // The plug-in at `path`, or why it could not be loaded. Calls TovrelDllForm once, on the
+    // calling thread.
+    static Result<std::shared_ptr<HostLibrary>, HostLoadError> open(const std::string &path);
+    // The same for callers that only need to know whether: nullptr on failure.
     static std::shared_ptr<HostLibrary> load(const std::string &path);
 
     HostLibrary(const HostLibrary &) = delete;
@@ -32,6 +47,8 @@ public:
 
     // UploadPicture, ReasetDllSream and SendPart are all present.
     bool canUpload() const;
+    // Empty when canUpload(); otherwise which of them the plug-in lacks ("lacks SendPart").
+    std::string uploadProblem() const;
 
     // The entry points, null when the library lacks them. Upload thread.
     ReasetDllSreamProc reasetDllSream() const { return reasetDllSream_; }

@@ -83,7 +83,10 @@ void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName)
 
     // Without the three upload entry points nothing is sent; the row must not read "Done".
     if (!options.host || !options.host->canUpload()) {
-        fail(id, fileName, NoUploadHostText);
+        fail(id, fileName,
+             options.host
+                 ? NoUploadHostText + ": " + options.host->path() + " " + options.host->uploadProblem()
+                 : NoUploadHostText);
         return;
     }
     const HostReply reply =
