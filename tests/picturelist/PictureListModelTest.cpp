@@ -42,7 +42,7 @@ TEST(TPictureViewDataTest, PercentageIsTruncatedAndZeroForEmptyRange)
                           {200, 399, 100}, {7, 6, 85},      {2000000000, 1999999999, 99}};
     for (const Case &c : cases) {
         TPictureViewData d;
-        d.setMaxValue(c.max);
+        ASSERT_TRUE(d.setMaxValue(c.max));
         d.setProgress(c.progress);
         EXPECT_EQ(d.percent(), c.percent) << "max " << c.max << " progress " << c.progress;
     }
@@ -55,9 +55,9 @@ TEST(TPictureViewDataTest, ProgressIsClampedAndMaximumBelowMinimumIsRefused)
     EXPECT_EQ(d.Progress, 0);
     d.addProgress(150);
     EXPECT_EQ(d.Progress, 100);
-    d.setMaxValue(40); // lowers the progress with it
+    ASSERT_TRUE(d.setMaxValue(40)); // lowers the progress with it
     EXPECT_EQ(d.Progress, 40);
-    EXPECT_THROW(d.setMaxValue(-1), std::invalid_argument);
+    EXPECT_FALSE(d.setMaxValue(-1));
     EXPECT_EQ(d.MaxValue, 40);
     EXPECT_EQ(d.Progress, 40);
     d.addProgress(int64_t(INT32_MAX) + 10); // no overflow past the maximum

@@ -2,6 +2,7 @@
 
 #include "imaging/detail/Codecs.h"
 #include "platform/DynamicLibrary.h"
+#include "platform/Result.h"
 #include "platform/Text.h"
 
 #include <filesystem>
@@ -18,7 +19,7 @@ namespace
 // A module lies beside the running executable (the program's folder); programs of the
 // build tree that run from elsewhere (tests, benchmarks) find it in the tree's bin folder.
 template <typename Table>
-const Table &loadTable(const char *fileName, const char *entryName, DynamicLibrary *&kept)
+Result<const Table *> loadTable(const char *fileName, const char *entryName, DynamicLibrary *&kept)
 {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -38,11 +39,12 @@ const Table &loadTable(const char *fileName, const char *entryName, DynamicLibra
         if (table && table->abi == CodecModuleAbi) {
             // Kept loaded for the life of the process: pictures may hold its pixels.
             kept = library.release();
-            return *table;
+            return table;
         }
         error = std::string(fileName) + " is of another build";
     }
-    throw ImagingError(error.empty() ? std::string(fileName) + " not found beside the program" : error);
+    return Result<const Table *>::failure(
+        error.empty() ? std::string(fileName) + " not found beside the program" : error);
 }
 
 template <typename Table> const Table &tableOnce(const char *fileName, const char *entryName)
@@ -53,11 +55,11 @@ template <typename Table> const Table &tableOnce(const char *fileName, const cha
     static DynamicLibrary *library = nullptr; // never unloaded, never destroyed
     static std::string error;
     std::call_once(once, [&] {
-        try {
-            table = &loadTable<Table>(fileName, entryName, library);
-        } catch (const ImagingError &e) {
-            error = e.what();
-        }
+        const auto loaded = loadTable<Table>(fileName, entryName, library);
+        if (loaded)
+            table = loaded.value();
+        else
+            error = loaded.error();
     });
     if (!table)
         throw ImagingError(error);

@@ -282,12 +282,6 @@ std::optional<std::string> PictureListModel::fileName(int32_t id) const
     return row ? std::optional(row->data.FileName) : std::nullopt;
 }
 
-std::optional<std::string> PictureListModel::comment(int32_t id) const
-{
-    const Row *row = rowById(id);
-    return row ? std::optional(row->data.Comment) : std::nullopt;
-}
-
 std::optional<std::string> PictureListModel::cell(int32_t id, int subItem) const
 {
     const Row *row = rowById(id);
@@ -331,11 +325,8 @@ bool PictureListModel::setProgressMax(int32_t id, int32_t v)
     const int r = rowOfId(id);
     if (r < 0)
         return false;
-    try {
-        rows_[size_t(r)].data.setMaxValue(v);
-    } catch (const std::invalid_argument &) {
+    if (!rows_[size_t(r)].data.setMaxValue(v))
         return false;
-    }
     rowChanged(r, ColProgress, ColProgress, {PercentRole});
     return true;
 }

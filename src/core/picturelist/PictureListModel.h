@@ -99,7 +99,6 @@ public:
     std::vector<int32_t> rowIds() const; // in list order
     bool isChecked(int32_t id) const;
     std::optional<std::string> fileName(int32_t id) const;
-    std::optional<std::string> comment(int32_t id) const;
     std::optional<std::string> cell(int32_t id, int subItem) const;
     std::optional<std::string> state(int32_t id) const { return cell(id, SubItemState); }
     std::optional<std::string> link(int32_t id) const { return cell(id, SubItemLink); }

@@ -26,13 +26,14 @@ void TPictureViewData::addProgress(int64_t d)
     setProgress(int64_t(Progress) + d);
 }
 
-void TPictureViewData::setMaxValue(int32_t v)
+bool TPictureViewData::setMaxValue(int32_t v)
 {
     if (v < MinValue)
-        throw std::invalid_argument("The maximum of a progress bar must not be below its minimum");
+        return false;
     MaxValue = v;
     if (Progress > v)
         Progress = v;
+    return true;
 }
 
 } // namespace tovrel

@@ -24,9 +24,9 @@ struct TPictureViewData {
     void setProgress(int64_t v);
     // Progress := clamp(Progress + d).
     void addProgress(int64_t d);
-    // Refused (std::invalid_argument, nothing changed) when v is below MinValue; otherwise
-    // MaxValue := v and Progress is lowered to v when it was above it.
-    void setMaxValue(int32_t v);
+    // Refused (false, nothing changed) when v is below MinValue; otherwise MaxValue := v and
+    // Progress is lowered to v when it was above it.
+    [[nodiscard]] bool setMaxValue(int32_t v);
 };
 
 } // namespace tovrel
