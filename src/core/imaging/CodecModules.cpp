@@ -1,6 +1,7 @@
 #include "imaging/CodecModules.h"
 
 #include "imaging/detail/Codecs.h"
+#include "platform/AppPaths.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Result.h"
 #include "platform/Text.h"
@@ -9,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <system_error>
+#include <vector>
 
 namespace tovrel::codecs
 {
@@ -16,16 +18,24 @@ namespace tovrel::codecs
 namespace
 {
 
-// A module lies beside the running executable (the program's folder); programs of the
-// build tree that run from elsewhere (tests, benchmarks) find it in the tree's bin folder.
+// The folders a module is taken from: the program's module folder; and for programs of the
+// build tree that run from elsewhere in it (tests, benchmarks), the tree's bin folder. An
+// installed program never looks at a path of the machine it was built on.
+std::vector<std::filesystem::path> moduleFolders()
+{
+    std::vector<std::filesystem::path> dirs{programFolders().moduleDir};
+    const std::string tree = TOVREL_BUILD_TREE "/";
+    if (executableDir().rfind(tree, 0) == 0)
+        dirs.emplace_back(TOVREL_CODEC_MODULE_DIR);
+    return dirs;
+}
+
 template <typename Table>
 Result<const Table *> loadTable(const char *fileName, const char *entryName, DynamicLibrary *&kept)
 {
     std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     std::string error;
-    for (const std::filesystem::path &dir :
-         {exe.parent_path(), std::filesystem::path(TOVREL_CODEC_MODULE_DIR)}) {
+    for (const std::filesystem::path &dir : moduleFolders()) {
         if (dir.empty() || !std::filesystem::exists(dir / fileName, ec))
             continue;
         auto library = std::make_unique<DynamicLibrary>((dir / fileName).string());
