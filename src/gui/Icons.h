@@ -6,7 +6,7 @@
 namespace tovrel
 {
 
-// The tool bar's images, drawn by the program so they look the same on every desktop.
+// The tool bar's images: our own, not the desktop theme's, so they look the same everywhere.
 enum ToolBarImage {
     LoadListImage,    // 0
     SaveListImage,    // 1
@@ -22,13 +22,18 @@ enum ToolBarImage {
     ToolBarImageCount
 };
 
-// A 24 x 24 icon with normal, hot (QIcon::Active) and disabled pixmaps.
+// A 24 x 24 icon with normal, hot (QIcon::Active) and disabled images; null out of range.
 QIcon toolBarIcon(int image);
 
-// The list rows' 16 x 16 images: 0 blank, 1 a page with a pencil (the current row).
-QPixmap rowImage(int image);
+// The list rows' 16 x 16 image: a page with a pencil for the current row, blank for the others.
+QIcon rowIcon(bool current);
 
-// The program's picture (about box, window icon).
+// The program's picture: the windows' icon, and stretched to a size for the about box.
+QIcon programIcon();
 QPixmap programPicture(int width, int height);
+
+// The settings dialog's help buttons: a closed book with a question mark on its cover (the
+// style's help icon is missing on desktops without an icon theme).
+QIcon helpBookIcon();
 
 } // namespace tovrel

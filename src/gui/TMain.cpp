@@ -43,7 +43,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral(TOVREL_WINDOW_TITLE));
-    setWindowIcon(QIcon(programPicture(48, 48)));
+    setWindowIcon(programIcon());
 
     ChoosePictures = [this] {
         QFileDialog dialog(this, QStringLiteral("Add Picture(s)"));

@@ -70,8 +70,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        static const QIcon blank(rowImage(0));
-        static const QIcon pencil(rowImage(1));
+        static const QIcon blank = rowIcon(false);
+        static const QIcon pencil = rowIcon(true);
         option->icon = index.data(PictureListModel::CurrentRole).toBool() ? pencil : blank;
         option->decorationSize = QSize(16, 16);
         option->features |= QStyleOptionViewItem::HasDecoration;

@@ -1,4 +1,5 @@
 #include "gui/TSettingsForm.h"
+#include "gui/Icons.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -257,35 +257,6 @@ static QFrame *newPage(QWidget *owner, const char *name, QVBoxLayout *&layout)
     layout = new QVBoxLayout(page);
     return page;
 }
-
-namespace
-{
-
-// The help buttons' picture: a closed blue book with a question mark on its cover. Drawn
-// here because the style's help icon is missing on desktops without an icon theme.
-QIcon helpBookIcon()
-{
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xf2, 0xf2, 0xf2));
-    p.drawRect(5, 15, 13, 3); // the pages under the cover
-    p.setBrush(QColor(0x2b, 0x5c, 0xa8));
-    p.drawRoundedRect(QRectF(3, 1, 14, 15), 2, 2);
-    p.setBrush(QColor(0x1b, 0x3d, 0x72));
-    p.drawRect(3, 1, 3, 15); // the spine
-    p.setPen(Qt::white);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(12);
-    p.setFont(font);
-    p.drawText(QRect(6, 1, 11, 15), Qt::AlignCenter, u"?"_s);
-    return QIcon(pixmap);
-}
-
-} // namespace
 
 QToolButton *TSettingsForm::addHelpButton(QWidget *page, const char *name, int tag)
 {
