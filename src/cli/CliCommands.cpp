@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "CliCustomUploader.h"
 #include "CliProgress.h"
 #include "CliUploadRows.h"
 #include "LinkFormatter.h"
@@ -326,6 +327,8 @@ int RunCommand(const Arguments &arguments, std::ostream &out, std::ostream &erro
             return runLinks(arguments, out);
         case Command::Hosts:
             return runHosts(arguments, out, errors);
+        case Command::CustomUploader:
+            return RunCustomUploader(arguments, openSettings(arguments)->hostsFolder(), out, errors);
         case Command::None:
             break;
         }
