@@ -76,6 +76,12 @@ std::string oneLine(std::string s)
 
 void anchor() {}
 
+const char *folderFromEnvironment()
+{
+    const char *dir = std::getenv("TOVREL_CUSTOMUPLOADER_DIR");
+    return dir && *dir ? dir : nullptr;
+}
+
 } // namespace
 
 std::string configFileNameFor(const std::string &name)
@@ -107,17 +113,6 @@ std::string replaceNotice(const ImportCandidate &candidate)
 }
 
 ConfigStore::ConfigStore(std::string folder) : folder_(std::move(folder)), secrets_(folder_) {}
-
-namespace
-{
-
-const char *folderFromEnvironment()
-{
-    const char *dir = std::getenv("TOVREL_CUSTOMUPLOADER_DIR");
-    return dir && *dir ? dir : nullptr;
-}
-
-} // namespace
 
 std::string ConfigStore::folderInHosts(const std::string &hostsFolder)
 {

@@ -218,7 +218,6 @@ public:
           stop_(stop)
     {
         context_.fileName = fileName;
-        context_.regexList = &config.regexList;
         context_.pick = [](std::size_t count) {
             thread_local std::mt19937 engine{std::random_device{}()};
             return std::uniform_int_distribution<std::size_t>(0, count - 1)(engine);

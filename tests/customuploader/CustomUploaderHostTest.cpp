@@ -696,4 +696,47 @@ TEST_F(CustomUploaderHost, TheCommandLineUploadsThroughTheShippedPlugIn)
     EXPECT_EQ(file.value(QStringLiteral("filename")).toString(), QStringLiteral("rgb-3c-8b.tiff"));
 }
 
+// Without a window: imported by the command line into "Hosts/customuploader" of the current
+// folder, where the plug-in loaded from "Hosts" finds it.
+TEST_F(CustomUploaderHost, WhatTheCommandLineImportsThePlugInUploadsWith)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("Hosts")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(TOVREL_CUSTOMUPLOADER_PLUGIN),
+                            work.filePath(QStringLiteral("Hosts/customuploader.so"))));
+    std::ofstream(work.filePath(QStringLiteral("imgbb.sxcu")).toStdString()) << replaceAll(
+        replaceAll(R"x({"Version":"13.0.0","Name":"ImgBB-like","RequestURL":"%BASE%/imgbb/1/upload",
+            "Parameters":{"key":"%KEY%"},"Body":"MultipartFormData","FileFormName":"image",
+            "URL":"$json:data.url$"})x",
+                   "%BASE%", server->base()),
+        "%KEY%", kKey);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("TOVREL_CUSTOMUPLOADER_DIR"));
+    const auto run = [&](const QStringList &arguments) {
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        cli.setWorkingDirectory(work.path());
+        cli.start(QStringLiteral(TOVREL_CLI), arguments);
+        EXPECT_TRUE(cli.waitForFinished(30000));
+        EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        return cli.readAllStandardOutput().toStdString();
+    };
+
+    EXPECT_EQ(
+        run({QStringLiteral("custom-uploader"), QStringLiteral("import"), QStringLiteral("imgbb.sxcu")}),
+        "ImgBB-like.sxcu\n");
+    const std::string links = run({QStringLiteral("upload"), QStringLiteral("--settings"),
+                                   work.filePath(QStringLiteral("none.ini")), QStringLiteral("--link-format"),
+                                   QStringLiteral("None"), QString::fromStdString(kTiffPath)});
+    EXPECT_EQ(links,
+              "https://i.ibb.test/" + sha256(readFile(kTiffPath)).substr(0, 8) + "/rgb-3c-8b.tiff\r\n");
+    EXPECT_EQ(lastRequest()
+                  .value(QStringLiteral("query"))
+                  .toObject()
+                  .value(QStringLiteral("key"))
+                  .toString()
+                  .toStdString(),
+              kKey);
+}
+
 } // namespace
