@@ -15,20 +15,6 @@
 namespace customuploader
 {
 
-std::vector<std::string> secretFieldsOf(const SxcuConfig &config)
-{
-    std::vector<std::string> fields = config.secretFields;
-    const std::pair<const char *, const NameValueList *> sections[] = {
-        {"Headers", &config.headers}, {"Parameters", &config.parameters}, {"Arguments", &config.arguments}};
-    for (const auto &[section, list] : sections)
-        for (const auto &[name, value] : *list) {
-            const std::string field = std::string(section) + "/" + name;
-            if (isSecretFieldName(name) && std::find(fields.begin(), fields.end(), field) == fields.end())
-                fields.push_back(field);
-        }
-    return fields;
-}
-
 ConfigEditDialog::ConfigEditDialog(ConfigStore &store, const StoredConfig &stored, QWidget *parent)
     : QDialog(parent), store_(store), fileName_(stored.fileName)
 {

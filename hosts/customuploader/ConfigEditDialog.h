@@ -37,7 +37,4 @@ private:
     std::vector<SecretRow> secrets_;
 };
 
-// Fields of a configuration that hold or should hold secrets, as "Section/Name".
-std::vector<std::string> secretFieldsOf(const SxcuConfig &config);
-
 } // namespace customuploader

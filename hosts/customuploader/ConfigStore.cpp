@@ -1,12 +1,13 @@
 #include "ConfigStore.h"
 
+#include "PrivateFile.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -47,16 +48,11 @@ bool readWhole(const QString &path, QByteArray &out, std::string &error)
     return true;
 }
 
-// Configurations are written to a temporary file and renamed over the old one, so an
-// interrupted save never leaves a half-written description behind.
+// A token can sit in an address or in a field whose name does not look secret: every file
+// of the folder is the user's alone.
 bool writeWhole(const QString &path, const QByteArray &bytes, std::string &error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return writePrivateFile(path.toStdString(), bytes.toStdString(), error);
 }
 
 NameValueList *section(SxcuConfig &config, const std::string &name)
@@ -80,6 +76,12 @@ std::string oneLine(std::string s)
 
 void anchor() {}
 
+const char *folderFromEnvironment()
+{
+    const char *dir = std::getenv("TOVREL_CUSTOMUPLOADER_DIR");
+    return dir && *dir ? dir : nullptr;
+}
+
 } // namespace
 
 std::string configFileNameFor(const std::string &name)
@@ -100,11 +102,28 @@ std::string configFileNameFor(const std::string &name)
     return out + ".sxcu";
 }
 
+std::string replaceNotice(const ImportCandidate &candidate)
+{
+    if (!candidate.replaces)
+        return {};
+    const SxcuConfig &old = candidate.replaces->config;
+    return "\"" + old.name + "\" (" + candidate.fileName + ") is already set up and sends to " +
+           requestTarget(old) + "; the imported \"" + candidate.config.name + "\" sends to " +
+           requestTarget(candidate.config);
+}
+
 ConfigStore::ConfigStore(std::string folder) : folder_(std::move(folder)), secrets_(folder_) {}
+
+std::string ConfigStore::folderInHosts(const std::string &hostsFolder)
+{
+    if (const char *dir = folderFromEnvironment())
+        return dir;
+    return QDir(toQ(hostsFolder)).filePath(QStringLiteral("customuploader")).toStdString();
+}
 
 std::string ConfigStore::defaultFolder()
 {
-    if (const char *dir = std::getenv("TOVREL_CUSTOMUPLOADER_DIR"); dir && *dir)
+    if (const char *dir = folderFromEnvironment())
         return dir;
     Dl_info info{};
     if (dladdr(reinterpret_cast<void *>(&anchor), &info) && info.dli_fname) {
@@ -116,10 +135,7 @@ std::string ConfigStore::defaultFolder()
 
 bool ConfigStore::ensureFolder(std::string &error) const
 {
-    if (QDir().mkpath(toQ(folder_)))
-        return true;
-    error = "cannot create the folder " + folder_;
-    return false;
+    return ensurePrivateFolder(folder_, error);
 }
 
 std::vector<StoredConfig> ConfigStore::list(std::vector<std::string> *problems) const
@@ -143,7 +159,8 @@ std::optional<StoredConfig> ConfigStore::load(const std::string &fileName, std::
     QByteArray bytes;
     if (fileName.empty() || fileName.find('/') != std::string::npos) {
         why = "no such configuration";
-    } else if (readWhole(QDir(toQ(folder_)).filePath(toQ(fileName)), bytes, why)) {
+    } else if (const QString path = QDir(toQ(folder_)).filePath(toQ(fileName)); readWhole(path, bytes, why)) {
+        closeToOthers(path.toStdString());
         SxcuParseResult parsed = parseSxcu(bytes.toStdString());
         if (parsed.ok)
             return StoredConfig{fileName, std::move(parsed.config)};
@@ -172,21 +189,40 @@ bool ConfigStore::moveSecretsOut(SxcuConfig &config, const std::string &fileName
     return true;
 }
 
-ImportResult ConfigStore::importText(const std::string &jsonText)
+ImportCheck ConfigStore::checkImportText(const std::string &jsonText) const
 {
-    ImportResult result;
+    ImportCheck check;
     SxcuParseResult parsed = parseSxcu(jsonText);
     if (!parsed.ok) {
-        result.error = parsed.error;
-        return result;
+        check.error = parsed.error;
+        return check;
     }
     // Secrets of an imported file are new: forget any reference the file may carry.
     parsed.config.secretFields.clear();
-    result.fileName = configFileNameFor(parsed.config.name);
+    check.candidate.fileName = configFileNameFor(parsed.config.name);
+    check.candidate.config = std::move(parsed.config);
+    check.candidate.replaces = load(check.candidate.fileName);
+    check.ok = true;
+    return check;
+}
+
+ImportCheck ConfigStore::checkImportFile(const std::string &path) const
+{
+    QByteArray bytes;
+    ImportCheck check;
+    if (!readWhole(toQ(path), bytes, check.error))
+        return check;
+    return checkImportText(bytes.toStdString());
+}
+
+ImportResult ConfigStore::commitImport(ImportCandidate candidate)
+{
+    ImportResult result;
+    result.fileName = candidate.fileName;
     if (!ensureFolder(result.error))
         return result;
     secrets_.removeAll(result.fileName);
-    if (!save(result.fileName, std::move(parsed.config), result.error))
+    if (!save(result.fileName, std::move(candidate.config), result.error))
         return result;
     const std::string current = activeFileName();
     if ((current.empty() || !load(current)) && !setActive(result.fileName, result.error))
@@ -195,13 +231,12 @@ ImportResult ConfigStore::importText(const std::string &jsonText)
     return result;
 }
 
-ImportResult ConfigStore::importFile(const std::string &path)
+ImportResult ConfigStore::importText(const std::string &jsonText)
 {
-    ImportResult result;
-    QByteArray bytes;
-    if (!readWhole(toQ(path), bytes, result.error))
-        return result;
-    return importText(bytes.toStdString());
+    ImportCheck check = checkImportText(jsonText);
+    if (!check.ok)
+        return {false, {}, check.error};
+    return commitImport(std::move(check.candidate));
 }
 
 bool ConfigStore::save(const std::string &fileName, SxcuConfig config, std::string &error)
@@ -280,11 +315,14 @@ NetworkSettings ConfigStore::networkSettings() const
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     auto read = [&](const char *key, long &target, long low, long high) {
         const QJsonValue v = root.value(QString::fromLatin1(key));
+        // Clamped while still a double: 1e300 has no long to become.
         if (v.isDouble())
-            target = std::clamp(static_cast<long>(v.toDouble()), low, high);
+            target = static_cast<long>(
+                std::clamp(v.toDouble(), static_cast<double>(low), static_cast<double>(high)));
     };
     read("ConnectTimeoutSeconds", settings.connectTimeoutSeconds, 1, 600);
     read("StallTimeoutSeconds", settings.stallTimeoutSeconds, 1, 3600);
+    read("UploadTimeoutSeconds", settings.uploadTimeoutSeconds, 1, 86400);
     read("MaxRedirects", settings.maxRedirects, 0, 50);
     return settings;
 }

@@ -17,7 +17,8 @@ struct StoredConfig {
 
 struct NetworkSettings {
     long connectTimeoutSeconds = 20;
-    long stallTimeoutSeconds = 60; // no byte moving for this long ends the upload
+    long stallTimeoutSeconds = 60;   // no byte moving for this long ends the upload
+    long uploadTimeoutSeconds = 600; // an upload, redirects included, ends after this long
     long maxRedirects = 10;
 };
 
@@ -36,6 +37,21 @@ struct ImportResult {
     std::string error;
 };
 
+// A description that passed the checks and may be stored; nothing is written yet.
+struct ImportCandidate {
+    SxcuConfig config; // secrets still in it
+    std::string fileName;
+    // The stored description the import would replace (same file name); storing it over
+    // that one is for the user to decide.
+    std::optional<StoredConfig> replaces;
+};
+
+struct ImportCheck {
+    bool ok = false;
+    ImportCandidate candidate;
+    std::string error; // why the file was refused
+};
+
 // The plug-in's folder of configurations ("Hosts/customuploader/" beside the plug-in):
 // the imported .sxcu files, "settings.json" (the active one, network limits),
 // "history.tsv" (one line per upload) and, without a keyring, "secrets.json".
@@ -46,6 +62,9 @@ public:
 
     // TOVREL_CUSTOMUPLOADER_DIR when set, else the folder named after the plug-in beside it.
     static std::string defaultFolder();
+    // The folder the plug-in in `hostsFolder` uses, for programs that are not the plug-in:
+    // TOVREL_CUSTOMUPLOADER_DIR when set, else "customuploader" in that folder.
+    static std::string folderInHosts(const std::string &hostsFolder);
 
     const std::string &folder() const { return folder_; }
     SecretStore &secrets() { return secrets_; }
@@ -55,10 +74,15 @@ public:
     std::vector<StoredConfig> list(std::vector<std::string> *problems = nullptr) const;
     std::optional<StoredConfig> load(const std::string &fileName, std::string *error = nullptr) const;
 
-    // Checks the text, moves its secrets out, stores it under a name made from its Name
-    // (replacing one of the same name) and makes it active when none is.
+    // Importing is two steps, so the window and the command line can ask before a
+    // description replaces another: check the file, then commit what passed.
+    ImportCheck checkImportText(const std::string &jsonText) const;
+    ImportCheck checkImportFile(const std::string &path) const;
+    // Moves the candidate's secrets out, stores it (over any description of its file name)
+    // and makes it active when none is.
+    ImportResult commitImport(ImportCandidate candidate);
+    // Both steps at once: a description of the same name is replaced.
     ImportResult importText(const std::string &jsonText);
-    ImportResult importFile(const std::string &path);
     // Stores an edited configuration; fields still holding a secret value are moved out.
     bool save(const std::string &fileName, SxcuConfig config, std::string &error);
     bool remove(const std::string &fileName, std::string &error);
@@ -87,5 +111,9 @@ private:
 
 // A file name made from a configuration name: letters, digits, '-', '_' and '.', ".sxcu" added.
 std::string configFileNameFor(const std::string &name);
+
+// What the user is told when an import would replace a stored description: both names and
+// where each sends pictures.
+std::string replaceNotice(const ImportCandidate &candidate);
 
 } // namespace customuploader

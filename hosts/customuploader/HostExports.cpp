@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QThread>
 
+#include <atomic>
 #include <ctime>
 #include <mutex>
 #include <new>
@@ -22,6 +23,21 @@ namespace
 std::string pictureBytes;
 // The text *link points to: it must outlive UploadPicture until the next call.
 std::string linkText;
+
+// The first edition of the interface has no call to stop an upload. When the program's
+// event loop ends (its window closed) it waits a few seconds for the upload thread and
+// then leaves without it; ending the transfer at once lets the picture's row end cleanly.
+std::atomic<bool> programClosing{false};
+
+void watchForProgramClose()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Connected from the upload thread; the signal comes on the program's main thread.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [] { programClosing = true; });
+    });
+}
 
 std::string baseName(const char *path)
 {
@@ -154,8 +170,9 @@ void upload(const char *fileName, const char **link, TovrelCallback setMax, Tovr
     };
 
     const std::string name = baseName(fileName);
-    const UploadResult result =
-        uploadFile(active->config, name, pictureBytes, store.networkSettings(), progress);
+    watchForProgramClose();
+    const UploadResult result = uploadFile(active->config, name, pictureBytes, store.networkSettings(),
+                                           progress, [] { return programClosing.load(); });
     if (!result.ok) {
         fail(result.reason, link, outcome);
         return;

@@ -1,5 +1,7 @@
 #include "SecretStore.h"
 
+#include "PrivateFile.h"
+
 // GLib names struct members "signals", which Qt defines as a macro: GLib comes first.
 #ifdef TOVREL_HAVE_LIBSECRET
 #include <libsecret/secret.h>
@@ -12,16 +14,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace customuploader
 {
@@ -83,49 +80,15 @@ QJsonObject readFile(const std::string &path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {};
-    // An older or hand-made file may be readable by others; close that gap first.
-    struct stat st {
-    };
-    if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 077) != 0)
-        ::chmod(path.c_str(), 0600);
+    closeToOthers(path);
     std::ostringstream text;
     text << in.rdbuf();
     return QJsonDocument::fromJson(QByteArray::fromStdString(text.str())).object();
 }
 
-// Written to a private temporary file and renamed over the old one, so the secrets are
-// never readable by others, not even for a moment, and a crash leaves the old file whole.
 bool writeFile(const std::string &path, const QJsonObject &root, std::string &error)
 {
-    const std::string temporary = path + ".tmp";
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    const char *data = bytes.constData();
-    std::size_t left = static_cast<std::size_t>(bytes.size());
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = "cannot write " + path + ": " + std::strerror(errno);
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return writePrivateFile(path, QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString(), error);
 }
 
 } // namespace
@@ -139,6 +102,46 @@ bool isSecretFieldName(const std::string &name)
                                          "passwd", "pass", "cookie", "session"};
     return std::any_of(std::begin(pieces), std::end(pieces),
                        [&](const char *p) { return n.find(p) != std::string::npos; });
+}
+
+std::vector<std::string> secretFieldsOf(const SxcuConfig &config)
+{
+    std::vector<std::string> fields = config.secretFields;
+    const std::pair<const char *, const NameValueList *> sections[] = {
+        {"Headers", &config.headers}, {"Parameters", &config.parameters}, {"Arguments", &config.arguments}};
+    for (const auto &[section, list] : sections)
+        for (const auto &[name, value] : *list) {
+            const std::string field = std::string(section) + "/" + name;
+            if (isSecretFieldName(name) && std::find(fields.begin(), fields.end(), field) == fields.end())
+                fields.push_back(field);
+        }
+    return fields;
+}
+
+std::string maskSecrets(std::string text, const SxcuConfig &config)
+{
+    static const std::string mask = "****";
+    const auto hide = [&text](const std::string &secret) {
+        if (secret.size() < 3)
+            return;
+        // The search goes on after the mask, never inside it: a secret of stars would
+        // otherwise be found again in its own replacement for ever.
+        for (std::size_t at = text.find(secret); at != std::string::npos;
+             at = text.find(secret, at + mask.size()))
+            text.replace(at, secret.size(), mask);
+    };
+    const std::vector<std::string> fields = secretFieldsOf(config);
+    const std::pair<const char *, const NameValueList *> sections[] = {
+        {"Headers", &config.headers}, {"Parameters", &config.parameters}, {"Arguments", &config.arguments}};
+    for (const auto &[section, list] : sections)
+        for (const auto &[name, value] : *list) {
+            if (std::find(fields.begin(), fields.end(), std::string(section) + "/" + name) == fields.end())
+                continue;
+            hide(value);
+            if (const auto space = value.rfind(' '); space != std::string::npos)
+                hide(value.substr(space + 1));
+        }
+    return text;
 }
 
 SecretStore::SecretStore(std::string folder) : folder_(std::move(folder)) {}

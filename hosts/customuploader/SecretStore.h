@@ -1,7 +1,10 @@
 #pragma once
 
+#include "SxcuConfig.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace customuploader
 {
@@ -35,5 +38,13 @@ private:
 
 // True for field names that carry credentials: Authorization, X-API-Key, key, token, password...
 bool isSecretFieldName(const std::string &name);
+
+// Fields of a configuration that hold or should hold secrets, as "Section/Name": those it
+// lists as kept outside the file and those whose names speak of credentials.
+std::vector<std::string> secretFieldsOf(const SxcuConfig &config);
+
+// The text with every secret value of the configuration (and the last word of one, the
+// token of "Bearer abc") replaced by "****", so a host that echoes a key never shows it.
+std::string maskSecrets(std::string text, const SxcuConfig &config);
 
 } // namespace customuploader

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include <ctime>
+#include <new>
+#include <system_error>
 
 namespace customuploader
 {
@@ -94,6 +96,9 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
         if (!paths.isEmpty())
             importFiles(paths);
     });
+    confirmReplace_ = [this](const QString &question) {
+        return QMessageBox::question(this, tr("Replace"), question) == QMessageBox::Yes;
+    };
     connect(activeButton_, &QPushButton::clicked, this, &SettingsWindow::makeActive);
     connect(editButton_, &QPushButton::clicked, this, &SettingsWindow::editSelected);
     connect(testButton_, &QPushButton::clicked, this, &SettingsWindow::testSelected);
@@ -108,6 +113,7 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
 SettingsWindow::~SettingsWindow()
 {
     // The test thread uses this plug-in's code, which may be unloaded once the window is gone.
+    stopTest_ = true;
     if (testThread_.joinable())
         testThread_.join();
 }
@@ -166,22 +172,31 @@ void SettingsWindow::showStatus(const QString &text)
 
 void SettingsWindow::importFiles(const QStringList &paths)
 {
-    QStringList done, refused;
+    QStringList done, kept, refused;
     for (const QString &path : paths) {
-        const ImportResult r = store_.importFile(path.toStdString());
+        ImportCheck check = store_.checkImportFile(path.toStdString());
+        if (check.ok && check.candidate.replaces &&
+            !confirmReplace_(QString::fromStdString(replaceNotice(check.candidate)) +
+                             tr(".\n\nReplace it?"))) {
+            kept << QString::fromStdString(check.candidate.fileName);
+            continue;
+        }
+        const ImportResult r =
+            check.ok ? store_.commitImport(std::move(check.candidate)) : ImportResult{false, {}, check.error};
         if (r.ok)
             done << QString::fromStdString(r.fileName);
         else
             refused << tr("%1: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(r.error));
     }
     refresh();
-    QString text;
+    QStringList lines;
     if (!done.isEmpty())
-        text = tr("Imported: %1").arg(done.join(QStringLiteral(", ")));
+        lines << tr("Imported: %1").arg(done.join(QStringLiteral(", ")));
+    if (!kept.isEmpty())
+        lines << tr("Kept as they were: %1").arg(kept.join(QStringLiteral(", ")));
     if (!refused.isEmpty())
-        text +=
-            (text.isEmpty() ? QString() : QStringLiteral("\n")) + tr("Refused:\n%1").arg(refused.join(u'\n'));
-    showStatus(text);
+        lines << tr("Refused:\n%1").arg(refused.join(u'\n'));
+    showStatus(lines.join(u'\n'));
 }
 
 void SettingsWindow::makeActive()
@@ -222,31 +237,50 @@ void SettingsWindow::testSelected()
     testRunning_ = true;
     updateButtons();
     showStatus(tr("Sending a small test picture to %1...").arg(QString::fromStdString(stored->config.name)));
-    testThread_ = std::thread([this, config = stored->config, network = store_.networkSettings()] {
-        const UploadResult result = uploadFile(config, "test.png", testPicture(), network);
-        if (result.ok) {
-            std::string ignored;
-            const std::time_t now = std::time(nullptr);
-            char when[32];
-            std::tm tm{};
-            gmtime_r(&now, &tm);
-            std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &tm);
-            store_.appendHistory(
-                {when, "test.png", result.link, result.thumbnail, result.deletion, config.name}, ignored);
-        }
-        const QString text = result.ok
-                                 ? tr("Test upload worked: %1").arg(QString::fromStdString(result.link))
-                                 : tr("Test upload failed: %1").arg(QString::fromStdString(result.reason));
-        // The destructor joins this thread, so the window outlives it; the call is queued to its thread.
-        QMetaObject::invokeMethod(
-            this,
-            [this, text] {
-                testRunning_ = false;
-                showStatus(text);
-                updateButtons();
-            },
-            Qt::QueuedConnection);
-    });
+    try {
+        testThread_ = std::thread([this, config = stored->config, network = store_.networkSettings()] {
+            const QString text = runTest(config, network);
+            // The destructor joins this thread, so the window outlives it; the call is queued to its thread.
+            QMetaObject::invokeMethod(
+                this,
+                [this, text] {
+                    testRunning_ = false;
+                    showStatus(text);
+                    updateButtons();
+                },
+                Qt::QueuedConnection);
+        });
+    } catch (const std::system_error &error) {
+        testRunning_ = false;
+        showStatus(tr("Test not started: %1").arg(QString::fromLocal8Bit(error.what())));
+        updateButtons();
+    }
+}
+
+QString SettingsWindow::runTest(const SxcuConfig &config, const NetworkSettings &network)
+{
+    // Runs on its own thread: nothing may escape it, or the whole program would end.
+    try {
+        const UploadResult result =
+            uploadFile(config, "test.png", testPicture(), network, {}, [this] { return stopTest_.load(); });
+        if (!result.ok)
+            return tr("Test upload failed: %1").arg(QString::fromStdString(result.reason));
+        std::string ignored;
+        const std::time_t now = std::time(nullptr);
+        char when[32];
+        std::tm tm{};
+        gmtime_r(&now, &tm);
+        std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &tm);
+        store_.appendHistory({when, "test.png", result.link, result.thumbnail, result.deletion, config.name},
+                             ignored);
+        return tr("Test upload worked: %1").arg(QString::fromStdString(result.link));
+    } catch (const std::bad_alloc &) {
+        return tr("Test upload failed: not enough memory");
+    } catch (const std::exception &error) {
+        return tr("Test upload failed: internal error (%1)").arg(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        return tr("Test upload failed: internal error");
+    }
 }
 
 void SettingsWindow::removeSelected()

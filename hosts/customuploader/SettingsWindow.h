@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -24,7 +25,12 @@ public:
     explicit SettingsWindow(const std::string &folder, QWidget *parent = nullptr);
     ~SettingsWindow() override;
 
-    // Imports the files and reports what was refused; used by the Import button.
+    // Asked with the question's text before an import replaces a stored description of the
+    // same name; true replaces it. By default a message box asks the user.
+    using ReplaceConfirmation = std::function<bool(const QString &question)>;
+    void setReplaceConfirmation(ReplaceConfirmation confirm) { confirmReplace_ = std::move(confirm); }
+
+    // Imports the files and reports what was refused or kept; used by the Import button.
     void importFiles(const QStringList &paths);
     void refresh();
 
@@ -33,6 +39,7 @@ private:
     void makeActive();
     void editSelected();
     void testSelected();
+    QString runTest(const SxcuConfig &config, const NetworkSettings &network);
     void removeSelected();
     void updateButtons();
     void showStatus(const QString &text);
@@ -45,8 +52,10 @@ private:
     QPushButton *editButton_ = nullptr;
     QPushButton *testButton_ = nullptr;
     QPushButton *removeButton_ = nullptr;
+    ReplaceConfirmation confirmReplace_;
     std::thread testThread_;
     std::atomic<bool> testRunning_{false};
+    std::atomic<bool> stopTest_{false}; // the window closes: a running test ends at once
 };
 
 // Shows the window modally for the configurations in `folder`.

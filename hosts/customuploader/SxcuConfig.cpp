@@ -1,8 +1,11 @@
 #include "SxcuConfig.h"
 
+#include "UrlSyntax.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +33,7 @@ QString toQ(const std::string &s)
 }
 
 // Values in the wild are sometimes numbers or booleans ("expiry": 3600); keep their text.
-bool scalarText(const QJsonValue &v, std::string &out)
+bool scalarText(const QJsonValue &v, const std::string &what, std::string &out, std::string &error)
 {
     switch (v.type()) {
     case QJsonValue::String:
@@ -38,19 +42,19 @@ bool scalarText(const QJsonValue &v, std::string &out)
     case QJsonValue::Bool:
         out = v.toBool() ? "true" : "false";
         return true;
-    case QJsonValue::Double: {
-        const double d = v.toDouble();
-        if (d == static_cast<double>(static_cast<long long>(d)))
-            out = std::to_string(static_cast<long long>(d));
-        else
-            out = toStd(QString::number(d, 'g', 17));
-        return true;
-    }
+    case QJsonValue::Double:
+        if (const auto text = jsonNumberText(v.toDouble())) {
+            out = *text;
+            return true;
+        }
+        error = what + " is a number out of range";
+        return false;
     case QJsonValue::Null:
     case QJsonValue::Undefined:
         out.clear();
         return true;
     default:
+        error = what + " must be text";
         return false;
     }
 }
@@ -67,10 +71,9 @@ bool readPairs(const QJsonObject &root, const QString &key, NameValueList &out, 
     const QJsonObject obj = v.toObject();
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         std::string value;
-        if (!scalarText(it.value(), value)) {
-            error = "the value of " + toStd(key) + " \"" + toStd(it.key()) + "\" must be text";
+        if (!scalarText(it.value(), "the value of " + toStd(key) + " \"" + toStd(it.key()) + "\"", value,
+                        error))
             return false;
-        }
         out.emplace_back(toStd(it.key()), value);
     }
     return true;
@@ -81,11 +84,7 @@ bool readString(const QJsonObject &root, const QString &key, std::string &out, s
     const QJsonValue v = root.value(key);
     if (v.isUndefined() || v.isNull())
         return true;
-    if (!scalarText(v, out) || v.isObject() || v.isArray()) {
-        error = toStd(key) + " must be text";
-        return false;
-    }
-    return true;
+    return scalarText(v, toStd(key), out, error);
 }
 
 const QRegularExpression &legacyTokenPattern()
@@ -104,8 +103,9 @@ const QRegularExpression &currentTokenPattern()
 
 UrlSyntaxKind detectSyntax(const SxcuConfig &c)
 {
-    if (!c.version.empty() && compareVersions(c.version, "13.0.0") >= 0)
-        return UrlSyntaxKind::Current;
+    if (!c.version.empty())
+        return compareVersions(c.version, kLastLegacySyntaxVersion) <= 0 ? UrlSyntaxKind::Legacy
+                                                                         : UrlSyntaxKind::Current;
     bool legacy = false;
     bool current = false;
     for (const std::string *field :
@@ -115,6 +115,46 @@ UrlSyntaxKind detectSyntax(const SxcuConfig &c)
         current = current || currentTokenPattern().match(text).hasMatch();
     }
     return legacy && !current ? UrlSyntaxKind::Legacy : UrlSyntaxKind::Current;
+}
+
+// Every field that holds calls, rewritten from the older syntax into the current one.
+bool migrateToCurrentSyntax(SxcuConfig &c, std::string &error)
+{
+    const auto migrate = [&](const std::string &what, std::string &text) {
+        TemplateResult r = migrateLegacySyntax(text, c.regexList);
+        if (!r.ok) {
+            error = what + ": " + r.error;
+            return false;
+        }
+        text = std::move(r.value);
+        return true;
+    };
+    const std::pair<const char *, NameValueList *> sections[] = {
+        {"Parameters", &c.parameters}, {"Headers", &c.headers}, {"Arguments", &c.arguments}};
+    for (const auto &[section, list] : sections)
+        for (auto &[name, value] : *list)
+            if (!migrate(section, value))
+                return false;
+    return migrate("RequestURL", c.requestUrl) && migrate("URL", c.url) &&
+           migrate("ThumbnailURL", c.thumbnailUrl) && migrate("DeletionURL", c.deletionUrl) &&
+           migrate("ErrorMessage", c.errorMessage);
+}
+
+// A header name is one token of the request: a ':' or a blank would end it early or change
+// what the server reads, and a line break would start a header of the description's choosing.
+bool usableHeaderName(const std::string &name)
+{
+    return !name.empty() && std::none_of(name.begin(), name.end(), [](unsigned char ch) {
+        return ch == ':' || ch == ' ' || ch == '\t' || ch < 0x20 || ch == 0x7f;
+    });
+}
+
+std::string visible(std::string text)
+{
+    for (char &ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f)
+            ch = '?';
+    return text;
 }
 
 std::string lower(std::string s)
@@ -158,14 +198,10 @@ SxcuParseResult parseSxcu(const std::string &jsonText)
     SxcuConfig &c = result.config;
     std::string &error = result.error;
 
+    // Files of version 12.3.1 or older name the method RequestType, have no Body and say
+    // where the link is with ResponseType; all three are read below.
     if (!readString(root, u"Version"_s, c.version, error))
         return result;
-    if (!c.version.empty() && compareVersions(c.version, "12.3.1") <= 0) {
-        error = "made for version " + c.version +
-                "; files of version 12.3.1 or older use an older layout. Export the file again from a newer "
-                "version";
-        return result;
-    }
 
     std::string destination;
     if (!readString(root, u"DestinationType"_s, destination, error))
@@ -205,6 +241,12 @@ SxcuParseResult parseSxcu(const std::string &jsonText)
         !readPairs(root, u"Headers"_s, c.headers, error) ||
         !readPairs(root, u"Arguments"_s, c.arguments, error))
         return result;
+    for (const auto &[name, value] : c.headers)
+        if (!usableHeaderName(name)) {
+            error = "the header name \"" + visible(name) +
+                    "\" cannot be sent: a name must not be empty or hold ':', blanks or control characters";
+            return result;
+        }
     if (!readString(root, u"FileFormName"_s, c.fileFormName, error))
         return result;
 
@@ -269,11 +311,12 @@ SxcuParseResult parseSxcu(const std::string &jsonText)
         c.name = host.isEmpty() ? std::string("Custom uploader") : toStd(host);
     }
     c.syntax = detectSyntax(c);
-    const bool legacy = c.syntax == UrlSyntaxKind::Legacy;
+    if (c.syntax == UrlSyntaxKind::Legacy && !migrateToCurrentSyntax(c, error))
+        return result;
     if (c.url.empty() && responseType == "RedirectionURL")
-        c.url = legacy ? "$responseurl$" : "{responseurl}";
+        c.url = "{responseurl}";
     else if (c.url.empty() && responseType == "LocationHeader")
-        c.url = legacy ? "$header:Location$" : "{header:Location}";
+        c.url = "{header:Location}";
     result.ok = true;
     return result;
 }
@@ -287,8 +330,11 @@ std::string toSxcuJson(const SxcuConfig &c)
         return obj;
     };
     QJsonObject root;
-    if (!c.version.empty())
-        root.insert(u"Version"_s, toQ(c.version));
+    // The fields are in the current syntax now; a Version of the older one would have them
+    // migrated a second time when read back.
+    const bool versionReadsCurrent = c.syntax == UrlSyntaxKind::Current && !c.version.empty() &&
+                                     compareVersions(c.version, kLastLegacySyntaxVersion) > 0;
+    root.insert(u"Version"_s, versionReadsCurrent ? toQ(c.version) : u"14.0.0"_s);
     root.insert(u"Name"_s, toQ(c.name));
     root.insert(u"DestinationType"_s, u"ImageUploader, FileUploader"_s);
     root.insert(u"RequestMethod"_s, toQ(c.requestMethod));
@@ -322,6 +368,30 @@ std::string toSxcuJson(const SxcuConfig &c)
         root.insert(u"TovrelSecrets"_s, list);
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::string requestTarget(const SxcuConfig &config)
+{
+    const std::string url = toStd(toQ(config.requestUrl).trimmed());
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos)
+        return visible(url.substr(0, 80));
+    const auto end = url.find_first_of("/?#", scheme + 3);
+    std::string authority =
+        url.substr(scheme + 3, end == std::string::npos ? std::string::npos : end - scheme - 3);
+    if (const auto at = authority.rfind('@'); at != std::string::npos)
+        authority.erase(0, at + 1);
+    return visible(url.substr(0, scheme + 3) + authority);
+}
+
+std::optional<std::string> jsonNumberText(double value)
+{
+    constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
+    if (!std::isfinite(value) || std::fabs(value) > kLargestExactWhole)
+        return std::nullopt;
+    if (value == std::trunc(value))
+        return std::to_string(static_cast<long long>(value));
+    return toStd(QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
 std::string mimeTypeForFileName(const std::string &fileName)

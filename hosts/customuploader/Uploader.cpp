@@ -1,6 +1,8 @@
 #include "Uploader.h"
 
+#include "RedirectPolicy.h"
 #include "SecretStore.h"
+#include "WebAddress.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,22 +22,37 @@ namespace customuploader
 namespace
 {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::size_t kMaxReplyBytes = 16 * 1024 * 1024;
 constexpr std::size_t kMaxReasonLength = 200;
 
+// What the callbacks of libcurl share with the upload, across the exchanges of a redirect chain.
 struct Transfer {
     HttpReply reply;
     bool replyTooLarge = false;
     const UploadProgress *progress = nullptr;
+    const StopRequested *stop = nullptr;
     std::uint64_t total = 0;
     std::uint64_t reported = 0;
     // libcurl's own low-speed check averages over several seconds; this one ends an upload
     // as soon as no byte has moved either way for the stall time.
-    std::chrono::steady_clock::duration stallLimit{};
-    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    Clock::duration stallLimit{};
+    Clock::time_point deadline{};
+    Clock::time_point lastActivity{};
     curl_off_t lastUp = 0;
     curl_off_t lastDown = 0;
     bool stalled = false;
+    bool timedOut = false;
+    bool stopped = false;
+
+    void startExchange()
+    {
+        reply = {};
+        lastActivity = Clock::now();
+        lastUp = 0;
+        lastDown = 0;
+    }
 };
 
 std::size_t onBody(char *data, std::size_t size, std::size_t count, void *user)
@@ -57,7 +74,7 @@ std::size_t onHeader(char *data, std::size_t size, std::size_t count, void *user
     std::string line(data, n);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
-    // Each response of a redirect chain starts with its status line; keep the last one's headers.
+    // An interim response ("100 Continue") comes before the real one; keep the last one's headers.
     if (line.rfind("HTTP/", 0) == 0) {
         t->reply.headers.clear();
         t->reply.body.clear();
@@ -72,10 +89,20 @@ std::size_t onHeader(char *data, std::size_t size, std::size_t count, void *user
     return n;
 }
 
+// libcurl calls this at least once a second, also while nothing moves: the place where a
+// stop, the overall time limit and a stall end the transfer.
 int onProgress(void *user, curl_off_t, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
 {
     auto *t = static_cast<Transfer *>(user);
-    const auto now = std::chrono::steady_clock::now();
+    if (t->stop && *t->stop && (*t->stop)()) {
+        t->stopped = true;
+        return 1;
+    }
+    const auto now = Clock::now();
+    if (now >= t->deadline) {
+        t->timedOut = true;
+        return 1;
+    }
     if (ulnow != t->lastUp || dlnow != t->lastDown) {
         t->lastUp = ulnow;
         t->lastDown = dlnow;
@@ -94,6 +121,20 @@ int onProgress(void *user, curl_off_t, curl_off_t dlnow, curl_off_t ultotal, cur
         (*t->progress)(sent, t->total);
     }
     return 0;
+}
+
+// Only the web: a description must not make us read local files or talk other protocols.
+// A libcurl that cannot be told so is not used at all.
+bool restrictToWeb(CURL *c)
+{
+#if CURL_AT_LEAST_VERSION(7, 85, 0)
+    return curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+           curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+#else
+    const long web = CURLPROTO_HTTP | CURLPROTO_HTTPS;
+    return curl_easy_setopt(c, CURLOPT_PROTOCOLS, web) == CURLE_OK &&
+           curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS, web) == CURLE_OK;
+#endif
 }
 
 std::string trimmed(const std::string &s)
@@ -156,15 +197,27 @@ std::string seconds(long n)
     return std::to_string(n) + (n == 1 ? " second" : " seconds");
 }
 
+// One step of a redirect chain: where the request goes and what it carries there.
+struct Exchange {
+    std::string url;
+    RequestCarries carries = RequestCarries::Upload;
+};
+
+// What libcurl reads during one exchange; it must live until the exchange has ended.
+struct ExchangeParts {
+    std::unique_ptr<curl_slist, CurlDeleter> headers;
+    std::unique_ptr<curl_mime, CurlDeleter> mime;
+};
+
 class Uploader
 {
 public:
     Uploader(const SxcuConfig &config, const std::string &fileName, const std::string &bytes,
-             const NetworkSettings &network, const UploadProgress &progress)
-        : config_(config), fileName_(fileName), bytes_(bytes), network_(network), progress_(progress)
+             const NetworkSettings &network, const UploadProgress &progress, const StopRequested &stop)
+        : config_(config), fileName_(fileName), bytes_(bytes), network_(network), progress_(progress),
+          stop_(stop)
     {
         context_.fileName = fileName;
-        context_.regexList = &config.regexList;
         context_.pick = [](std::size_t count) {
             thread_local std::mt19937 engine{std::random_device{}()};
             return std::uniform_int_distribution<std::size_t>(0, count - 1)(engine);
@@ -175,19 +228,151 @@ public:
     {
         UploadResult result = send();
         if (!result.ok)
-            result.reason = scrub(result.reason);
+            result.reason = maskSecrets(result.reason, config_);
         return result;
     }
 
 private:
     bool expand(const std::string &text, std::string &out, const char *what, UploadResult &result)
     {
-        TemplateResult r = expandTemplate(text, context_, config_.syntax);
+        TemplateResult r = expandTemplate(text, context_);
         if (!r.ok) {
             result.reason = std::string(what) + ": " + r.error;
             return false;
         }
         out = std::move(r.value);
+        return true;
+    }
+
+    // The request the description asks for, every call expanded: the address with its
+    // parameters, the headers and the form fields.
+    bool buildRequest(CURL *c, UploadResult &result)
+    {
+        std::string url;
+        context_.urlEncode = true;
+        const bool urlExpanded = expand(config_.requestUrl, url, "RequestURL", result);
+        context_.urlEncode = false;
+        if (!urlExpanded)
+            return false;
+        url = encodeRequestAddress(trimmed(url));
+        host_ = QUrl(QString::fromStdString(url)).host().toStdString();
+        if (host_.empty())
+            host_ = url;
+        std::string query;
+        for (const auto &[name, value] : config_.parameters) {
+            std::string v;
+            if (!expand(value, v, "Parameters", result))
+                return false;
+            query += (query.empty() ? "" : "&") + escape(c, name) + "=" + escape(c, v);
+        }
+        if (!query.empty()) {
+            const auto hash = url.find('#');
+            const std::string fragment = hash == std::string::npos ? std::string() : url.substr(hash);
+            url = url.substr(0, hash);
+            url += (url.find('?') == std::string::npos ? "?" : "&") + query + fragment;
+        }
+        url_ = std::move(url);
+
+        for (const auto &[name, value] : config_.headers) {
+            std::string v;
+            if (!expand(value, v, "Headers", result))
+                return false;
+            // A file name or a description may hold a line break; sent, it would start a
+            // header of its own choosing.
+            if (v.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
+                result.reason = "Headers: the value of " + name + " holds a line break or NUL; not sent";
+                return false;
+            }
+            headers_.emplace_back(name, std::move(v));
+        }
+        if (config_.body == BodyKind::MultipartFormData)
+            for (const auto &[name, value] : config_.arguments) {
+                std::string v;
+                if (!expand(value, v, "Arguments", result))
+                    return false;
+                fields_.emplace_back(name, std::move(v));
+            }
+        return true;
+    }
+
+    // Sets everything one exchange needs on a handle that has forgotten the one before, so
+    // nothing of the upload reaches a host it is not meant for.
+    bool configure(CURL *c, const Exchange &exchange, ExchangeParts &parts, Transfer &transfer,
+                   std::string &reason)
+    {
+        curl_easy_reset(c);
+        if (!restrictToWeb(c)) {
+            reason = "the network library cannot be limited to http and https; nothing was sent";
+            return false;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline - Clock::now()).count();
+        curl_easy_setopt(c, CURLOPT_URL, exchange.url.c_str());
+        curl_easy_setopt(c, CURLOPT_USERAGENT, "KestrinTovrel-CustomUploader/1");
+        // Redirects are ours to follow (decideRedirect): libcurl would send the configured
+        // headers and, on 307 and 308, the picture to any host.
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        // No proxy option is set, so libcurl takes http_proxy, https_proxy, all_proxy and no_proxy
+        // from the environment, SOCKS included.
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, network_.connectTimeoutSeconds);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, network_.stallTimeoutSeconds);
+        // The progress callback ends the upload at the overall limit; libcurl's own timer, a
+        // second later, only backs it up, so a reason never depends on which fires first.
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<long long>(1, left) + 1000));
+        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L); // we run on a worker thread
+        curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
+        curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        if (exchange.carries == RequestCarries::Nothing) {
+            curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+            return true;
+        }
+
+        bool hasContentType = false;
+        for (const auto &[name, value] : headers_) {
+            hasContentType = hasContentType || QString::fromStdString(name).compare(
+                                                   QStringLiteral("Content-Type"), Qt::CaseInsensitive) == 0;
+            parts.headers.reset(curl_slist_append(parts.headers.release(), (name + ": " + value).c_str()));
+        }
+        if (exchange.carries == RequestCarries::Headers) {
+            curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+            curl_easy_setopt(c, CURLOPT_HTTPHEADER, parts.headers.get());
+            return true;
+        }
+
+        if (config_.body == BodyKind::MultipartFormData) {
+            // libcurl escapes quotes and line breaks in part names and file names, so a file
+            // name cannot add a header to its part.
+            parts.mime.reset(curl_mime_init(c));
+            for (const auto &[name, value] : fields_) {
+                curl_mimepart *part = curl_mime_addpart(parts.mime.get());
+                curl_mime_name(part, name.c_str());
+                curl_mime_data(part, value.data(), value.size());
+            }
+            curl_mimepart *part = curl_mime_addpart(parts.mime.get());
+            curl_mime_name(part, config_.fileFormName.c_str());
+            curl_mime_filename(part, fileName_.c_str());
+            curl_mime_type(part, mimeTypeForFileName(fileName_).c_str());
+            curl_mime_data(part, bytes_.data(), bytes_.size());
+            curl_easy_setopt(c, CURLOPT_MIMEPOST, parts.mime.get());
+        } else {
+            if (!hasContentType)
+                parts.headers.reset(curl_slist_append(
+                    parts.headers.release(), ("Content-Type: " + mimeTypeForFileName(fileName_)).c_str()));
+            curl_easy_setopt(c, CURLOPT_POSTFIELDS, bytes_.data());
+            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bytes_.size()));
+        }
+        curl_easy_setopt(c, CURLOPT_HTTPHEADER, parts.headers.get());
+        if (config_.requestMethod != "POST")
+            curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, config_.requestMethod.c_str());
         return true;
     }
 
@@ -202,116 +387,57 @@ private:
             return result;
         }
         CURL *c = curl.get();
-
-        std::string url;
-        context_.urlEncode = true;
-        const bool urlExpanded = expand(config_.requestUrl, url, "RequestURL", result);
-        context_.urlEncode = false;
-        if (!urlExpanded)
+        if (!buildRequest(c, result))
             return result;
-        url = trimmed(url);
-        host_ = QUrl(QString::fromStdString(url)).host().toStdString();
-        if (host_.empty())
-            host_ = url;
-        std::string query;
-        for (const auto &[name, value] : config_.parameters) {
-            std::string v;
-            if (!expand(value, v, "Parameters", result))
-                return result;
-            query += (query.empty() ? "" : "&") + escape(c, name) + "=" + escape(c, v);
-        }
-        if (!query.empty()) {
-            const auto hash = url.find('#');
-            const std::string fragment = hash == std::string::npos ? std::string() : url.substr(hash);
-            url = url.substr(0, hash);
-            url += (url.find('?') == std::string::npos ? "?" : "&") + query + fragment;
-        }
-
-        std::unique_ptr<curl_slist, CurlDeleter> headers;
-        bool hasContentType = false;
-        for (const auto &[name, value] : config_.headers) {
-            std::string v;
-            if (!expand(value, v, "Headers", result))
-                return result;
-            hasContentType = hasContentType || QString::fromStdString(name).compare(
-                                                   QStringLiteral("Content-Type"), Qt::CaseInsensitive) == 0;
-            headers.reset(curl_slist_append(headers.release(), (name + ": " + v).c_str()));
-        }
-
-        std::unique_ptr<curl_mime, CurlDeleter> mime;
-        if (config_.body == BodyKind::MultipartFormData) {
-            mime.reset(curl_mime_init(c));
-            for (const auto &[name, value] : config_.arguments) {
-                std::string v;
-                if (!expand(value, v, "Arguments", result))
-                    return result;
-                curl_mimepart *part = curl_mime_addpart(mime.get());
-                curl_mime_name(part, name.c_str());
-                curl_mime_data(part, v.data(), v.size());
-            }
-            curl_mimepart *part = curl_mime_addpart(mime.get());
-            curl_mime_name(part, config_.fileFormName.c_str());
-            curl_mime_filename(part, fileName_.c_str());
-            curl_mime_type(part, mimeTypeForFileName(fileName_).c_str());
-            curl_mime_data(part, bytes_.data(), bytes_.size());
-            curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
-        } else {
-            if (!hasContentType)
-                headers.reset(curl_slist_append(headers.release(),
-                                                ("Content-Type: " + mimeTypeForFileName(fileName_)).c_str()));
-            curl_easy_setopt(c, CURLOPT_POSTFIELDS, bytes_.data());
-            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bytes_.size()));
-        }
-        if (config_.requestMethod != "POST")
-            curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, config_.requestMethod.c_str());
 
         Transfer transfer;
         transfer.progress = &progress_;
+        transfer.stop = &stop_;
         transfer.total = bytes_.size();
         transfer.stallLimit = std::chrono::seconds(network_.stallTimeoutSeconds);
-        curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(c, CURLOPT_USERAGENT, "KestrinTovrel-CustomUploader/1");
-        // Only the web: a description must not make us read local files or talk other protocols.
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        transfer.deadline = Clock::now() + std::chrono::seconds(network_.uploadTimeoutSeconds);
         // A host that answers with the link in Location must not be followed there.
         const bool linkInLocation = linkIsInLocationHeader();
-        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, linkInLocation ? 0L : 1L);
-        curl_easy_setopt(c, CURLOPT_MAXREDIRS, network_.maxRedirects);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        // No proxy option is set, so libcurl takes http_proxy, https_proxy, all_proxy and no_proxy
-        // from the environment, SOCKS included.
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, network_.connectTimeoutSeconds);
-        // A stall rather than a total limit: a large picture on a slow line may take long.
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, network_.stallTimeoutSeconds);
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L); // we run on a worker thread
-        curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
-        curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-
-        const CURLcode code = curl_easy_perform(c);
-        HttpReply &reply = transfer.reply;
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
-        char *effective = nullptr;
-        curl_easy_getinfo(c, CURLINFO_EFFECTIVE_URL, &effective);
-        reply.url = effective ? effective : url;
-        char *contentType = nullptr;
-        curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
-        reply.contentType = contentType ? contentType : "";
-
-        if (code != CURLE_OK) {
-            result.reason = networkReason(c, code, transfer);
-            result.reply = std::move(reply);
-            return result;
+        Exchange exchange{url_, RequestCarries::Upload};
+        for (long redirects = 0;; ++redirects) {
+            ExchangeParts parts;
+            if (!configure(c, exchange, parts, transfer, result.reason))
+                return result;
+            transfer.startExchange();
+            const CURLcode code = curl_easy_perform(c);
+            HttpReply &reply = transfer.reply;
+            reply.url = exchange.url;
+            curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
+            char *contentType = nullptr;
+            curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
+            reply.contentType = contentType ? contentType : "";
+            if (code != CURLE_OK) {
+                result.reason = networkReason(c, code, transfer);
+                result.reply = std::move(reply);
+                return result;
+            }
+            char *location = nullptr;
+            curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &location);
+            if (linkInLocation || !location)
+                break;
+            const std::string target = location;
+            const RedirectDecision next =
+                decideRedirect(exchange.url, target, reply.status, exchange.carries);
+            if (!next.follow && next.reason.empty())
+                break;
+            if (next.follow && redirects >= network_.maxRedirects)
+                result.reason = "too many redirects from " + host_ + " (more than " +
+                                std::to_string(network_.maxRedirects) + ")";
+            else if (!next.follow)
+                result.reason = next.reason;
+            if (!result.reason.empty()) {
+                result.reply = std::move(reply);
+                return result;
+            }
+            exchange = Exchange{target, next.carries};
         }
+
+        HttpReply &reply = transfer.reply;
         if (progress_ && transfer.reported < transfer.total)
             progress_(transfer.total, transfer.total);
         context_.reply = &reply;
@@ -336,7 +462,7 @@ private:
             }
             link = reply.body;
         } else {
-            const TemplateResult r = expandTemplate(config_.url, context_, config_.syntax);
+            const TemplateResult r = expandTemplate(config_.url, context_);
             if (!r.ok) {
                 // Some APIs answer 200 with an error inside; the configuration may know where.
                 const std::string message = configuredErrorMessage();
@@ -351,21 +477,35 @@ private:
             result.reason = host_ + " answered without a link";
             return;
         }
-        if (link.find_first_of("\r\n") != std::string::npos || link.size() > 4096) {
-            result.reason = "no link in the reply from " + host_ + ": the reply is more than one address";
+        // Whatever the host says becomes a link only as a web address: it is put in link
+        // formats, opened and kept in the history.
+        if (!isWebLink(link)) {
+            result.reason = "the reply's link is not a web address (" + host_ + ")";
             return;
         }
-        // A missing thumbnail or deletion address does not undo a finished upload.
-        const auto optional = [&](const std::string &text) {
-            if (trimmed(text).empty())
-                return std::string();
-            const TemplateResult r = expandTemplate(text, context_, config_.syntax);
-            return r.ok ? trimmed(r.value) : std::string();
-        };
-        result.thumbnail = optional(config_.thumbnailUrl);
-        result.deletion = optional(config_.deletionUrl);
+        if (!optionalLink(config_.thumbnailUrl, "ThumbnailURL", result.thumbnail, result) ||
+            !optionalLink(config_.deletionUrl, "DeletionURL", result.deletion, result))
+            return;
         result.link = std::move(link);
         result.ok = true;
+    }
+
+    // A missing thumbnail or deletion address does not undo a finished upload; one that is
+    // there must be a web address like the link.
+    bool optionalLink(const std::string &text, const char *field, std::string &out, UploadResult &result)
+    {
+        if (trimmed(text).empty())
+            return true;
+        const TemplateResult r = expandTemplate(text, context_);
+        const std::string value = r.ok ? trimmed(r.value) : std::string();
+        if (value.empty())
+            return true;
+        if (!isWebLink(value)) {
+            result.reason = "the reply's link is not a web address (" + host_ + ", " + field + ")";
+            return false;
+        }
+        out = value;
+        return true;
     }
 
     bool linkIsInLocationHeader() const
@@ -379,7 +519,7 @@ private:
     {
         if (trimmed(config_.errorMessage).empty())
             return {};
-        const TemplateResult r = expandTemplate(config_.errorMessage, context_, config_.syntax);
+        const TemplateResult r = expandTemplate(config_.errorMessage, context_);
         return r.ok ? shortText(r.value) : std::string();
     }
 
@@ -400,15 +540,27 @@ private:
         return "HTTP " + std::to_string(reply.status) + " from " + host_ + ": " + detail;
     }
 
+    std::string overallTimeoutReason() const
+    {
+        return "timed out: the upload to " + host_ + " took longer than " +
+               seconds(network_.uploadTimeoutSeconds);
+    }
+
     std::string networkReason(CURL *c, CURLcode code, const Transfer &transfer)
     {
         switch (code) {
         case CURLE_ABORTED_BY_CALLBACK:
+            if (transfer.stopped)
+                return "stopped";
+            if (transfer.timedOut)
+                return overallTimeoutReason();
             if (transfer.stalled)
                 return "timed out: " + host_ + " stopped answering for " +
                        seconds(network_.stallTimeoutSeconds);
             break;
         case CURLE_OPERATION_TIMEDOUT: {
+            if (Clock::now() >= transfer.deadline)
+                return overallTimeoutReason();
             double connectTime = 0;
             curl_easy_getinfo(c, CURLINFO_CONNECT_TIME, &connectTime);
             if (connectTime <= 0)
@@ -416,9 +568,6 @@ private:
                        seconds(network_.connectTimeoutSeconds);
             return "timed out: " + host_ + " stopped answering for " + seconds(network_.stallTimeoutSeconds);
         }
-        case CURLE_TOO_MANY_REDIRECTS:
-            return "too many redirects from " + host_ + " (more than " +
-                   std::to_string(network_.maxRedirects) + ")";
         case CURLE_COULDNT_RESOLVE_HOST:
             return "network error: could not find the host " + host_;
         case CURLE_COULDNT_RESOLVE_PROXY:
@@ -442,41 +591,17 @@ private:
         return "network error talking to " + host_ + ": " + curl_easy_strerror(code);
     }
 
-    // Whatever a host echoes back, a reason never shows a key.
-    std::string scrub(std::string reason) const
-    {
-        const auto hide = [&reason](const std::string &secret) {
-            if (secret.size() < 3)
-                return;
-            for (std::size_t at = reason.find(secret); at != std::string::npos; at = reason.find(secret, at))
-                reason.replace(at, secret.size(), "****");
-        };
-        const std::pair<const char *, const NameValueList *> sections[] = {
-            {"Headers", &config_.headers},
-            {"Parameters", &config_.parameters},
-            {"Arguments", &config_.arguments}};
-        for (const auto &[sectionName, list] : sections)
-            for (const auto &[name, value] : *list) {
-                const std::string field = std::string(sectionName) + "/" + name;
-                if (!isSecretFieldName(name) &&
-                    std::find(config_.secretFields.begin(), config_.secretFields.end(), field) ==
-                        config_.secretFields.end())
-                    continue;
-                hide(value);
-                // "Bearer abc": the token alone may be echoed too.
-                if (const auto space = value.rfind(' '); space != std::string::npos)
-                    hide(value.substr(space + 1));
-            }
-        return reason;
-    }
-
     const SxcuConfig &config_;
     const std::string &fileName_;
     const std::string &bytes_;
     const NetworkSettings &network_;
     const UploadProgress &progress_;
+    const StopRequested &stop_;
     TemplateContext context_;
     std::string host_;
+    std::string url_;
+    NameValueList headers_;
+    NameValueList fields_;
 };
 
 } // namespace
@@ -521,9 +646,10 @@ std::string statusPhrase(long status)
 }
 
 UploadResult uploadFile(const SxcuConfig &config, const std::string &fileName, const std::string &bytes,
-                        const NetworkSettings &network, const UploadProgress &progress)
+                        const NetworkSettings &network, const UploadProgress &progress,
+                        const StopRequested &stop)
 {
-    return Uploader(config, fileName, bytes, network, progress).run();
+    return Uploader(config, fileName, bytes, network, progress, stop).run();
 }
 
 } // namespace customuploader

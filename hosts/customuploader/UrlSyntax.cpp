@@ -43,25 +43,31 @@ bool isAllDigits(const std::string &s)
            std::all_of(s.begin(), s.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; });
 }
 
-std::string jsonValueText(const QJsonValue &v)
+bool jsonValueText(const QJsonValue &v, const std::string &path, std::string &out, std::string &error)
 {
     switch (v.type()) {
     case QJsonValue::String:
-        return v.toString().toStdString();
+        out = v.toString().toStdString();
+        return true;
     case QJsonValue::Bool:
-        return v.toBool() ? "true" : "false";
-    case QJsonValue::Double: {
-        const double d = v.toDouble();
-        if (d == static_cast<double>(static_cast<long long>(d)))
-            return std::to_string(static_cast<long long>(d));
-        return QString::number(d, 'g', 17).toStdString();
-    }
+        out = v.toBool() ? "true" : "false";
+        return true;
+    case QJsonValue::Double:
+        if (const auto text = jsonNumberText(v.toDouble())) {
+            out = *text;
+            return true;
+        }
+        error = "the number at JSON path " + path + " is out of range";
+        return false;
     case QJsonValue::Array:
-        return QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact).toStdString();
+        out = QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact).toStdString();
+        return true;
     case QJsonValue::Object:
-        return QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact).toStdString();
+        out = QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact).toStdString();
+        return true;
     default:
-        return {};
+        out.clear();
+        return true;
     }
 }
 
@@ -134,8 +140,7 @@ bool jsonLookup(const std::string &input, const std::string &path, std::string &
         error = "no value at JSON path " + path;
         return false;
     }
-    out = jsonValueText(current);
-    return true;
+    return jsonValueText(current, path, out, error);
 }
 
 struct XmlNode {
@@ -276,12 +281,90 @@ bool regexLookup(const std::string &input, const std::string &pattern, const std
     return true;
 }
 
+std::vector<std::string> split(const std::string &s, char sep)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    for (char ch : s) {
+        if (ch == sep) {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += ch;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+bool isFunction(const std::string &name)
+{
+    static const char *const names[] = {"json",     "xml",      "regex",  "response", "responseurl",
+                                        "header",   "filename", "base64", "random",   "select",
+                                        "inputbox", "input",    "prompt", "outputbox"};
+    return std::any_of(std::begin(names), std::end(names), [&](const char *n) { return name == n; });
+}
+
+// Only the characters that mean something in the current syntax are escaped, so a regular
+// expression keeps its own backslashes ("\\d+").
+bool isEscapable(char ch)
+{
+    return ch == '{' || ch == '}' || ch == '|' || ch == '\\' || ch == '$';
+}
+
+// Literal text of the older syntax, written so the current syntax reads it unchanged.
+void appendLiteral(std::string &out, char ch)
+{
+    if (ch == '{' || ch == '}' || ch == '\\')
+        out += '\\';
+    out += ch;
+}
+
+// An argument of an older call: inside a current call "|" separates and the rest is read too.
+std::string escapedArgument(const std::string &argument)
+{
+    std::string out;
+    for (char ch : argument) {
+        if (isEscapable(ch))
+            out += '\\';
+        out += ch;
+    }
+    return out;
+}
+
+// $regex:N|G$, $regex:N,G$ or $regex:N$: the Nth pattern of RegexList (from 1), group G by
+// number or name, or the whole match.
+bool appendLegacyRegex(std::string &out, const std::string &token, const std::vector<std::string> &args,
+                       const std::vector<std::string> &regexList, std::string &error)
+{
+    std::string index = args.empty() ? std::string() : args[0];
+    std::string group = args.size() > 1 ? args[1] : std::string();
+    if (args.size() == 1) {
+        if (const auto comma = index.find(','); comma != std::string::npos) {
+            group = index.substr(comma + 1);
+            index.resize(comma);
+        }
+    }
+    index = trimmed(index);
+    group = trimmed(group);
+    const long n = isAllDigits(index) && index.size() < 6 ? std::stol(index) : 0;
+    if (n < 1 || static_cast<std::size_t>(n) > regexList.size()) {
+        error = "$" + token + "$ names no entry of RegexList";
+        return false;
+    }
+    out += "{regex:" + escapedArgument(regexList[static_cast<std::size_t>(n - 1)]);
+    if (!group.empty())
+        out += '|' + escapedArgument(group);
+    out += '}';
+    return true;
+}
+
 class Expander
 {
 public:
     Expander(const std::string &text, const TemplateContext &context) : text_(text), context_(context) {}
 
-    TemplateResult runCurrent()
+    TemplateResult run()
     {
         TemplateResult result;
         result.ok = sequence(result.value, false);
@@ -292,77 +375,23 @@ public:
         return result;
     }
 
-    TemplateResult runLegacy()
-    {
-        TemplateResult result;
-        std::string &out = result.value;
-        while (pos_ < text_.size()) {
-            const char ch = text_[pos_];
-            if (ch == '\\' && pos_ + 1 < text_.size() &&
-                (text_[pos_ + 1] == '$' || text_[pos_ + 1] == '\\')) {
-                out += text_[pos_ + 1];
-                pos_ += 2;
-                continue;
-            }
-            if (ch == '$') {
-                const auto close = text_.find('$', pos_ + 1);
-                if (close != std::string::npos) {
-                    const std::string token = text_.substr(pos_ + 1, close - pos_ - 1);
-                    const auto colon = token.find(':');
-                    const std::string name = lower(token.substr(0, colon));
-                    if (isFunction(name)) {
-                        std::vector<std::string> args;
-                        if (colon != std::string::npos)
-                            args = split(token.substr(colon + 1), '|');
-                        std::string value;
-                        if (!call(name, args, value, true)) {
-                            result.value.clear();
-                            result.error = error_;
-                            return result;
-                        }
-                        out += context_.urlEncode ? encoded(value) : value;
-                        pos_ = close + 1;
-                        continue;
-                    }
-                }
-            }
-            out += ch;
-            ++pos_;
-        }
-        result.ok = true;
-        return result;
-    }
-
 private:
-    static std::vector<std::string> split(const std::string &s, char sep)
+    // Every call's result passes here, so no nesting or repetition of large values can
+    // grow a text without bound.
+    bool append(std::string &out, const std::string &value)
     {
-        std::vector<std::string> parts;
-        std::string part;
-        for (char ch : s) {
-            if (ch == sep) {
-                parts.push_back(part);
-                part.clear();
-            } else {
-                part += ch;
-            }
+        if (out.size() + value.size() > kMaxExpansionBytes) {
+            error_ = tooLargeText();
+            return false;
         }
-        parts.push_back(part);
-        return parts;
+        out += value;
+        return true;
     }
 
-    static bool isFunction(const std::string &name)
+    static std::string tooLargeText()
     {
-        static const char *const names[] = {"json",     "xml",      "regex",  "response", "responseurl",
-                                            "header",   "filename", "base64", "random",   "select",
-                                            "inputbox", "input",    "prompt", "outputbox"};
-        return std::any_of(std::begin(names), std::end(names), [&](const char *n) { return name == n; });
-    }
-
-    // Only the characters that mean something here are escaped, so a regular
-    // expression keeps its own backslashes ("\d+").
-    static bool isEscapable(char ch)
-    {
-        return ch == '{' || ch == '}' || ch == '|' || ch == '\\' || ch == '$';
+        return "the text grows beyond " + std::to_string(kMaxExpansionBytes / (1024 * 1024)) +
+               " MiB when expanded; nest fewer {base64} and {response} calls";
     }
 
     bool sequence(std::string &out, bool inArguments)
@@ -427,12 +456,11 @@ private:
             return false;
         }
         if (depth_ > 0 || !context_.urlEncode)
-            return call(name, args, out, false);
+            return call(name, args, out);
         std::string value;
-        if (!call(name, args, value, false))
+        if (!call(name, args, value))
             return false;
-        out += encoded(value);
-        return true;
+        return append(out, encoded(value));
     }
 
     static std::string encoded(const std::string &value)
@@ -467,7 +495,7 @@ private:
         return true;
     }
 
-    bool call(const std::string &name, const std::vector<std::string> &args, std::string &out, bool legacy)
+    bool call(const std::string &name, const std::vector<std::string> &args, std::string &out)
     {
         std::string value;
         if (name == "response") {
@@ -504,13 +532,18 @@ private:
                                  : xmlLookup(input, path, value, error_)))
                 return false;
         } else if (name == "regex") {
-            if (!regex(args, value, legacy))
+            if (!regex(args, value))
                 return false;
         } else if (name == "filename") {
             value = context_.fileName;
         } else if (name == "base64") {
-            value =
-                QByteArray::fromStdString(args.empty() ? std::string() : args[0]).toBase64().toStdString();
+            const std::string text = args.empty() ? std::string() : args[0];
+            // Base64 is 4/3 of its input: refuse before the encoder allocates.
+            if (text.size() / 3 * 4 > kMaxExpansionBytes) {
+                error_ = tooLargeText();
+                return false;
+            }
+            value = QByteArray::fromStdString(text).toBase64().toStdString();
         } else if (name == "random") {
             if (!args.empty()) {
                 const std::size_t n = context_.pick ? context_.pick(args.size()) : 0;
@@ -531,26 +564,11 @@ private:
         } else if (name == "outputbox") {
             // Shows text to a person; nothing is shown during an upload and it adds nothing.
         }
-        out += value;
-        return true;
+        return append(out, value);
     }
 
-    bool regex(const std::vector<std::string> &args, std::string &value, bool legacy)
+    bool regex(const std::vector<std::string> &args, std::string &value)
     {
-        if (legacy) {
-            // $regex:N|G$: the Nth expression of RegexList, counted from 1.
-            const std::string index = trimmed(args.empty() ? std::string() : args[0]);
-            const std::size_t count = context_.regexList ? context_.regexList->size() : 0;
-            const long n = isAllDigits(index) && index.size() < 6 ? std::stol(index) : 0;
-            if (n < 1 || static_cast<std::size_t>(n) > count) {
-                error_ = "$regex:" + index + "$ names no entry of RegexList";
-                return false;
-            }
-            if (!needReply("regex"))
-                return false;
-            return regexLookup(context_.reply->body, (*context_.regexList)[static_cast<std::size_t>(n - 1)],
-                               args.size() > 1 ? args[1] : std::string(), value, error_);
-        }
         if (args.empty() || args.size() > 3) {
             error_ = "{regex} needs a pattern";
             return false;
@@ -582,8 +600,64 @@ bool looksLikeHtml(const std::string &body, const std::string &contentType)
 
 TemplateResult expandTemplate(const std::string &text, const TemplateContext &context, UrlSyntaxKind syntax)
 {
-    Expander expander(text, context);
-    return syntax == UrlSyntaxKind::Legacy ? expander.runLegacy() : expander.runCurrent();
+    if (syntax == UrlSyntaxKind::Legacy) {
+        static const std::vector<std::string> noRegexList;
+        const TemplateResult migrated =
+            migrateLegacySyntax(text, context.regexList ? *context.regexList : noRegexList);
+        if (!migrated.ok)
+            return migrated;
+        return Expander(migrated.value, context).run();
+    }
+    return Expander(text, context).run();
+}
+
+TemplateResult migrateLegacySyntax(const std::string &text, const std::vector<std::string> &regexList)
+{
+    TemplateResult result;
+    std::string &out = result.value;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char ch = text[pos];
+        if (ch == '\\' && pos + 1 < text.size() && (text[pos + 1] == '$' || text[pos + 1] == '\\')) {
+            appendLiteral(out, text[pos + 1]);
+            pos += 2;
+            continue;
+        }
+        if (ch == '$') {
+            const auto close = text.find('$', pos + 1);
+            if (close != std::string::npos) {
+                const std::string token = text.substr(pos + 1, close - pos - 1);
+                const auto colon = token.find(':');
+                const std::string name = lower(token.substr(0, colon));
+                if (isFunction(name)) {
+                    const std::vector<std::string> args = colon == std::string::npos
+                                                              ? std::vector<std::string>{}
+                                                              : split(token.substr(colon + 1), '|');
+                    if (name == "regex") {
+                        if (!appendLegacyRegex(out, token, args, regexList, result.error)) {
+                            out.clear();
+                            return result;
+                        }
+                    } else {
+                        // The older syntax's input box was called "input".
+                        out += '{' + (name == "input" ? std::string("inputbox") : name);
+                        if (colon != std::string::npos) {
+                            out += ':';
+                            for (std::size_t i = 0; i < args.size(); ++i)
+                                out += (i ? "|" : "") + escapedArgument(args[i]);
+                        }
+                        out += '}';
+                    }
+                    pos = close + 1;
+                    continue;
+                }
+            }
+        }
+        appendLiteral(out, ch);
+        ++pos;
+    }
+    result.ok = true;
+    return result;
 }
 
 } // namespace customuploader

@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 
+#include "cli/CliCustomUploader.h"
 #include "settings/SettingsOptions.h"
 
 #include <algorithm>
@@ -16,11 +17,12 @@ struct CommandEntry {
     Command command;
     const char *name;
 };
-constexpr std::array<CommandEntry, 4> Commands = {{
+constexpr std::array<CommandEntry, 5> Commands = {{
     {Command::Upload, "upload"},
     {Command::Process, "process"},
     {Command::Links, "links"},
     {Command::Hosts, "hosts"},
+    {Command::CustomUploader, "custom-uploader"},
 }};
 
 bool sameIgnoringCase(const std::string &a, const std::string &b)
@@ -110,6 +112,10 @@ private:
                 return;
             break;
         case Command::Hosts:
+            break;
+        case Command::CustomUploader:
+            if (name_ == "--replace")
+                return flag(a_.replace);
             break;
         }
         fail("unknown option '" + name_ + "' for " + CommandName(a_.command));
@@ -318,6 +324,10 @@ private:
             if (files != 0)
                 fail("hosts takes no arguments");
             break;
+        case Command::CustomUploader:
+            if (const std::optional<std::string> problem = CustomUploaderUsageProblem(a_))
+                fail(*problem);
+            break;
         }
     }
 
@@ -387,6 +397,7 @@ std::string HelpText(Command command)
                "  process  prepare pictures as an upload would and write them to files\n"
                "  links    print the links of a picture list file\n"
                "  hosts    list the usable host plug-ins of the folder \"Hosts\"\n"
+               "  custom-uploader  list, import, activate or remove .sxcu descriptions\n"
                "\n"
                "Options of every command:\n" +
                common + "Run 'tovrel-cli COMMAND --help' for the options of a command.\n";
@@ -446,6 +457,8 @@ std::string HelpText(Command command)
                "display name a line; the stored host, which upload uses, is marked with '*'.\n"
                "\n" +
                common;
+    case Command::CustomUploader:
+        return CustomUploaderHelpText() + "\n" + common;
     }
     return {};
 }

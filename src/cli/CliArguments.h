@@ -11,7 +11,7 @@
 namespace tovrel::cli
 {
 
-enum class Command { None, Upload, Process, Links, Hosts };
+enum class Command { None, Upload, Process, Links, Hosts, CustomUploader };
 
 // Exit statuses: everything succeeded, some file failed, the command line was wrong.
 enum ExitStatus { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
@@ -64,6 +64,8 @@ struct Arguments {
     PreparedFormat format = PreparedFormat::Upload;
     std::optional<std::string> output;    // -o: the one input's output file
     std::optional<std::string> outputDir; // --output-dir
+    // custom-uploader: the action and its arguments are in `files`
+    bool replace = false;
 };
 
 // Parses the arguments after the program name. Throws UsageError.

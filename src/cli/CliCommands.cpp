@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/CliCustomUploader.h"
 #include "cli/CliProgress.h"
 #include "cli/CliUploadRows.h"
 #include "imaging/PictureLoader.h"
@@ -326,6 +327,8 @@ int RunCommand(const Arguments &arguments, std::ostream &out, std::ostream &erro
             return runLinks(arguments, out);
         case Command::Hosts:
             return runHosts(arguments, out, errors);
+        case Command::CustomUploader:
+            return RunCustomUploader(arguments, openSettings(arguments)->hostsFolder(), out, errors);
         case Command::None:
             break;
         }

@@ -71,6 +71,45 @@ TEST_F(CustomUploaderStore, ImportKeepsSecretsOutOfTheFileAndGivesThemBackForUpl
               (NameValueList{{"Accept", "application/json"}, {"Authorization", "Bearer s3cr3t-value"}}));
 }
 
+TEST_F(CustomUploaderStore, EveryFileIsTheUsersAlone)
+{
+    // A token can sit in an address, where no field name says it is secret.
+    const std::string folder = path("new/customuploader");
+    ConfigStore fresh(folder);
+    const ImportResult r = fresh.importText(R"({"Version":"15.0.0","Name":"Tokened",
+      "RequestURL":"https://up.test/u/tok-987","Body":"Binary"})");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(folder + "/Tokened.sxcu"), 0600u);
+    EXPECT_EQ(modeOf(folder + "/settings.json"), 0600u);
+
+    // One written before, open to others, is closed when it is read.
+    ASSERT_EQ(::chmod((folder + "/Tokened.sxcu").c_str(), 0644), 0);
+    ASSERT_TRUE(fresh.load("Tokened.sxcu"));
+    EXPECT_EQ(modeOf(folder + "/Tokened.sxcu"), 0600u);
+}
+
+TEST_F(CustomUploaderStore, AnImportOfAStoredNameNamesBothHostsAndWritesNothingUntilCommitted)
+{
+    ASSERT_TRUE(store.importText(keyed("Host", "old-key")).ok);
+    std::string other = keyed("Host", "new-key");
+    other.replace(other.find("https://up.test"), 15, "https://elsewhere.test:8443");
+
+    ImportCheck check = store.checkImportText(other);
+    ASSERT_TRUE(check.ok) << check.error;
+    ASSERT_TRUE(check.candidate.replaces);
+    EXPECT_EQ(check.candidate.replaces->fileName, "Host.sxcu");
+    EXPECT_EQ(replaceNotice(check.candidate), "\"Host\" (Host.sxcu) is already set up and sends to "
+                                              "https://up.test; the imported \"Host\" sends to "
+                                              "https://elsewhere.test:8443");
+    EXPECT_EQ(store.active()->config.requestUrl, "https://up.test/api") << "checking wrote nothing";
+    EXPECT_EQ(readFile(store.secrets().filePath()).find("new-key"), std::string::npos);
+
+    ASSERT_TRUE(store.commitImport(std::move(check.candidate)).ok);
+    EXPECT_EQ(store.active()->config.requestUrl, "https://elsewhere.test:8443/api");
+    EXPECT_FALSE(store.checkImportText(keyed("Another", "k-key")).candidate.replaces);
+}
+
 TEST_F(CustomUploaderStore, ReimportReplacesTheConfigurationAndItsSecrets)
 {
     ASSERT_TRUE(store.importText(keyed("Host", "old-key")).ok);
@@ -99,10 +138,11 @@ TEST_F(CustomUploaderStore, ActiveChoiceSurvivesImportsAndFallsBackWhenRemoved)
 
 TEST_F(CustomUploaderStore, ARefusedImportWritesNothing)
 {
-    const ImportResult r = store.importText(R"({"Version":"12.3.1","Name":"Old","RequestURL":"https://x.test",
-      "Headers":{"Authorization":"tok-123456"},"Body":"Binary"})");
+    const ImportResult r =
+        store.importText(R"({"Version":"15.0.0","Name":"Text","RequestURL":"https://x.test",
+      "Headers":{"Authorization":"tok-123456"},"Body":"JSON"})");
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.error.find("12.3.1"), std::string::npos);
+    EXPECT_NE(r.error.find("cannot carry a file"), std::string::npos);
     EXPECT_TRUE(store.list().empty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(store.secrets().filePath())));
 }
@@ -142,11 +182,13 @@ TEST_F(CustomUploaderStore, ASecretsFileOpenToOthersIsClosedWhenRead)
 TEST_F(CustomUploaderStore, NetworkLimitsAreReadAndKeptInRange)
 {
     EXPECT_EQ(store.networkSettings().stallTimeoutSeconds, NetworkSettings{}.stallTimeoutSeconds);
-    std::ofstream(path("settings.json"))
-        << R"({"Active":"x.sxcu","ConnectTimeoutSeconds":0,"StallTimeoutSeconds":5,"MaxRedirects":900})";
+    EXPECT_EQ(store.networkSettings().uploadTimeoutSeconds, 600);
+    std::ofstream(path("settings.json")) << R"({"Active":"x.sxcu","ConnectTimeoutSeconds":0,
+      "StallTimeoutSeconds":5,"UploadTimeoutSeconds":1e300,"MaxRedirects":900})";
     const NetworkSettings n = store.networkSettings();
     EXPECT_EQ(n.connectTimeoutSeconds, 1);
     EXPECT_EQ(n.stallTimeoutSeconds, 5);
+    EXPECT_EQ(n.uploadTimeoutSeconds, 86400);
     EXPECT_EQ(n.maxRedirects, 50);
     std::string error;
     ASSERT_TRUE(store.setActive("y.sxcu", error));
@@ -173,6 +215,18 @@ TEST(CustomUploaderSecrets, CredentialFieldNamesAreRecognised)
         EXPECT_TRUE(isSecretFieldName(name)) << name;
     for (const char *name : {"expiration", "reqtype", "Accept", "Content-Type", "album", "title"})
         EXPECT_FALSE(isSecretFieldName(name)) << name;
+}
+
+TEST(CustomUploaderSecrets, EverySecretIsMaskedAndTheMaskingEnds)
+{
+    SxcuConfig config;
+    config.headers = {{"Authorization", "Bearer tok-abc"}, {"Accept", "application/json"}};
+    config.parameters = {{"key", "*****"}, {"api_key", "****"}, {"expiration", "600"}};
+    config.arguments = {{"album", "my-token-in-a-field"}};
+    config.secretFields = {"Arguments/album"};
+    EXPECT_EQ(maskSecrets("echo Bearer tok-abc, tok-abc, ******, 600, my-token-in-a-field, application/json",
+                          config),
+              "echo ****, ****, *****, 600, ****, application/json");
 }
 
 } // namespace

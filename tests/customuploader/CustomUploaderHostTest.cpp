@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,7 @@ protected:
         ASSERT_TRUE(serverError.empty()) << serverError;
         ASSERT_TRUE(library->isLoaded()) << library->errorText();
         ASSERT_TRUE(folder.isValid());
+        httpGet(server->base() + "/_reset");
         setenv("TOVREL_CUSTOMUPLOADER_DIR", folder.path().toLocal8Bit().constData(), 1);
         // Short limits so the stall test ends in a second.
         QFile settings(folder.filePath(QStringLiteral("settings.json")));
@@ -119,6 +121,7 @@ protected:
     {
         customuploader::ConfigStore store(folder.path().toStdString());
         std::string text = replaceAll(sxcu, "%BASE%", server->base());
+        text = replaceAll(text, "%OTHER%", server->otherBase());
         text = replaceAll(text, "%KEY%", kKey);
         const auto result = store.importText(text);
         EXPECT_TRUE(result.ok) << result.error;
@@ -147,10 +150,13 @@ protected:
         return sent;
     }
 
-    QJsonObject lastRequest() const
+    QJsonObject lastRequest() const { return serverState("/_last"); }
+    QJsonObject sinkRequest() const { return serverState("/_sink"); }
+    int requestCount() const { return serverState("/_count").value(QStringLiteral("count")).toInt(); }
+
+    static QJsonObject serverState(const char *path)
     {
-        return QJsonDocument::fromJson(QByteArray::fromStdString(httpGet(server->base() + "/_last")))
-            .object();
+        return QJsonDocument::fromJson(QByteArray::fromStdString(httpGet(server->base() + path))).object();
     }
 
     std::string history() const
@@ -409,10 +415,236 @@ INSTANTIATE_TEST_SUITE_P(
                     R"x({"Version":"15.0.0","RequestURL":"file:///etc/passwd","Body":"Binary"})x",
                     "not an http or https address", ""},
         FailureCase{
+            "LinkNotAWebAddress",
+            R"x({"Version":"15.0.0","RequestURL":"%BASE%/shape/notweb","Body":"Binary","URL":"{json:url}"})x",
+            "the reply's link is not a web address (127.0.0.1)", "javascript"},
+        FailureCase{
+            "ThumbnailNotAWebAddress",
+            R"x({"Version":"15.0.0","RequestURL":"%BASE%/shape/notweb","Body":"Binary","URL":"{json:ok}",
+                        "ThumbnailURL":"{json:ftp}"})x",
+            "the reply's link is not a web address (127.0.0.1, ThumbnailURL)", ""},
+        FailureCase{"LineBreakInAHeaderOfTheDescription",
+                    R"x({"Version":"15.0.0","RequestURL":"%BASE%/catbox/user/api.php","Body":"Binary",
+                        "Headers":{"X-Album":"a\r\nX-Injected: 1"}})x",
+                    "Headers: the value of X-Album holds a line break or NUL; not sent", ""},
+        FailureCase{
             "AskingAPersonIsRefused",
             R"x({"Version":"15.0.0","RequestURL":"%BASE%/catbox/user/api.php?u={inputbox:User}","Body":"Binary"})x",
             "asks a person", ""}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.what); });
+
+struct ShapeCase {
+    const char *what;
+    const char *sxcu;
+    const char *link; // %SHA8%: the first 8 hex digits of the picture's SHA-256; %BASE%: the server
+    const char *thumbnail;
+    const char *receivedUrl;  // non-empty: the address as the server received it
+    const char *receivedMeta; // non-empty: the form field "meta" as the server received it
+};
+
+class CustomUploaderShapes : public CustomUploaderHost, public testing::WithParamInterface<ShapeCase>
+{
+};
+
+// Descriptions in each shape published files take, imported, stored, read back and used.
+TEST_P(CustomUploaderShapes, GiveTheLinkAndSendWhatTheDescriptionSays)
+{
+    const ShapeCase &c = GetParam();
+    import(c.sxcu);
+    const std::string bytes = readFile(kTiffPath);
+    const std::string sha8 = sha256(bytes).substr(0, 8);
+    const auto expected = [&](const char *text) {
+        return replaceAll(replaceAll(text, "%SHA8%", sha8), "%BASE%", server->base());
+    };
+
+    const Sent sent = send("/pictures/shot.tiff", bytes);
+
+    ASSERT_EQ(sent.outcome, 0) << sent.link;
+    EXPECT_EQ(sent.link, expected(c.link));
+    EXPECT_NE(history().find('\t' + sent.link + '\t' + expected(c.thumbnail) + '\t'), std::string::npos)
+        << history();
+    const QJsonObject last = lastRequest();
+    EXPECT_EQ(last.value(QStringLiteral("file"))
+                  .toObject()
+                  .value(QStringLiteral("sha256"))
+                  .toString()
+                  .toStdString(),
+              sha256(bytes));
+    if (*c.receivedUrl) {
+        EXPECT_EQ(last.value(QStringLiteral("url")).toString().toStdString(), c.receivedUrl);
+    }
+    if (*c.receivedMeta) {
+        EXPECT_EQ(last.value(QStringLiteral("fields"))
+                      .toObject()
+                      .value(QStringLiteral("meta"))
+                      .toString()
+                      .toStdString(),
+                  c.receivedMeta);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, CustomUploaderShapes,
+    testing::Values(
+        ShapeCase{
+            "OlderJsonWithLiteralBracesInAField",
+            R"x({"Version":"13.7.1","Name":"Old JSON","RequestURL":"%BASE%/shape/json/up","Body":"MultipartFormData",
+                      "FileFormName":"file","Arguments":{"meta":"{\"path\": \"/x\"}"},
+                      "URL":"$json:data.url$","ThumbnailURL":"$json:data.thumb$"})x",
+            "https://shape.test/j/%SHA8%.png", "https://shape.test/j/%SHA8%.th.png", "", R"({"path": "/x"})"},
+        ShapeCase{
+            "OlderXml",
+            R"x({"Version":"13.1.0","Name":"Old XML","RequestURL":"%BASE%/shape/xml/up","FileFormName":"file",
+                      "URL":"$xml:/upload/links/original$","ThumbnailURL":"$xml://thumb$"})x",
+            "https://shape.test/x/%SHA8%.png", "https://shape.test/x/%SHA8%.th.png", "", ""},
+        ShapeCase{
+            "OlderRegexGroupAfterABar",
+            R"x({"Version":"13.0.0","Name":"Bar","RequestURL":"%BASE%/twoline/upload","FileFormName":"file",
+                      "RegexList":["id=(\\w+)","(https://\\S+)"],"URL":"$regex:2|1$",
+                      "ThumbnailURL":"https://two.test/t/$regex:1|1$"})x",
+            "https://two.test/%SHA8%.png", "https://two.test/t/%SHA8%", "", ""},
+        ShapeCase{
+            "OlderRegexGroupNumberAfterAComma",
+            R"x({"Version":"13.0.0","Name":"Comma","RequestURL":"%BASE%/twoline/upload","FileFormName":"file",
+                      "RegexList":["id=(\\w+)","(https://\\S+)"],"URL":"$regex:2,1$"})x",
+            "https://two.test/%SHA8%.png", "", "", ""},
+        ShapeCase{
+            "OlderRegexGroupNameAfterAComma",
+            R"x({"Version":"13.0.0","Name":"Named","RequestURL":"%BASE%/twoline/upload","FileFormName":"file",
+                      "RegexList":["id=(?<id>\\w+)"],"URL":"https://two.test/v/$regex:1,id$"})x",
+            "https://two.test/v/%SHA8%", "", "", ""},
+        ShapeCase{
+            "OlderResponseUrlAfterARedirect",
+            R"x({"Version":"12.3.1","Name":"Moved","RequestType":"POST","RequestURL":"%BASE%/shape/moved/up",
+                      "FileFormName":"file","ResponseType":"RedirectionURL"})x",
+            "%BASE%/shape/result/%SHA8%", "", "", ""},
+        ShapeCase{
+            "OlderResponseUrlCall",
+            R"x({"Version":"13.5.0","Name":"Moved call","RequestURL":"%BASE%/shape/moved/up","FileFormName":"file",
+                      "URL":"$responseurl$"})x",
+            "%BASE%/shape/result/%SHA8%", "", "", ""},
+        ShapeCase{
+            "OlderHeader",
+            R"x({"Version":"13.2.1","Name":"Header","RequestURL":"%BASE%/shape/header/up","FileFormName":"file",
+                      "URL":"$header:X-Image-Link$"})x",
+            "https://shape.test/h/%SHA8%.png", "", "", ""},
+        ShapeCase{
+            "BlanksBracketsAndNonAsciiInTheAddress",
+            R"x({"Version":"15.0.0","Name":"Spaces","RequestURL":"%BASE%/shape/json/my pictures/[1]/\u00fc up?tag=a b",
+                      "Body":"MultipartFormData","FileFormName":"file","URL":"{json:data.url}"})x",
+            "https://shape.test/j/%SHA8%.png", "", "/shape/json/my%20pictures/%5B1%5D/%C3%BC%20up?tag=a%20b",
+            ""}),
+    [](const testing::TestParamInfo<ShapeCase> &info) { return std::string(info.param.what); });
+
+struct RedirectLeakCase {
+    const char *what;
+    int status;
+    bool elsewhere;
+    const char *method; // at the end of the redirect
+    bool carriesHeader;
+    bool carriesUpload;
+};
+
+class CustomUploaderRedirectLeaks : public CustomUploaderHost,
+                                    public testing::WithParamInterface<RedirectLeakCase>
+{
+};
+
+// The picture, the configured headers and the form fields go only to the origin the
+// description names; the second port of the server is another origin.
+TEST_P(CustomUploaderRedirectLeaks, CarryNothingToAnotherOrigin)
+{
+    const RedirectLeakCase &c = GetParam();
+    const std::string sink = (c.elsewhere ? server->otherBase() : server->base()) + "/sink";
+    import(R"x({"Version":"15.0.0","Name":"Redirected","RequestURL":"%BASE%/redirect/)x" +
+           std::to_string(c.status) +
+           "?to=" + QUrl::toPercentEncoding(QString::fromStdString(sink)).toStdString() +
+           R"x(","Headers":{"X-API-Key":"%KEY%"},"Body":"MultipartFormData","FileFormName":"image",
+               "Arguments":{"album":"private-album"},"URL":"{json:url}"})x");
+    const Sent sent = send("/p/a.png", "the picture's bytes");
+    ASSERT_EQ(sent.outcome, 0) << sent.link;
+    EXPECT_EQ(sent.link, "https://sink.test/result.png");
+
+    const QJsonObject received = sinkRequest();
+    const QJsonObject headers = received.value(QStringLiteral("headers")).toObject();
+    EXPECT_EQ(received.value(QStringLiteral("port")).toInt(),
+              c.elsewhere ? server->otherPort() : server->port());
+    EXPECT_EQ(received.value(QStringLiteral("method")).toString().toStdString(), c.method);
+    EXPECT_EQ(headers.contains(QStringLiteral("x-api-key")), c.carriesHeader);
+    EXPECT_EQ(received.value(QStringLiteral("file"))
+                  .toObject()
+                  .value(QStringLiteral("sha256"))
+                  .toString()
+                  .toStdString(),
+              c.carriesUpload ? sha256("the picture's bytes") : "");
+    EXPECT_EQ(received.value(QStringLiteral("fields")).toObject().contains(QStringLiteral("album")),
+              c.carriesUpload);
+    if (!c.carriesUpload) {
+        EXPECT_EQ(received.value(QStringLiteral("bodySize")).toInt(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Redirects, CustomUploaderRedirectLeaks,
+    testing::Values(RedirectLeakCase{"RepeatWithinTheOrigin", 307, false, "POST", true, true},
+                    RedirectLeakCase{"PermanentRepeatWithinTheOrigin", 308, false, "POST", true, true},
+                    RedirectLeakCase{"SeeOtherWithinTheOrigin", 303, false, "GET", true, false},
+                    RedirectLeakCase{"FoundWithinTheOrigin", 302, false, "GET", true, false},
+                    RedirectLeakCase{"SeeOtherElsewhere", 303, true, "GET", false, false},
+                    RedirectLeakCase{"FoundElsewhere", 302, true, "GET", false, false},
+                    RedirectLeakCase{"MovedElsewhere", 301, true, "GET", false, false}),
+    [](const testing::TestParamInfo<RedirectLeakCase> &info) { return std::string(info.param.what); });
+
+TEST_F(CustomUploaderHost, ARedirectElsewhereAskingForTheUploadAgainSendsNothingThere)
+{
+    for (const char *status : {"307", "308"}) {
+        import(std::string(R"x({"Version":"15.0.0","Name":"Again","RequestURL":"%BASE%/redirect/)x") +
+               status +
+               R"x(?to=%OTHER%/sink","Headers":{"X-API-Key":"%KEY%"},"Body":"MultipartFormData",
+                   "FileFormName":"image","URL":"{json:url}"})x");
+        const Sent sent = send("/p/a.png", "bytes");
+        EXPECT_NE(sent.outcome, 0);
+        EXPECT_EQ(sent.link,
+                  "redirected to 127.0.0.1:" + std::to_string(server->otherPort()) + ": not followed");
+        EXPECT_TRUE(sinkRequest().isEmpty()) << status;
+    }
+}
+
+TEST_F(CustomUploaderHost, AFileNameWithALineBreakCannotAddAHeader)
+{
+    const std::string name = "/p/a\r\nX-Injected: yes\r\n.png";
+    import(
+        R"x({"Version":"15.0.0","Name":"Named header","RequestURL":"%BASE%/catbox/user/api.php","Body":"Binary",
+               "Headers":{"X-File-Name":"{filename}"}})x");
+    const int before = requestCount();
+    const Sent refused = send(name, "bytes");
+    EXPECT_NE(refused.outcome, 0);
+    EXPECT_EQ(refused.link, "Headers: the value of X-File-Name holds a line break or NUL; not sent");
+    EXPECT_EQ(requestCount(), before) << "nothing was sent";
+
+    // In a form the name is escaped by the form's own rules: the part and the request keep
+    // their headers.
+    import(
+        R"x({"Version":"15.0.0","Name":"Named header","RequestURL":"%BASE%/shape/json/up","Body":"MultipartFormData",
+               "FileFormName":"file","URL":"{json:data.url}"})x");
+    const Sent sent = send(name, "bytes");
+    ASSERT_EQ(sent.outcome, 0) << sent.link;
+    const QJsonObject last = lastRequest();
+    EXPECT_FALSE(last.value(QStringLiteral("headers")).toObject().contains(QStringLiteral("x-injected")));
+    EXPECT_EQ(last.value(QStringLiteral("file"))
+                  .toObject()
+                  .value(QStringLiteral("sha256"))
+                  .toString()
+                  .toStdString(),
+              sha256("bytes"));
+    EXPECT_EQ(last.value(QStringLiteral("file"))
+                  .toObject()
+                  .value(QStringLiteral("filename"))
+                  .toString()
+                  .toStdString()
+                  .find('\n'),
+              std::string::npos);
+}
 
 TEST_F(CustomUploaderHost, ProxiesFromTheEnvironmentAreUsed)
 {
@@ -462,6 +694,49 @@ TEST_F(CustomUploaderHost, TheCommandLineUploadsThroughTheShippedPlugIn)
     const QJsonObject file = lastRequest().value(QStringLiteral("file")).toObject();
     EXPECT_EQ(file.value(QStringLiteral("sha256")).toString().toStdString(), sha256(bytes));
     EXPECT_EQ(file.value(QStringLiteral("filename")).toString(), QStringLiteral("rgb-3c-8b.tiff"));
+}
+
+// Without a window: imported by the command line into "Hosts/customuploader" of the current
+// folder, where the plug-in loaded from "Hosts" finds it.
+TEST_F(CustomUploaderHost, WhatTheCommandLineImportsThePlugInUploadsWith)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("Hosts")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(TOVREL_CUSTOMUPLOADER_PLUGIN),
+                            work.filePath(QStringLiteral("Hosts/customuploader.so"))));
+    std::ofstream(work.filePath(QStringLiteral("imgbb.sxcu")).toStdString()) << replaceAll(
+        replaceAll(R"x({"Version":"13.0.0","Name":"ImgBB-like","RequestURL":"%BASE%/imgbb/1/upload",
+            "Parameters":{"key":"%KEY%"},"Body":"MultipartFormData","FileFormName":"image",
+            "URL":"$json:data.url$"})x",
+                   "%BASE%", server->base()),
+        "%KEY%", kKey);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("TOVREL_CUSTOMUPLOADER_DIR"));
+    const auto run = [&](const QStringList &arguments) {
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        cli.setWorkingDirectory(work.path());
+        cli.start(QStringLiteral(TOVREL_CLI), arguments);
+        EXPECT_TRUE(cli.waitForFinished(30000));
+        EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        return cli.readAllStandardOutput().toStdString();
+    };
+
+    EXPECT_EQ(
+        run({QStringLiteral("custom-uploader"), QStringLiteral("import"), QStringLiteral("imgbb.sxcu")}),
+        "ImgBB-like.sxcu\n");
+    const std::string links = run({QStringLiteral("upload"), QStringLiteral("--settings"),
+                                   work.filePath(QStringLiteral("none.ini")), QStringLiteral("--link-format"),
+                                   QStringLiteral("None"), QString::fromStdString(kTiffPath)});
+    EXPECT_EQ(links,
+              "https://i.ibb.test/" + sha256(readFile(kTiffPath)).substr(0, 8) + "/rgb-3c-8b.tiff\r\n");
+    EXPECT_EQ(lastRequest()
+                  .value(QStringLiteral("query"))
+                  .toObject()
+                  .value(QStringLiteral("key"))
+                  .toString()
+                  .toStdString(),
+              kKey);
 }
 
 } // namespace

@@ -16,9 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <cstdlib>
 #include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sstream>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace customuploader;
 
@@ -75,16 +81,44 @@ TEST_F(CustomUploaderWindow, ImportListsTheGoodFileAndSaysWhyTheOtherWasRefused)
     SettingsWindow window(folder.path().toStdString());
     window.importFiles(
         {writeSxcu("good.sxcu", kGood),
-         writeSxcu("old.sxcu", R"({"Version":"12.3.1","RequestURL":"https://x.test","Body":"Binary"})")});
+         writeSxcu("text.sxcu", R"({"Version":"15.0.0","RequestURL":"https://x.test","Body":"JSON"})")});
     auto *list = window.findChild<QListWidget *>(QStringLiteral("configurations"));
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Pictures (active)"));
     const QString status = window.findChild<QLabel *>(QStringLiteral("status"))->text();
     EXPECT_TRUE(status.contains(QStringLiteral("Imported: Pictures.sxcu"))) << status.toStdString();
-    EXPECT_TRUE(status.contains(QStringLiteral("old.sxcu: made for version 12.3.1"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("text.sxcu: Body JSON cannot carry a file")))
+        << status.toStdString();
     const QString note = window.findChild<QLabel *>(QStringLiteral("secretsNote"))->text();
     EXPECT_TRUE(note.contains(QStringLiteral("readable only by you"))) << note.toStdString();
     EXPECT_TRUE(note.contains(QStringLiteral("secrets.json")));
+}
+
+TEST_F(CustomUploaderWindow, ImportingAStoredNameAsksFirstShowingBothHosts)
+{
+    SettingsWindow window(folder.path().toStdString());
+    window.importFiles({writeSxcu("first.sxcu", kGood)});
+    QString question;
+    bool replace = false;
+    window.setReplaceConfirmation([&](const QString &text) {
+        question = text;
+        return replace;
+    });
+    std::string moved = kGood;
+    moved.replace(moved.find("http://127.0.0.1:1"), 18, "https://other.test");
+    const QString second = writeSxcu("second.sxcu", moved);
+    auto *status = window.findChild<QLabel *>(QStringLiteral("status"));
+
+    window.importFiles({second});
+    EXPECT_TRUE(question.contains(QStringLiteral("sends to http://127.0.0.1:1;"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("sends to https://other.test"))) << question.toStdString();
+    EXPECT_EQ(status->text(), QStringLiteral("Kept as they were: Pictures.sxcu"));
+    EXPECT_EQ(ConfigStore(folder.path().toStdString()).active()->config.requestUrl, "http://127.0.0.1:1/up");
+
+    replace = true;
+    window.importFiles({second});
+    EXPECT_EQ(status->text(), QStringLiteral("Imported: Pictures.sxcu"));
+    EXPECT_EQ(ConfigStore(folder.path().toStdString()).active()->config.requestUrl, "https://other.test/up");
 }
 
 TEST_F(CustomUploaderWindow, MakeActiveMovesTheMark)
@@ -180,6 +214,51 @@ TEST_F(CustomUploaderWindow, HostFormOfTheLoadedPlugInOpensTheWindowOnTheConfigu
     unsetenv("TOVREL_CUSTOMUPLOADER_DIR");
     EXPECT_EQ(title, QStringLiteral("Custom uploader"));
     EXPECT_EQ(rows, QStringList{QStringLiteral("Pictures (active)")});
+}
+
+// The first edition of the plug-in interface cannot ask an upload to stop; the plug-in ends
+// its transfer itself when the program's event loop ends.
+TEST_F(CustomUploaderWindow, ThePlugInEndsItsTransferWhenTheProgramCloses)
+{
+    // A host that takes the connection and never answers.
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/up";
+    ASSERT_TRUE(ConfigStore(folder.path().toStdString())
+                    .importText(R"({"Version":"15.0.0","RequestURL":")" + url + R"(","Body":"Binary"})")
+                    .ok);
+    std::ofstream(folder.filePath(QStringLiteral("settings.json")).toStdString())
+        << R"({"Active":"127.0.0.1.sxcu","StallTimeoutSeconds":30})";
+    setenv("TOVREL_CUSTOMUPLOADER_DIR", folder.path().toLocal8Bit().constData(), 1);
+    tovrel::DynamicLibrary library(TOVREL_CUSTOMUPLOADER_PLUGIN);
+    ASSERT_TRUE(library.isLoaded()) << library.errorText();
+
+    int32_t outcome = 0;
+    std::string reason;
+    std::thread upload([&] {
+        library.function<ReasetDllSreamProc>("ReasetDllSream")();
+        library.function<SendPartProc>("SendPart")("picture", 7, 0);
+        const char *link = nullptr;
+        const int32_t id = 1;
+        library.function<UploadPictureProc>("UploadPicture")("/p/a.png", 0, &link, TovrelCallback{},
+                                                             TovrelCallback{}, 0, 0, &id, &outcome);
+        reason = link ? link : "";
+    });
+    pollfd waiting{listener, POLLIN, 0};
+    EXPECT_EQ(::poll(&waiting, 1, 10000), 1) << "the upload never connected";
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    qApp->exec();
+    upload.join();
+    ::close(listener);
+    unsetenv("TOVREL_CUSTOMUPLOADER_DIR");
+    EXPECT_NE(outcome, 0);
+    EXPECT_EQ(reason, "stopped");
 }
 
 } // namespace

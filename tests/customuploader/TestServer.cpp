@@ -80,7 +80,9 @@ std::string TestServer::start()
         stop();
         return "the server did not report its port";
     }
-    port_ = std::atoi(line.c_str() + 5);
+    char *end = nullptr;
+    port_ = static_cast<int>(std::strtol(line.c_str() + 5, &end, 10));
+    otherPort_ = static_cast<int>(std::strtol(end, nullptr, 10));
     return {};
 }
 

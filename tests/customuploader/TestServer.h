@@ -14,10 +14,14 @@ public:
     void stop();
     int port() const { return port_; }
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    // The same server on a second port: another origin, for redirects.
+    int otherPort() const { return otherPort_; }
+    std::string otherBase() const { return "http://127.0.0.1:" + std::to_string(otherPort_); }
 
 private:
     pid_t pid_ = -1;
     int port_ = 0;
+    int otherPort_ = 0;
 };
 
 // GET of a local address; returns the body ("" on failure).

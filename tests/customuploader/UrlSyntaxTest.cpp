@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"json index past any integer", "{json:list[99999999999999999999]}", kJsonReply, nullptr,
              "no value"},
         Case{"json of text", "{json:data.url}", kTextReply, nullptr, "not JSON"},
+        Case{"json number out of range", "{json:n}", R"({"n":1e300})", nullptr,
+             "the number at JSON path n is out of range"},
         Case{"json of web page", "{json:data.url}", kHtmlReply, nullptr, "web page"},
         Case{"json of escaped input", "{json:\\{\"a\":\\{\"b\":\"c\"\\}\\}|a.b}", kTextReply, "c", nullptr},
         Case{"json of nested input", "{json:{response}|data.id}", kJsonReply, "a1B2", nullptr},
@@ -118,6 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"regex list named group", "$regex:2|link$", kTextReply, "https://t.test/QW12.jpg", nullptr,
              Legacy},
         Case{"regex list whole match", "$regex:1$", kTextReply, "id=QW12", nullptr, Legacy},
+        Case{"regex list group after comma", "$regex:1,1$", kTextReply, "QW12", nullptr, Legacy},
+        Case{"regex list named group after comma", "$regex:2,link$", kTextReply, "https://t.test/QW12.jpg",
+             nullptr, Legacy},
+        Case{"input box default", "a=$input:Album|holiday$", "", "a=holiday", nullptr, Legacy},
+        Case{"base64 of text", "$base64:user:pw$", "", "dXNlcjpwdw==", nullptr, Legacy},
         Case{"regex outside the list", "$regex:3|1$", kTextReply, nullptr, "names no entry of RegexList",
              Legacy},
         Case{"response", "$response$", "all", "all", nullptr, Legacy},
@@ -173,6 +180,38 @@ TEST(CustomUploaderTemplates, DeeplyNestedRepliesAreRefusedNotOverflowed)
     const auto result = expandTemplate("{xml://b}", context, UrlSyntaxKind::Current);
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("nests too deeply"), std::string::npos) << result.error;
+}
+
+TEST(CustomUploaderTemplates, OlderTextIsRewrittenSoItsLiteralCharactersStayLiteral)
+{
+    const std::vector<std::string> regexList{"(a|b)\\d{2}"};
+    const auto migrated =
+        migrateLegacySyntax(R"({"k":"v"} C:\dir \$ \\ $regex:1|1$ $header:X-{y}$ $x$)", regexList);
+    ASSERT_TRUE(migrated.ok) << migrated.error;
+    EXPECT_EQ(migrated.value, R"(\{"k":"v"\} C:\\dir $ \\ {regex:(a\|b)\\d\{2\}|1} {header:X-\{y\}} $x$)");
+    TemplateContext context;
+    const auto text = expandTemplate(R"({"k":"v"} C:\dir \$ \\ $x$)", context, UrlSyntaxKind::Legacy);
+    EXPECT_EQ(text.value, R"({"k":"v"} C:\dir $ \ $x$)");
+}
+
+TEST(CustomUploaderTemplates, HugeExpansionsAreRefusedWithAReason)
+{
+    HttpReply reply;
+    reply.body.assign(1024 * 1024, 'r');
+    TemplateContext context;
+    context.reply = &reply;
+    std::string nested = "{response}";
+    for (int i = 0; i < 12; ++i)
+        nested = "{base64:" + nested + "}";
+    std::string repeated;
+    for (int i = 0; i < 20; ++i)
+        repeated += "{response}";
+    for (const std::string &text : {nested, repeated, "{json:" + repeated + "|a}"}) {
+        const auto result = expandTemplate(text, context);
+        EXPECT_FALSE(result.ok) << text.substr(0, 40);
+        EXPECT_NE(result.error.find("grows beyond 16 MiB"), std::string::npos) << result.error;
+    }
+    EXPECT_TRUE(expandTemplate("{base64:{base64:{response}}}", context).ok);
 }
 
 TEST(CustomUploaderTemplates, DeepNestingIsRefusedNotOverflowed)

@@ -1,6 +1,8 @@
-// Stand-ins for image hosts, for the custom uploader's tests. Listens on 127.0.0.1 on a
-// free port and prints "PORT <n>" once ready. GET /_last tells what the last upload
-// delivered, as the server's own parsers read it.
+// Stand-ins for image hosts, for the custom uploader's tests. Listens on 127.0.0.1 on two
+// free ports and prints "PORT <n> <m>" once ready: the second one is another origin for
+// redirects. GET /_last tells what the last upload delivered, as the server's own parsers
+// read it; GET /_sink what the last request to /sink carried; GET /_count how many
+// requests arrived.
 'use strict';
 
 const crypto = require('crypto');
@@ -9,6 +11,8 @@ const busboy = require('busboy');
 
 const app = express();
 let last = null;
+let sink = null;
+let count = 0;
 
 const KEY = 'k3y-Secret-0123';
 
@@ -44,8 +48,13 @@ function readRaw(req, done) {
 }
 
 function record(req, extra) {
-  last = Object.assign({ method: req.method, path: req.path, query: req.query, headers: req.headers }, extra);
+  last = Object.assign({ method: req.method, url: req.originalUrl, path: req.path, query: req.query, headers: req.headers }, extra);
 }
+
+app.use((req, res, next) => {
+  if (!req.path.startsWith('/_')) count += 1;
+  next();
+});
 
 // catbox-style: multipart, the link as plain text.
 app.post('/catbox/user/api.php', (req, res) => {
@@ -117,6 +126,65 @@ app.post('/location/upload', (req, res) => {
   });
 });
 
+// Reply shapes that descriptions read in different ways; any path below each, so that
+// addresses with blanks and brackets can be checked as the server received them.
+app.post('/shape/json/*', (req, res) => {
+  readMultipart(req, (fields, file) => {
+    record(req, { fields, file });
+    const id = file.sha256.slice(0, 8);
+    res.json({ data: { url: `https://shape.test/j/${id}.png`, thumb: `https://shape.test/j/${id}.th.png`, size: 1e300 } });
+  });
+});
+app.post('/shape/xml/*', (req, res) => {
+  readMultipart(req, (fields, file) => {
+    record(req, { fields, file });
+    const id = file.sha256.slice(0, 8);
+    res.type('application/xml').send(`<?xml version="1.0"?><upload><links><original>https://shape.test/x/${id}.png</original><thumb size="90">https://shape.test/x/${id}.th.png</thumb></links></upload>`);
+  });
+});
+app.post('/shape/header/*', (req, res) => {
+  readMultipart(req, (fields, file) => {
+    record(req, { fields, file });
+    res.set('X-Image-Link', `https://shape.test/h/${file.sha256.slice(0, 8)}.png`).type('text').send('stored');
+  });
+});
+// The reply only points at the result: its address is the link.
+app.post('/shape/moved/*', (req, res) => {
+  readMultipart(req, (fields, file) => {
+    record(req, { fields, file });
+    res.redirect(303, `/shape/result/${file.sha256.slice(0, 8)}`);
+  });
+});
+app.get('/shape/result/:id', (req, res) => res.type('text').send(`result ${req.params.id}`));
+// Links that must not become links.
+app.post('/shape/notweb', (req, res) => readRaw(req, () => res.json({ url: 'javascript:alert(1)', ftp: 'ftp://shape.test/a.png', ok: 'https://shape.test/ok.png' })));
+
+// Redirects to wherever ?to= says, with the status of the path; the body is read first.
+app.all('/redirect/:status', (req, res) => readRaw(req, () => res.redirect(Number(req.params.status), req.query.to)));
+// The end of a redirect: records everything it was sent.
+app.all('/sink', (req, res) => {
+  const done = (fields, file, raw) => {
+    sink = { method: req.method, port: req.socket.localPort, headers: req.headers, fields, file, bodySize: raw ? raw.length : 0 };
+    res.json({ url: 'https://sink.test/result.png' });
+  };
+  if ((req.get('content-type') || '').startsWith('multipart/')) readMultipart(req, (fields, file) => done(fields, file, null));
+  else readRaw(req, (raw) => done({}, null, raw));
+});
+app.get('/_sink', (req, res) => res.json(sink));
+app.get('/_reset', (req, res) => { last = null; sink = null; res.json({}); });
+app.get('/_count', (req, res) => res.json({ count }));
+
+// Answers a byte at a time, one every 100 ms, for 30 s: never stalls, takes long.
+app.post('/slow/trickle', (req, res) => readRaw(req, () => {
+  res.type('text');
+  let n = 0;
+  const timer = setInterval(() => {
+    if (++n >= 300) { clearInterval(timer); res.end('https://slow.test/done.png'); return; }
+    res.write(' ');
+  }, 100);
+  res.on('close', () => clearInterval(timer));
+}));
+
 // Failures. Bodies are read first so the client is never cut off mid-upload.
 app.post('/fail/413', (req, res) => readRaw(req, () => res.status(413).end()));
 app.post('/fail/429', (req, res) => readRaw(req, () => res.status(429).set('Retry-After', '60').end()));
@@ -132,6 +200,8 @@ app.all('/fail/loop', (req, res) => readRaw(req, () => res.redirect(302, '/fail/
 app.get('/_last', (req, res) => res.json(last));
 
 const server = app.listen(0, '127.0.0.1', () => {
-  process.stdout.write(`PORT ${server.address().port}\n`);
+  const other = app.listen(0, '127.0.0.1', () => {
+    process.stdout.write(`PORT ${server.address().port} ${other.address().port}\n`);
+  });
 });
 process.on('SIGTERM', () => process.exit(0));

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace customuploader
+{
+
+// Files of this plug-in hold keys, tokens and deletion addresses: only their owner may read
+// them. A file is written to a private temporary file beside it and renamed over the old
+// one, so it is never readable by others, not even for a moment, and an interrupted write
+// leaves the old file whole.
+bool writePrivateFile(const std::string &path, const std::string &bytes, std::string &error);
+
+// A file that others may read (made by an older version or by hand) is closed to them.
+void closeToOthers(const std::string &path);
+
+// Creates the folder, open to its owner only, with any missing parents; an existing folder
+// is left as it is.
+bool ensurePrivateFolder(const std::string &path, std::string &error);
+
+} // namespace customuploader

@@ -1,0 +1,156 @@
+#include "cli/CliCustomUploader.h"
+
+#include "customuploader/ConfigStore.h"
+
+#include <QString>
+
+namespace tovrel::cli
+{
+
+namespace
+{
+
+using customuploader::ConfigStore;
+using customuploader::StoredConfig;
+
+const std::string &action(const Arguments &arguments)
+{
+    static const std::string none;
+    return arguments.files.empty() ? none : arguments.files.front();
+}
+
+std::string joined(const std::vector<StoredConfig> &configs)
+{
+    std::string text;
+    for (const StoredConfig &c : configs)
+        text += (text.empty() ? "" : ", ") + c.fileName;
+    return text;
+}
+
+// A description by its file name, or by its name with letter case ignored.
+std::optional<StoredConfig> find(const ConfigStore &store, const std::string &name, std::string &error)
+{
+    std::vector<StoredConfig> named;
+    for (StoredConfig &c : store.list()) {
+        if (c.fileName == name)
+            return std::move(c);
+        if (QString::fromStdString(c.config.name)
+                .compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
+            named.push_back(std::move(c));
+    }
+    if (named.size() == 1)
+        return std::move(named.front());
+    error = named.empty() ? "no custom uploader description is named \"" + name +
+                                "\"; 'tovrel-cli custom-uploader list' shows them"
+                          : "several descriptions are named \"" + name + "\" (" + joined(named) +
+                                "); give the file name";
+    return std::nullopt;
+}
+
+int list(ConfigStore &store, std::ostream &out, std::ostream &errors)
+{
+    std::vector<std::string> problems;
+    const std::vector<StoredConfig> configs = store.list(&problems);
+    const std::optional<StoredConfig> active = store.active();
+    for (const StoredConfig &c : configs)
+        out << (active && active->fileName == c.fileName ? "* " : "  ") << c.config.name << '\t' << c.fileName
+            << '\t' << customuploader::requestTarget(c.config) << '\n';
+    out << std::flush;
+    for (const std::string &problem : problems)
+        errors << "tovrel-cli: " << problem << '\n';
+    if (configs.empty())
+        errors << "tovrel-cli: " << store.folder() << ": no custom uploader descriptions\n";
+    return ExitOk;
+}
+
+int import(ConfigStore &store, const Arguments &arguments, std::ostream &out, std::ostream &errors)
+{
+    bool allImported = true;
+    for (auto file = arguments.files.begin() + 1; file != arguments.files.end(); ++file) {
+        customuploader::ImportCheck check = store.checkImportFile(*file);
+        std::string error = check.error;
+        if (check.ok && check.candidate.replaces && !arguments.replace)
+            error = customuploader::replaceNotice(check.candidate) + "; not replaced (--replace replaces it)";
+        if (error.empty()) {
+            const customuploader::ImportResult result = store.commitImport(std::move(check.candidate));
+            error = result.error;
+            if (result.ok)
+                out << result.fileName << '\n' << std::flush;
+        }
+        if (!error.empty()) {
+            errors << "tovrel-cli: " << *file << ": " << error << '\n';
+            allImported = false;
+        }
+    }
+    return allImported ? ExitOk : ExitFailed;
+}
+
+int change(ConfigStore &store, const Arguments &arguments, std::ostream &errors)
+{
+    std::string error;
+    const std::optional<StoredConfig> config = find(store, arguments.files[1], error);
+    const bool done = config && (action(arguments) == "activate" ? store.setActive(config->fileName, error)
+                                                                 : store.remove(config->fileName, error));
+    if (done)
+        return ExitOk;
+    errors << "tovrel-cli: " << error << '\n';
+    return ExitFailed;
+}
+
+} // namespace
+
+std::optional<std::string> CustomUploaderUsageProblem(const Arguments &arguments)
+{
+    const std::string &what = action(arguments);
+    const std::size_t words = arguments.files.size();
+    if (what.empty())
+        return "say what to do: list, import, activate or remove";
+    if (what != "list" && what != "import" && what != "activate" && what != "remove")
+        return "unknown action '" + what + "' (list, import, activate or remove)";
+    if (arguments.replace && what != "import")
+        return "option '--replace' belongs to import";
+    if (what == "list" && words != 1)
+        return "list takes no arguments";
+    if (what == "import" && words == 1)
+        return "no .sxcu file given";
+    if ((what == "activate" || what == "remove") && words != 2)
+        return what + " takes one description's name";
+    return std::nullopt;
+}
+
+std::string CustomUploaderHelpText()
+{
+    return "Usage: tovrel-cli custom-uploader list\n"
+           "       tovrel-cli custom-uploader import [--replace] FILE.sxcu...\n"
+           "       tovrel-cli custom-uploader activate NAME\n"
+           "       tovrel-cli custom-uploader remove NAME\n"
+           "\n"
+           "Manages the descriptions (.sxcu files) of the host \"Custom uploader\" as its settings\n"
+           "window does. They are kept in \"customuploader\" in the folder \"Hosts\" of the current\n"
+           "folder, or in the folder TOVREL_CUSTOMUPLOADER_DIR names.\n"
+           "\n"
+           "  list       one description a line, tab-separated: its name, its file and where it\n"
+           "             sends pictures; the active one, which uploads use, is marked with '*'\n"
+           "  import     checks each file as the window does, keeps its secrets in the desktop\n"
+           "             keyring or a private file, and prints the stored file's name; the first\n"
+           "             one becomes active when none is\n"
+           "  --replace  lets import replace a stored description of the same name; without it\n"
+           "             such a file is refused, naming where each of the two sends pictures\n"
+           "  activate   makes the description active (NAME: its name, letter case ignored, or\n"
+           "             its file name)\n"
+           "  remove     deletes the description and its secrets\n";
+}
+
+int RunCustomUploader(const Arguments &arguments, const std::string &hostsFolder, std::ostream &out,
+                      std::ostream &errors)
+{
+    ConfigStore store(ConfigStore::folderInHosts(hostsFolder));
+    const std::string &what = action(arguments);
+    if (what == "list")
+        return list(store, out, errors);
+    if (what == "import")
+        return import(store, arguments, out, errors);
+    return change(store, arguments, errors);
+}
+
+} // namespace tovrel::cli
