@@ -287,14 +287,14 @@ QIcon helpBookIcon()
 
 } // namespace
 
-QToolButton *TSettingsForm::addHelpButton(QWidget *page, const char *name, int tag)
+QToolButton *TSettingsForm::addHelpButton(QWidget *page, const char *name, HelpPage help)
 {
     auto *button = new QToolButton(page);
     button->setObjectName(QLatin1StringView(name));
     button->setFixedSize(28, 28);
     button->setIcon(helpBookIcon());
-    button->setProperty("tag", tag);
-    connect(button, &QToolButton::clicked, this, [this, tag] { HelpButtonClick(tag); });
+    button->setProperty("tag", static_cast<int>(help));
+    connect(button, &QToolButton::clicked, this, [this, help] { HelpButtonClick(help); });
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
     layout->addWidget(button, 0, Qt::AlignRight);
     layout->addStretch(1);
@@ -316,7 +316,7 @@ QWidget *TSettingsForm::buildConnectionPage()
     hostSettingsButton_->setEnabled(false);
     grid->addWidget(hostSettingsButton_, 0, Qt::AlignLeft);
     layout->addWidget(box);
-    addHelpButton(page, "ConnectionHelpBitBtn", ConnectionHelpTag);
+    addHelpButton(page, "ConnectionHelpBitBtn", HelpPage::SettingsConnection);
     return page;
 }
 
@@ -346,7 +346,7 @@ QWidget *TSettingsForm::buildLinkFormatPage()
     buttons->addStretch(1);
     v->addLayout(buttons);
     layout->addWidget(box);
-    addHelpButton(page, "LinkFormatHelpBitBtn", LinkFormatHelpTag);
+    addHelpButton(page, "LinkFormatHelpBitBtn", HelpPage::SettingsLinkFormat);
     return page;
 }
 
@@ -360,7 +360,7 @@ QWidget *TSettingsForm::buildModifyPage()
     v->addWidget(radio(u"Yes"_s, "ModifyPictureYesRadioButton", modifyGroup_, 0));
     v->addWidget(radio(u"No"_s, "ModifyPictureNoRadioButton", modifyGroup_, 1));
     layout->addWidget(box);
-    addHelpButton(page, "ModifyHelpBitBtn", ModifyHelpTag);
+    addHelpButton(page, "ModifyHelpBitBtn", HelpPage::SettingsModifyPicture);
     return page;
 }
 
@@ -393,7 +393,7 @@ QWidget *TSettingsForm::buildResizePage()
     algorithmCombo_->setCurrentIndex(2);
     v->addWidget(algorithmCombo_);
     layout->addWidget(algorithm);
-    addHelpButton(page, "ResizeHelpBitBtn", ResizeHelpTag);
+    addHelpButton(page, "ResizeHelpBitBtn", HelpPage::SettingsResize);
     return page;
 }
 
@@ -432,7 +432,7 @@ QWidget *TSettingsForm::buildWatermarkPage()
     yOffsetSpin_ = spin("WatermarkYOffsetEdit", -100, 100, -5);
     grid->addWidget(yOffsetSpin_, 2, 1);
     layout->addWidget(position);
-    addHelpButton(page, "WatermarkHelpBitBtn", WatermarkHelpTag);
+    addHelpButton(page, "WatermarkHelpBitBtn", HelpPage::SettingsWatermark);
     return page;
 }
 
@@ -455,7 +455,7 @@ QWidget *TSettingsForm::buildBorderPage()
     fileRow->addStretch(1);
     v->addLayout(fileRow);
     layout->addWidget(box);
-    addHelpButton(page, "BorderHelpBitBtn", BorderHelpTag);
+    addHelpButton(page, "BorderHelpBitBtn", HelpPage::SettingsBorder);
     return page;
 }
 
@@ -476,7 +476,7 @@ QWidget *TSettingsForm::buildQualityPage()
     qualitySlider_->setValue(5);
     v->addWidget(qualitySlider_);
     layout->addWidget(box);
-    addHelpButton(page, "QualityHelpBitBtn", QualityHelpTag);
+    addHelpButton(page, "QualityHelpBitBtn", HelpPage::SettingsQuality);
     return page;
 }
 
@@ -746,21 +746,21 @@ void TSettingsForm::OptionsOKButtonClick()
     accept();
 }
 
-void TSettingsForm::HelpButtonClick(int tag)
+void TSettingsForm::HelpButtonClick(HelpPage help)
 {
     if (showHelp_)
-        showHelp_(tag);
+        showHelp_(help);
 }
 
-void TSettingsForm::setHelpPages(std::function<QString(int)> address, std::function<void(int)> show)
+void TSettingsForm::setHelpPages(std::function<QString(HelpPage)> address, std::function<void(HelpPage)> show)
 {
     showHelp_ = std::move(show);
     for (QToolButton *button : helpButtons_) {
-        const int tag = button->property("tag").toInt();
-        const QString hint = address ? address(tag) : QString();
+        const auto help = static_cast<HelpPage>(button->property("tag").toInt());
+        const QString hint = address ? address(help) : QString();
         button->setProperty("hint", hint);
         // Only the Connection page's button shows its hint.
-        button->setToolTip(tag == ConnectionHelpTag ? hint : QString());
+        button->setToolTip(help == HelpPage::SettingsConnection ? hint : QString());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "gui/Help.h"
 #include "settings/TSettings.h"
 
 class QAbstractButton;
@@ -54,10 +55,6 @@ public:
         FilePicker pickFile;               // empty: a file dialog with a picture preview
     };
 
-    // Help page indexes of the seven help buttons, in page order.
-    static constexpr int ConnectionHelpTag = 12, LinkFormatHelpTag = 13, ModifyHelpTag = 14,
-                         ResizeHelpTag = 16, WatermarkHelpTag = 17, BorderHelpTag = 11, QualityHelpTag = 15;
-
     static const QString WatermarkFilter;
     static const QString BorderFilter;
 
@@ -67,7 +64,7 @@ public:
     TSettings &model() { return *model_; }
 
     // `address` gives a help page's address (its button's hint); `show` opens the page.
-    void setHelpPages(std::function<QString(int)> address, std::function<void(int)> show);
+    void setHelpPages(std::function<QString(HelpPage)> address, std::function<void(HelpPage)> show);
 
     // Shows the dialog modally. Any close but OK reloads and re-applies the stored settings,
     // discarding the edits. True when closed with OK.
@@ -86,7 +83,7 @@ private:
     QWidget *buildWatermarkPage();
     QWidget *buildBorderPage();
     QWidget *buildQualityPage();
-    QToolButton *addHelpButton(QWidget *page, const char *name, int tag);
+    QToolButton *addHelpButton(QWidget *page, const char *name, HelpPage help);
     void connectControls();
     void FormCreate(TSettings::Paths paths, TSettings::MessageHandler message);
 
@@ -104,13 +101,13 @@ private:
     void BorderBitBtnClick();
     void WatermarkOffsetComboBoxSelect(int index);
     void OptionsOKButtonClick();
-    void HelpButtonClick(int tag);
+    void HelpButtonClick(HelpPage help);
     void showQualityTip(int value);
 
     std::unique_ptr<TSettings> model_;
     FilePicker pickFile_;
     TSettings::MessageHandler message_;
-    std::function<void(int)> showHelp_;
+    std::function<void(HelpPage)> showHelp_;
     bool refreshing_ = false;
 
     QTreeWidget *tree_ = nullptr;

@@ -247,22 +247,37 @@ TEST_F(SettingsDialog, ChoosingACornerSetsItsOffsetsButLoadingOneDoesNot)
 TEST_F(SettingsDialog, OnlyTheConnectionHelpButtonShowsItsHint)
 {
     create();
-    std::vector<int> opened;
-    form->setHelpPages([](int tag) { return u"http://help.test/page%1.html"_s.arg(tag); },
-                       [&](int tag) { opened.push_back(tag); });
-    const std::pair<const char *, int> buttons[] = {
-        {"ConnectionHelpBitBtn", 12}, {"LinkFormatHelpBitBtn", 13}, {"ModifyHelpBitBtn", 14},
-        {"ResizeHelpBitBtn", 16},     {"WatermarkHelpBitBtn", 17},  {"BorderHelpBitBtn", 11},
-        {"QualityHelpBitBtn", 15}};
-    for (const auto &[name, tag] : buttons) {
+    std::vector<HelpPage> opened;
+    form->setHelpPages(
+        [](HelpPage page) {
+            return u"http://help.test/%1"_s.arg(QLatin1StringView(HelpPages[std::size_t(page)]));
+        },
+        [&](HelpPage page) { opened.push_back(page); });
+    const std::pair<const char *, const char *> buttons[] = {
+        {"ConnectionHelpBitBtn", "settings_connection.html"},
+        {"LinkFormatHelpBitBtn", "settings_link_format.html"},
+        {"ModifyHelpBitBtn", "settings_modify_picture.html"},
+        {"ResizeHelpBitBtn", "settings_resize.html"},
+        {"WatermarkHelpBitBtn", "settings_watermark.html"},
+        {"BorderHelpBitBtn", "settings_border.html"},
+        {"QualityHelpBitBtn", "settings_quality.html"}};
+    for (const auto &[name, file] : buttons) {
         auto *button = control<QToolButton>(name);
         EXPECT_EQ(button->size(), QSize(28, 28));
-        EXPECT_EQ(button->property("hint").toString(), u"http://help.test/page%1.html"_s.arg(tag)) << name;
-        EXPECT_EQ(button->toolTip().isEmpty(), tag != 12) << name;
+        EXPECT_EQ(button->property("hint").toString(), u"http://help.test/%1"_s.arg(QLatin1StringView(file)))
+            << name;
+        EXPECT_EQ(button->toolTip().isEmpty(), std::string(name) != "ConnectionHelpBitBtn") << name;
         button->click();
     }
-    EXPECT_EQ(opened, (std::vector<int>{12, 13, 14, 16, 17, 11, 15}));
-    EXPECT_EQ(control<QToolButton>("ConnectionHelpBitBtn")->toolTip(), u"http://help.test/page12.html"_s);
+    EXPECT_EQ(opened, (std::vector<HelpPage>{HelpPage::SettingsConnection, HelpPage::SettingsLinkFormat,
+                                             HelpPage::SettingsModifyPicture, HelpPage::SettingsResize,
+                                             HelpPage::SettingsWatermark, HelpPage::SettingsBorder,
+                                             HelpPage::SettingsQuality}));
+    // The tag is the page's index into the help page table.
+    EXPECT_EQ(control<QToolButton>("ConnectionHelpBitBtn")->property("tag").toInt(), 12);
+    EXPECT_EQ(control<QToolButton>("BorderHelpBitBtn")->property("tag").toInt(), 11);
+    EXPECT_EQ(control<QToolButton>("ConnectionHelpBitBtn")->toolTip(),
+              u"http://help.test/settings_connection.html"_s);
 }
 
 TEST_F(SettingsDialog, PickersStartInTheirFoldersAndFillTheEditWithTheFullPath)
