@@ -153,7 +153,7 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
         if (found == names.end())
             throw UsageError(Command::Upload, "no host named \"" + *arguments.host + "\"; the folder \"" +
                                                   settings->hostsFolder() + "\" has " + joined(names));
-        settings->HostComboBoxSelect(static_cast<int>(found - names.begin()));
+        settings->selectHost(static_cast<int>(found - names.begin()));
     } else {
         settings->LoadChosenHost();
     }

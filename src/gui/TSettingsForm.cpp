@@ -490,22 +490,23 @@ void TSettingsForm::connectControls()
 {
     connect(tree_, &QTreeWidget::itemClicked, this, [this] { SettingsTreeViewClick(); });
 
-    connect(hostCombo_, &QComboBox::activated, this, [this](int i) { model_->HostComboBoxSelect(i); });
-    connect(hostSettingsButton_, &QPushButton::clicked, this, [this] { model_->HostSettingsButtonClick(); });
+    connect(hostCombo_, &QComboBox::activated, this, &TSettingsForm::HostComboBoxSelect);
+    connect(hostSettingsButton_, &QPushButton::clicked, this, &TSettingsForm::HostSettingsButtonClick);
 
-    linkFormatCombo_->onDropDown = [this] { model_->LinkFormatComboBoxDropDown(); };
-    connect(linkFormatCombo_, &QComboBox::activated, this,
-            [this](int i) { model_->LinkFormatComboBoxSelect(i); });
+    linkFormatCombo_->onDropDown = [this] { LinkFormatComboBoxDropDown(); };
+    connect(linkFormatCombo_, &QComboBox::activated, this, &TSettingsForm::LinkFormatComboBoxSelect);
     connect(linkFormatMemo_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!refreshing_)
-            model_->setLinkFormatMemoText(fromMemoText(linkFormatMemo_->toPlainText()));
+        if (!refreshing_) {
+            const std::string text = fromMemoText(linkFormatMemo_->toPlainText());
+            model_->editLinkFormats([&](LinkFormatList &list) { list.setMemoText(text); });
+        }
     });
     connect(findChild<QPushButton *>(u"RenameLinkFormatButton"_s), &QPushButton::clicked, this,
-            [this] { model_->RenameLinkFormatButtonClick(); });
+            &TSettingsForm::RenameLinkFormatButtonClick);
     connect(findChild<QPushButton *>(u"DeleteLinkFormatButton"_s), &QPushButton::clicked, this,
-            [this] { model_->DeleteLinkFormatButtonClick(); });
+            &TSettingsForm::DeleteLinkFormatButtonClick);
     connect(findChild<QPushButton *>(u"NewLinkFormatButton"_s), &QPushButton::clicked, this,
-            [this] { model_->NewLinkFormatButtonClick(); });
+            &TSettingsForm::NewLinkFormatButtonClick);
 
     auto bindChoice = [this](QButtonGroup *g, int32_t SettingsRecord::*member) {
         connect(g, &QButtonGroup::idToggled, this, [this, member](int id, bool checked) {
@@ -622,7 +623,7 @@ void TSettingsForm::refreshLinkFormats()
         linkFormatCombo_->setEditable(list.editMode());
         if (list.editMode()) {
             connect(linkFormatCombo_->lineEdit(), &QLineEdit::textEdited, this,
-                    [this](const QString &t) { model_->LinkFormatComboBoxChange(ss(t)); });
+                    &TSettingsForm::LinkFormatComboBoxChange);
         }
     }
     QStringList shown;
@@ -632,7 +633,9 @@ void TSettingsForm::refreshLinkFormats()
         linkFormatCombo_->clear();
         linkFormatCombo_->addItems(names);
     }
-    linkFormatCombo_->setCurrentIndex(list.selected());
+    // Setting even the same index would put the entry's name back into the edit field.
+    if (linkFormatCombo_->currentIndex() != list.selected())
+        linkFormatCombo_->setCurrentIndex(list.selected());
     if (list.editMode()) {
         const QString text = list.renameIndex() >= 0 ? qs(list.renameText()) : QString();
         if (linkFormatCombo_->lineEdit()->text() != text)
@@ -664,6 +667,49 @@ void TSettingsForm::refreshHosts()
     hostCombo_->setCurrentIndex(model_->selectedHost());
     hostSettingsButton_->setEnabled(model_->hostSettingsEnabled());
     refreshing_ = false;
+}
+
+void TSettingsForm::HostComboBoxSelect(int index)
+{
+    model_->selectHost(index);
+}
+
+void TSettingsForm::HostSettingsButtonClick()
+{
+    model_->showHostSettings();
+}
+
+void TSettingsForm::LinkFormatComboBoxSelect(int index)
+{
+    model_->editLinkFormats([index](LinkFormatList &list) { list.ShowLinkFormat(index); });
+}
+
+// The list is about to open: a pending rename takes effect and the memo's edits go into the
+// template of the entry selected until now, before another one can be picked.
+void TSettingsForm::LinkFormatComboBoxDropDown()
+{
+    model_->EndLinkFormatRename();
+    model_->StoreLinkFormatText();
+}
+
+void TSettingsForm::LinkFormatComboBoxChange(const QString &text)
+{
+    model_->editLinkFormats([name = ss(text)](LinkFormatList &list) { list.setRenameText(name); });
+}
+
+void TSettingsForm::NewLinkFormatButtonClick()
+{
+    model_->editLinkFormats(&LinkFormatList::addLinkFormat);
+}
+
+void TSettingsForm::DeleteLinkFormatButtonClick()
+{
+    model_->editLinkFormats(&LinkFormatList::deleteLinkFormat);
+}
+
+void TSettingsForm::RenameLinkFormatButtonClick()
+{
+    model_->editLinkFormats(&LinkFormatList::BeginLinkFormatRename);
 }
 
 void TSettingsForm::ShowPanel(int index)

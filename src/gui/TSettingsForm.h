@@ -96,6 +96,16 @@ private:
     void edit(const std::function<void(SettingsRecord &)> &change);
     void showMessage(const std::string &caption, const std::string &text);
 
+    // The handlers of the Connection and Link Format pages; the model does the work.
+    void HostComboBoxSelect(int index);
+    void HostSettingsButtonClick();
+    void LinkFormatComboBoxSelect(int index);
+    void LinkFormatComboBoxDropDown();
+    void LinkFormatComboBoxChange(const QString &text);
+    void NewLinkFormatButtonClick();
+    void DeleteLinkFormatButtonClick();
+    void RenameLinkFormatButtonClick();
+
     void SettingsTreeViewClick();
     void WatermarkBitBtnClick();
     void BorderBitBtnClick();

@@ -456,6 +456,22 @@ TEST_F(SettingsDialog, LinkFormatPageRenamesThroughTheComboBoxAndCopiesLinks)
     EXPECT_EQ(clipboard->text(), QString()) << "no checked rows leave the empty text";
 }
 
+TEST_F(SettingsDialog, TypingAPendingNameEditsWhereTheCursorIs)
+{
+    create();
+    form->show();
+    clickNode(u"Link Format"_s);
+    control<QPushButton>("RenameLinkFormatButton")->click();
+    auto *combo = control<LinkFormatComboBox>("LinkFormatComboBox");
+    ASSERT_TRUE(combo->isEditable());
+    QLineEdit *edit = combo->lineEdit();
+    edit->setCursorPosition(2);
+    QTest::keyClicks(edit, u"ru"_s);
+    EXPECT_EQ(edit->text(), u"Forum"_s.insert(2, u"ru"_s));
+    EXPECT_EQ(edit->cursorPosition(), 4);
+    EXPECT_EQ(combo->itemText(0), u"Forum"_s) << "the list shows the old name until the rename ends";
+}
+
 TEST_F(SettingsDialog, WithoutHostsTheHostSettingsButtonStaysDisabled)
 {
     create();

@@ -239,10 +239,16 @@ UploadOptions TSettings::uploadOptions() const
     return o;
 }
 
+void TSettings::editLinkFormats(const std::function<void(LinkFormatList &)> &change)
+{
+    change(linkFormats_);
+    emit linkFormatsChanged();
+}
+
 void TSettings::LoadLinkFormats()
 {
-    const std::string error = linkFormats_.LoadLinkFormats(*db_);
-    emit linkFormatsChanged();
+    std::string error;
+    editLinkFormats([&](LinkFormatList &list) { error = list.LoadLinkFormats(*db_); });
     // Reported and passed over, so the rest of the settings still load.
     if (!error.empty())
         report(Title(), error);
@@ -250,22 +256,20 @@ void TSettings::LoadLinkFormats()
 
 void TSettings::LoadSelectedLinkFormat()
 {
-    linkFormats_.LoadSelectedLinkFormat(*db_);
-    emit linkFormatsChanged();
+    editLinkFormats([&](LinkFormatList &list) { list.LoadSelectedLinkFormat(*db_); });
 }
 
 void TSettings::EndLinkFormatRename()
 {
-    const std::string refusal = linkFormats_.EndLinkFormatRename();
-    emit linkFormatsChanged();
+    std::string refusal;
+    editLinkFormats([&](LinkFormatList &list) { refusal = list.EndLinkFormatRename(); });
     if (!refusal.empty())
         report("Rename link format", refusal);
 }
 
 void TSettings::StoreLinkFormatText()
 {
-    linkFormats_.StoreLinkFormatText();
-    emit linkFormatsChanged();
+    editLinkFormats(&LinkFormatList::StoreLinkFormatText);
 }
 
 void TSettings::SaveLinkFormats()
@@ -276,57 +280,6 @@ void TSettings::SaveLinkFormats()
 void TSettings::SaveSelectedLinkFormat()
 {
     linkFormats_.SaveSelectedLinkFormat(*db_);
-}
-
-void TSettings::ShowLinkFormat(int index)
-{
-    linkFormats_.ShowLinkFormat(index);
-    emit linkFormatsChanged();
-}
-
-void TSettings::setLinkFormatMemoText(const std::string &text)
-{
-    if (text == linkFormats_.memoText())
-        return;
-    linkFormats_.setMemoText(text);
-    emit linkFormatsChanged();
-}
-
-void TSettings::LinkFormatComboBoxSelect(int index)
-{
-    linkFormats_.LinkFormatComboBoxSelect(index);
-    emit linkFormatsChanged();
-}
-
-void TSettings::LinkFormatComboBoxDropDown()
-{
-    const std::string refusal = linkFormats_.LinkFormatComboBoxDropDown();
-    emit linkFormatsChanged();
-    if (!refusal.empty())
-        report("Rename link format", refusal);
-}
-
-void TSettings::LinkFormatComboBoxChange(const std::string &text)
-{
-    linkFormats_.LinkFormatComboBoxChange(text);
-}
-
-void TSettings::BeginLinkFormatRename()
-{
-    linkFormats_.BeginLinkFormatRename();
-    emit linkFormatsChanged();
-}
-
-void TSettings::NewLinkFormatButtonClick()
-{
-    linkFormats_.NewLinkFormatButtonClick();
-    emit linkFormatsChanged();
-}
-
-void TSettings::DeleteLinkFormatButtonClick()
-{
-    linkFormats_.DeleteLinkFormatButtonClick();
-    emit linkFormatsChanged();
 }
 
 void TSettings::ScanHosts()
@@ -372,13 +325,13 @@ void TSettings::SaveHostName()
         db_->WriteString("", HostNameKey, hosts_[static_cast<std::size_t>(selectedHost_)].displayName);
 }
 
-void TSettings::HostComboBoxSelect(int index)
+void TSettings::selectHost(int index)
 {
     selectedHost_ = index >= 0 && index < static_cast<int>(hosts_.size()) ? index : -1;
     LoadChosenHost();
 }
 
-void TSettings::HostSettingsButtonClick()
+void TSettings::showHostSettings()
 {
     const std::shared_ptr<HostLibrary> library = hostLibrary();
     if (library && hostSettingsEnabled_)
