@@ -156,8 +156,8 @@ const QString TSettingsForm::WatermarkFilter =
 // "All" means every file, also one without an extension, so "*" rather than "*.*".
 const QString TSettingsForm::BorderFilter = u"Bitmaps (*.bmp);;All (*)"_s;
 
-TSettingsForm::TSettingsForm(TSettings::Paths paths, Hooks hooks, QWidget *parent)
-    : QDialog(parent), pickFile_(std::move(hooks.pickFile))
+TSettingsForm::TSettingsForm(TSettings &model, Hooks hooks, QWidget *parent)
+    : QDialog(parent), model_(model), pickFile_(std::move(hooks.pickFile))
 {
     if (!pickFile_)
         pickFile_ = pickPictureWithPreview;
@@ -167,11 +167,14 @@ TSettingsForm::TSettingsForm(TSettings::Paths paths, Hooks hooks, QWidget *paren
         message_ = [this](const std::string &caption, const std::string &text) {
             showMessage(caption, text);
         };
-    FormCreate(std::move(paths),
-               [this](const std::string &caption, const std::string &text) { message_(caption, text); });
+    FormCreate();
 }
 
-TSettingsForm::~TSettingsForm() = default;
+TSettingsForm::~TSettingsForm()
+{
+    // The model outlives the dialog; its reports must not reach a dialog that is gone.
+    model_.setMessageHandler({});
+}
 
 void TSettingsForm::showMessage(const std::string &caption, const std::string &text)
 {
@@ -181,15 +184,16 @@ void TSettingsForm::showMessage(const std::string &caption, const std::string &t
     box.exec();
 }
 
-void TSettingsForm::FormCreate(TSettings::Paths paths, TSettings::MessageHandler message)
+void TSettingsForm::FormCreate()
 {
-    model_ = std::make_unique<TSettings>(std::move(paths), std::move(message));
-    connect(model_.get(), &TSettings::recordChanged, this, &TSettingsForm::refreshRecord);
-    connect(model_.get(), &TSettings::linkFormatsChanged, this, &TSettingsForm::refreshLinkFormats);
-    connect(model_.get(), &TSettings::hostsChanged, this, &TSettingsForm::refreshHosts);
+    model_.setMessageHandler(
+        [this](const std::string &caption, const std::string &text) { message_(caption, text); });
+    connect(&model_, &TSettings::recordChanged, this, &TSettingsForm::refreshRecord);
+    connect(&model_, &TSettings::linkFormatsChanged, this, &TSettingsForm::refreshLinkFormats);
+    connect(&model_, &TSettings::hostsChanged, this, &TSettingsForm::refreshHosts);
     connectControls();
-    model_->LoadSettings();
-    model_->ApplySettings();
+    model_.LoadSettings();
+    model_.ApplySettings();
     ExpandAllNodes();
     ShowPanel(0);
     tree_->setCurrentItem(nullptr);
@@ -483,7 +487,7 @@ QWidget *TSettingsForm::buildQualityPage()
 void TSettingsForm::edit(const std::function<void(SettingsRecord &)> &change)
 {
     if (!refreshing_)
-        model_->editRecord(change);
+        model_.editRecord(change);
 }
 
 void TSettingsForm::connectControls()
@@ -498,7 +502,7 @@ void TSettingsForm::connectControls()
     connect(linkFormatMemo_, &QPlainTextEdit::textChanged, this, [this] {
         if (!refreshing_) {
             const std::string text = fromMemoText(linkFormatMemo_->toPlainText());
-            model_->editLinkFormats([&](LinkFormatList &list) { list.setMemoText(text); });
+            model_.editLinkFormats([&](LinkFormatList &list) { list.setMemoText(text); });
         }
     });
     connect(findChild<QPushButton *>(u"RenameLinkFormatButton"_s), &QPushButton::clicked, this,
@@ -553,7 +557,7 @@ void TSettingsForm::connectControls()
 
 void TSettingsForm::refreshRecord()
 {
-    const SettingsRecord r = model_->record();
+    const SettingsRecord r = model_.record();
     refreshing_ = true;
     setChecked(modifyGroup_, r.modifyPicture);
     setChecked(resizeGroup_, r.resizeOption);
@@ -613,7 +617,7 @@ void TSettingsForm::applyBorderRule(int option)
 
 void TSettingsForm::refreshLinkFormats()
 {
-    const LinkFormatList &list = model_->linkFormats();
+    const LinkFormatList &list = model_.linkFormats();
     refreshing_ = true;
     QStringList names;
     for (const std::string &n : list.names())
@@ -655,7 +659,7 @@ void TSettingsForm::refreshHosts()
 {
     refreshing_ = true;
     QStringList names;
-    for (const HostEntry &h : model_->hosts())
+    for (const HostEntry &h : model_.hosts())
         names << qs(h.displayName);
     QStringList shown;
     for (int i = 0; i < hostCombo_->count(); ++i)
@@ -664,52 +668,52 @@ void TSettingsForm::refreshHosts()
         hostCombo_->clear();
         hostCombo_->addItems(names);
     }
-    hostCombo_->setCurrentIndex(model_->selectedHost());
-    hostSettingsButton_->setEnabled(model_->hostSettingsEnabled());
+    hostCombo_->setCurrentIndex(model_.selectedHost());
+    hostSettingsButton_->setEnabled(model_.hostSettingsEnabled());
     refreshing_ = false;
 }
 
 void TSettingsForm::HostComboBoxSelect(int index)
 {
-    model_->selectHost(index);
+    model_.selectHost(index);
 }
 
 void TSettingsForm::HostSettingsButtonClick()
 {
-    model_->showHostSettings();
+    model_.showHostSettings();
 }
 
 void TSettingsForm::LinkFormatComboBoxSelect(int index)
 {
-    model_->editLinkFormats([index](LinkFormatList &list) { list.ShowLinkFormat(index); });
+    model_.editLinkFormats([index](LinkFormatList &list) { list.ShowLinkFormat(index); });
 }
 
 // The list is about to open: a pending rename takes effect and the memo's edits go into the
 // template of the entry selected until now, before another one can be picked.
 void TSettingsForm::LinkFormatComboBoxDropDown()
 {
-    model_->EndLinkFormatRename();
-    model_->StoreLinkFormatText();
+    model_.EndLinkFormatRename();
+    model_.StoreLinkFormatText();
 }
 
 void TSettingsForm::LinkFormatComboBoxChange(const QString &text)
 {
-    model_->editLinkFormats([name = ss(text)](LinkFormatList &list) { list.setRenameText(name); });
+    model_.editLinkFormats([name = ss(text)](LinkFormatList &list) { list.setRenameText(name); });
 }
 
 void TSettingsForm::NewLinkFormatButtonClick()
 {
-    model_->editLinkFormats(&LinkFormatList::addLinkFormat);
+    model_.editLinkFormats(&LinkFormatList::addLinkFormat);
 }
 
 void TSettingsForm::DeleteLinkFormatButtonClick()
 {
-    model_->editLinkFormats(&LinkFormatList::deleteLinkFormat);
+    model_.editLinkFormats(&LinkFormatList::deleteLinkFormat);
 }
 
 void TSettingsForm::RenameLinkFormatButtonClick()
 {
-    model_->editLinkFormats(&LinkFormatList::BeginLinkFormatRename);
+    model_.editLinkFormats(&LinkFormatList::BeginLinkFormatRename);
 }
 
 void TSettingsForm::ShowPanel(int index)
@@ -738,7 +742,7 @@ void TSettingsForm::SettingsTreeViewClick()
 
 void TSettingsForm::WatermarkBitBtnClick()
 {
-    const QString folder = qs(model_->programDir()) + u"watermarks"_s;
+    const QString folder = qs(model_.programDir()) + u"watermarks"_s;
     const QString path = pickFile_(this, u"Open"_s, folder, WatermarkFilter);
     if (!path.isEmpty())
         watermarkEdit_->setText(QFileInfo(path).absoluteFilePath());
@@ -746,7 +750,7 @@ void TSettingsForm::WatermarkBitBtnClick()
 
 void TSettingsForm::BorderBitBtnClick()
 {
-    const QString folder = qs(model_->programDir()) + u"borders"_s;
+    const QString folder = qs(model_.programDir()) + u"borders"_s;
     const QString path = pickFile_(this, u"Open"_s, folder, BorderFilter);
     if (!path.isEmpty())
         borderEdit_->setText(QFileInfo(path).absoluteFilePath());
@@ -783,8 +787,8 @@ void TSettingsForm::showQualityTip(int value)
 void TSettingsForm::OptionsOKButtonClick()
 {
     try {
-        model_->ApplySettings();
-        model_->SaveSettings();
+        model_.ApplySettings();
+        model_.SaveSettings();
     } catch (const std::exception &e) {
         // The edits stay in effect and in the dialog; only the file missed some of them.
         message_(TSettings::Title(), e.what());
@@ -820,8 +824,8 @@ bool TSettingsForm::execSettings()
 
 void TSettingsForm::reloadAfterCancel()
 {
-    model_->LoadSettings();
-    model_->ApplySettings();
+    model_.LoadSettings();
+    model_.ApplySettings();
 }
 
 } // namespace tovrel

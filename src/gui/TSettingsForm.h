@@ -4,7 +4,6 @@
 #include <QDialog>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "gui/Help.h"
@@ -40,9 +39,9 @@ public:
     }
 };
 
-// The settings dialog. Created once at program start; creating it creates the settings model
-// and loads and applies the stored settings. Its controls mirror the model: every edit goes
-// into the model at once, and the model's change signals refresh the controls.
+// The settings dialog. Created once at program start, on the settings model the program owns;
+// creating it loads and applies the stored settings. Its controls mirror the model: every
+// edit goes into the model at once, and the model's change signals refresh the controls.
 class TSettingsForm : public QDialog
 {
     Q_OBJECT
@@ -58,10 +57,9 @@ public:
     static const QString WatermarkFilter;
     static const QString BorderFilter;
 
-    explicit TSettingsForm(TSettings::Paths paths = {}, Hooks hooks = {}, QWidget *parent = nullptr);
+    // The model must outlive the dialog.
+    explicit TSettingsForm(TSettings &model, Hooks hooks = {}, QWidget *parent = nullptr);
     ~TSettingsForm() override;
-
-    TSettings &model() { return *model_; }
 
     // `address` gives a help page's address (its button's hint); `show` opens the page.
     void setHelpPages(std::function<QString(HelpPage)> address, std::function<void(HelpPage)> show);
@@ -85,7 +83,7 @@ private:
     QWidget *buildQualityPage();
     QToolButton *addHelpButton(QWidget *page, const char *name, HelpPage help);
     void connectControls();
-    void FormCreate(TSettings::Paths paths, TSettings::MessageHandler message);
+    void FormCreate();
 
     void refreshRecord();
     void refreshLinkFormats();
@@ -114,7 +112,7 @@ private:
     void HelpButtonClick(HelpPage help);
     void showQualityTip(int value);
 
-    std::unique_ptr<TSettings> model_;
+    TSettings &model_;
     FilePicker pickFile_;
     TSettings::MessageHandler message_;
     std::function<void(HelpPage)> showHelp_;
