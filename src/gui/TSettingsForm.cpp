@@ -60,11 +60,13 @@ std::string fromMemoText(const QString &memo)
     return ss(text);
 }
 
-QRadioButton *radio(const QString &caption, const char *name, QButtonGroup *group, int id)
+// A radio button of a group whose id is the choice it stands for.
+template <typename Choice>
+QRadioButton *radio(const QString &caption, const char *name, QButtonGroup *group, Choice choice)
 {
     auto *button = new QRadioButton(caption);
     button->setObjectName(QLatin1StringView(name));
-    group->addButton(button, id);
+    group->addButton(button, static_cast<int>(choice));
     return button;
 }
 
@@ -134,8 +136,9 @@ QString pickPictureWithPreview(QWidget *parent, const QString &caption, const QS
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-void setChecked(QButtonGroup *group, int id)
+template <typename Choice> void setChecked(QButtonGroup *group, Choice choice)
 {
+    const int id = static_cast<int>(choice);
     if (id < 0) {
         // Nothing checked: only possible before any load set the choice.
         group->setExclusive(false);
@@ -361,8 +364,8 @@ QWidget *TSettingsForm::buildModifyPage()
     QGroupBox *box = group(u"Modify picture:"_s, "ModifyPictureRadioGroup");
     auto *v = new QVBoxLayout(box);
     modifyGroup_ = new QButtonGroup(this);
-    v->addWidget(radio(u"Yes"_s, "ModifyPictureYesRadioButton", modifyGroup_, 0));
-    v->addWidget(radio(u"No"_s, "ModifyPictureNoRadioButton", modifyGroup_, 1));
+    v->addWidget(radio(u"Yes"_s, "ModifyPictureYesRadioButton", modifyGroup_, ModifyPicture::Yes));
+    v->addWidget(radio(u"No"_s, "ModifyPictureNoRadioButton", modifyGroup_, ModifyPicture::No));
     layout->addWidget(box);
     addHelpButton(page, "ModifyHelpBitBtn", HelpPage::SettingsModifyPicture);
     return page;
@@ -375,15 +378,20 @@ QWidget *TSettingsForm::buildResizePage()
     QGroupBox *box = group(u"Picture resize settings:"_s, "ResizeGroupBox");
     auto *grid = new QGridLayout(box);
     resizeGroup_ = new QButtonGroup(this);
-    grid->addWidget(radio(u"Original size"_s, "OriginalSizeRadioButton", resizeGroup_, 0), 0, 0);
-    grid->addWidget(radio(u"Predefided width x height:"_s, "PredefinedSizeRadioButton", resizeGroup_, 1), 1,
-                    0);
+    grid->addWidget(
+        radio(u"Original size"_s, "OriginalSizeRadioButton", resizeGroup_, ResizeOption::Original), 0, 0);
+    grid->addWidget(radio(u"Predefided width x height:"_s, "PredefinedSizeRadioButton", resizeGroup_,
+                          ResizeOption::Predefined),
+                    1, 0);
     predefinedCombo_ = dropDownList("PredefinedSizeComboBox");
     grid->addWidget(predefinedCombo_, 1, 1);
-    grid->addWidget(radio(u"Custom width:"_s, "CustomSizeRadioButton", resizeGroup_, 2), 2, 0);
+    grid->addWidget(radio(u"Custom width:"_s, "CustomSizeRadioButton", resizeGroup_, ResizeOption::Custom), 2,
+                    0);
     customSpin_ = spin("CustomSizeEdit", 1, 5000, 1);
     grid->addWidget(customSpin_, 2, 1);
-    grid->addWidget(radio(u"Percentage of original:"_s, "PercentageSizeRadioButton", resizeGroup_, 3), 3, 0);
+    grid->addWidget(radio(u"Percentage of original:"_s, "PercentageSizeRadioButton", resizeGroup_,
+                          ResizeOption::Percentage),
+                    3, 0);
     percentageSpin_ = spin("PercentageSizeEdit", 1, 100, 1);
     grid->addWidget(percentageSpin_, 3, 1);
     layout->addWidget(box);
@@ -408,8 +416,9 @@ QWidget *TSettingsForm::buildWatermarkPage()
     QGroupBox *box = group(u"Picture watermark settings:"_s, "WatermarkGroupBox");
     auto *v = new QVBoxLayout(box);
     watermarkGroup_ = new QButtonGroup(this);
-    v->addWidget(radio(u"No watermark"_s, "NoWatermarkRadioButton", watermarkGroup_, 0));
-    v->addWidget(radio(u"Use selected watermark:"_s, "UseWatermarkRadioButton", watermarkGroup_, 1));
+    v->addWidget(radio(u"No watermark"_s, "NoWatermarkRadioButton", watermarkGroup_, StepSwitch::Off));
+    v->addWidget(
+        radio(u"Use selected watermark:"_s, "UseWatermarkRadioButton", watermarkGroup_, StepSwitch::On));
     auto *fileRow = new QHBoxLayout;
     watermarkEdit_ = new QLineEdit;
     watermarkEdit_->setObjectName(u"WatermarkEdit"_s);
@@ -447,8 +456,8 @@ QWidget *TSettingsForm::buildBorderPage()
     QGroupBox *box = group(u"Picture border settings:"_s, "BorderGroupBox");
     auto *v = new QVBoxLayout(box);
     borderGroup_ = new QButtonGroup(this);
-    v->addWidget(radio(u"No border"_s, "NoBorderRadioButton", borderGroup_, 0));
-    v->addWidget(radio(u"Use selected border:"_s, "UseBorderRadioButton", borderGroup_, 1));
+    v->addWidget(radio(u"No border"_s, "NoBorderRadioButton", borderGroup_, StepSwitch::Off));
+    v->addWidget(radio(u"Use selected border:"_s, "UseBorderRadioButton", borderGroup_, StepSwitch::On));
     auto *fileRow = new QHBoxLayout;
     borderEdit_ = new QLineEdit;
     borderEdit_->setObjectName(u"BorderEdit"_s);
@@ -512,10 +521,10 @@ void TSettingsForm::connectControls()
     connect(findChild<QPushButton *>(u"NewLinkFormatButton"_s), &QPushButton::clicked, this,
             &TSettingsForm::NewLinkFormatButtonClick);
 
-    auto bindChoice = [this](QButtonGroup *g, int32_t SettingsRecord::*member) {
+    auto bindChoice = [this]<typename Choice>(QButtonGroup *g, Choice SettingsRecord::*member) {
         connect(g, &QButtonGroup::idToggled, this, [this, member](int id, bool checked) {
             if (checked)
-                edit([&](SettingsRecord &r) { r.*member = id; });
+                edit([&](SettingsRecord &r) { r.*member = static_cast<Choice>(id); });
         });
     };
     bindChoice(modifyGroup_, &SettingsRecord::modifyPicture);
@@ -523,9 +532,11 @@ void TSettingsForm::connectControls()
     bindChoice(watermarkGroup_, &SettingsRecord::watermarkOption);
     bindChoice(borderGroup_, &SettingsRecord::borderOption);
 
-    auto bindIndex = [this](QComboBox *c, int32_t SettingsRecord::*member) {
-        connect(c, &QComboBox::currentIndexChanged, this,
-                [this, member](int i) { edit([&](SettingsRecord &r) { r.*member = i; }); });
+    // A list's item index is its choice's value (-1: none selected).
+    auto bindIndex = [this]<typename Value>(QComboBox *c, Value SettingsRecord::*member) {
+        connect(c, &QComboBox::currentIndexChanged, this, [this, member](int i) {
+            edit([&](SettingsRecord &r) { r.*member = static_cast<Value>(i); });
+        });
     };
     bindIndex(predefinedCombo_, &SettingsRecord::predefinedIndex);
     bindIndex(algorithmCombo_, &SettingsRecord::resizeAlgorithm);
@@ -569,11 +580,11 @@ void TSettingsForm::refreshRecord()
     predefinedCombo_->setCurrentIndex(r.predefinedIndex);
     customSpin_->setValue(r.customWidth);
     percentageSpin_->setValue(r.percentage);
-    algorithmCombo_->setCurrentIndex(r.resizeAlgorithm);
+    algorithmCombo_->setCurrentIndex(static_cast<int>(r.resizeAlgorithm));
     setChecked(watermarkGroup_, r.watermarkOption);
     if (watermarkEdit_->text() != qs(r.watermarkFile))
         watermarkEdit_->setText(qs(r.watermarkFile));
-    cornerCombo_->setCurrentIndex(r.watermarkCorner);
+    cornerCombo_->setCurrentIndex(static_cast<int>(r.watermarkCorner));
     xOffsetSpin_->setValue(r.watermarkXOffset);
     yOffsetSpin_->setValue(r.watermarkYOffset);
     setChecked(borderGroup_, r.borderOption);
@@ -588,31 +599,31 @@ void TSettingsForm::refreshRecord()
 
 // The enabling rules run when a radio button of their group is checked; with none checked
 // the controls stay as they were.
-void TSettingsForm::applyResizeRule(int option)
+void TSettingsForm::applyResizeRule(ResizeOption option)
 {
-    if (option < 0 || option > 3)
+    if (option == ResizeOption::Unset)
         return;
-    predefinedCombo_->setEnabled(option == 1);
-    customSpin_->setEnabled(option == 2);
-    percentageSpin_->setEnabled(option == 3);
-    algorithmCombo_->setEnabled(option != 0);
+    predefinedCombo_->setEnabled(option == ResizeOption::Predefined);
+    customSpin_->setEnabled(option == ResizeOption::Custom);
+    percentageSpin_->setEnabled(option == ResizeOption::Percentage);
+    algorithmCombo_->setEnabled(option != ResizeOption::Original);
 }
 
-void TSettingsForm::applyWatermarkRule(int option)
+void TSettingsForm::applyWatermarkRule(StepSwitch option)
 {
-    if (option != 0 && option != 1)
+    if (option == StepSwitch::Unset)
         return;
     for (QWidget *w : std::initializer_list<QWidget *>{watermarkEdit_, watermarkButton_, cornerCombo_,
                                                        xOffsetSpin_, yOffsetSpin_})
-        w->setEnabled(option == 1);
+        w->setEnabled(option == StepSwitch::On);
 }
 
-void TSettingsForm::applyBorderRule(int option)
+void TSettingsForm::applyBorderRule(StepSwitch option)
 {
-    if (option != 0 && option != 1)
+    if (option == StepSwitch::Unset)
         return;
-    borderEdit_->setEnabled(option == 1);
-    borderButton_->setEnabled(option == 1);
+    borderEdit_->setEnabled(option == StepSwitch::On);
+    borderButton_->setEnabled(option == StepSwitch::On);
 }
 
 void TSettingsForm::refreshLinkFormats()

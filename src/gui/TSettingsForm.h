@@ -88,9 +88,9 @@ private:
     void refreshRecord();
     void refreshLinkFormats();
     void refreshHosts();
-    void applyResizeRule(int option);
-    void applyWatermarkRule(int option);
-    void applyBorderRule(int option);
+    void applyResizeRule(ResizeOption option);
+    void applyWatermarkRule(StepSwitch option);
+    void applyBorderRule(StepSwitch option);
     void edit(const std::function<void(SettingsRecord &)> &change);
     void showMessage(const std::string &caption, const std::string &text);
 

@@ -217,8 +217,8 @@ TEST_F(SettingsDialog, RadioButtonsEnableTheirControls)
         for (const auto &[name, enabled] : rule.enabled)
             EXPECT_EQ(control(name)->isEnabled(), enabled) << rule.radio << " -> " << name;
     }
-    EXPECT_EQ(model->record().modifyPicture, 1);
-    EXPECT_EQ(model->record().borderOption, 0);
+    EXPECT_EQ(model->record().modifyPicture, ModifyPicture::No);
+    EXPECT_EQ(model->record().borderOption, StepSwitch::Off);
 }
 
 TEST_F(SettingsDialog, ChoosingACornerSetsItsOffsetsButLoadingOneDoesNot)

@@ -96,9 +96,7 @@ void TSettings::loadGroup(OptionGroup group)
             // An empty path means the default file, shown and saved as an absolute path.
             r.*(*text) = value.empty() ? programDir_ + option.defaultFile : value;
         } else {
-            auto member = std::get<int32_t SettingsRecord::*>(option.member);
-            r.*member =
-                fitLoadedValue(option, db_->ReadInteger("", option.key, option.defaultValue), r.*member);
+            loadStoredNumber(option, r, db_->ReadInteger("", option.key, option.defaultValue));
         }
     }
     live_.assign(r);
@@ -115,22 +113,9 @@ void TSettings::saveGroup(OptionGroup group)
             db_->WriteString("", option.key, r.*(*text));
             continue;
         }
-        const int32_t value = r.*std::get<int32_t SettingsRecord::*>(option.member);
-        switch (option.fit) {
-        case OptionFit::OneOrZero:
-            db_->WriteInteger("", option.key, value == 1 ? 1 : 0);
-            break;
-        case OptionFit::ChoiceOrKeep:
-            // With no radio button checked the stored choice is kept.
-            if (value >= option.min && value <= option.max)
-                db_->WriteInteger("", option.key, value);
-            break;
-        case OptionFit::IndexOrNone:
-        case OptionFit::Clamp:
-        case OptionFit::PathOrDefault:
-            db_->WriteInteger("", option.key, value);
-            break;
-        }
+        // With no radio button checked the stored choice is kept.
+        if (const std::optional<int32_t> number = numberToSave(option, r))
+            db_->WriteInteger("", option.key, *number);
     }
 }
 
@@ -202,35 +187,36 @@ UploadOptions TSettings::uploadOptions() const
 {
     const SettingsRecord r = live_.snapshot();
     UploadOptions o;
-    o.modify = r.modifyPicture == 0;
+    o.modify = r.modifyPicture == ModifyPicture::Yes;
     switch (r.resizeOption) {
-    case 1:
+    case ResizeOption::Predefined:
         o.resize = UploadOptions::Resize::Width;
         if (r.predefinedIndex >= 0 && r.predefinedIndex < static_cast<int32_t>(PredefinedWidths.size()))
             o.width = PredefinedWidths[static_cast<std::size_t>(r.predefinedIndex)];
         else
             o.invalidReason = "No predefined width is selected in the settings";
         break;
-    case 2:
+    case ResizeOption::Custom:
         o.resize = UploadOptions::Resize::Width;
         o.width = r.customWidth;
         break;
-    case 3:
+    case ResizeOption::Percentage:
         o.resize = UploadOptions::Resize::Percentage;
         o.percentage = r.percentage;
         break;
-    default:
+    case ResizeOption::Original:
+    case ResizeOption::Unset:
         o.resize = UploadOptions::Resize::None;
         break;
     }
     o.filterIndex = FilterIndex(r.resizeAlgorithm);
     if (o.resize != UploadOptions::Resize::None && o.filterIndex < 0 && o.invalidReason.empty())
         o.invalidReason = "No resize algorithm is selected in the settings";
-    o.watermark = r.watermarkOption == 1;
+    o.watermark = r.watermarkOption == StepSwitch::On;
     o.corner = r.watermarkCorner;
     o.offsetX = r.watermarkXOffset;
     o.offsetY = r.watermarkYOffset;
-    o.border = r.borderOption == 1;
+    o.border = r.borderOption == StepSwitch::On;
     o.quality = r.jpegQuality;
     std::lock_guard lock(effectMutex_);
     o.watermarkPicture = watermarkPicture_;
