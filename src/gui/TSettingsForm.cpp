@@ -402,7 +402,7 @@ QWidget *TSettingsForm::buildResizePage()
     algorithmCombo_ = dropDownList("ResizeAlgorithmComboBox");
     for (const char *name : ResizeAlgorithmNames)
         algorithmCombo_->addItem(QString::fromUtf8(name));
-    algorithmCombo_->setCurrentIndex(2);
+    algorithmCombo_->setCurrentIndex(static_cast<int>(ResizeAlgorithm::Hermite));
     v->addWidget(algorithmCombo_);
     layout->addWidget(algorithm);
     addHelpButton(page, "ResizeHelpBitBtn", HelpPage::SettingsResize);
