@@ -106,7 +106,7 @@ void BM_UploadChain(benchmark::State &state)
             break;
         }
         ResizePicture(*picture, 1024, 5);
-        AddWatermark(*picture, watermark, 3, -5, -5);
+        AddWatermark(*picture, watermark, WatermarkCorner::RightBottom, -5, -5);
         AddBorder(*picture, border);
         bytes = PictureToJPEG(*picture, 90).size();
     }

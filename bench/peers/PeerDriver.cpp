@@ -53,7 +53,7 @@ int main(int argc, char **argv)
             std::unique_ptr<Picture> picture = load(argv[2]);
             const std::unique_ptr<Picture> watermark = load(argv[3]);
             ResizePicture(*picture, 1024, 5);
-            AddWatermark(*picture, *watermark, 3, -5, -5);
+            AddWatermark(*picture, *watermark, WatermarkCorner::RightBottom, -5, -5);
             write(argv[4], PictureToJPEG(*picture, 90));
             return 0;
         }

@@ -45,12 +45,14 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
     // 2. The about box.
     AboutBox_ = std::make_unique<TAboutBox>(Main_.get());
     Main_->setAboutBox(AboutBox_.get());
-    // 3. The settings dialog: creating it loads every stored setting and applies them
+    // 3. The settings model (the store is opened; nothing is loaded yet) and the settings
+    //    dialog on it: creating the dialog loads every stored setting and applies them
     //    (host, watermark and border), all before the window is first shown.
-    SettingsForm_ = std::make_unique<TSettingsForm>(std::move(paths), TSettingsForm::Hooks{}, Main_.get());
+    SettingsModel_ = std::make_unique<TSettings>(std::move(paths));
+    TSettings &model = *SettingsModel_;
+    SettingsForm_ = std::make_unique<TSettingsForm>(model, TSettingsForm::Hooks{}, Main_.get());
     SettingsForm_->setHelpPages(&helpPageAddress, &ShowHelpPage);
 
-    TSettings &model = SettingsForm_->model();
     Main_->setTitleSource([] { return QString::fromStdString(TSettings::Title()); });
     Main_->setSettingsCommand([this] { SettingsForm_->execSettings(); });
 
@@ -77,10 +79,12 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
 
 TovrelProgram::~TovrelProgram()
 {
-    // The job reads the settings model and the rows: it goes before them.
+    // The job reads the settings model and the rows: it goes before them. The dialog works
+    // on the model: it goes before it.
     Upload_.reset();
     Rows_.reset();
     SettingsForm_.reset();
+    SettingsModel_.reset();
     AboutBox_.reset();
     Main_.reset();
 }

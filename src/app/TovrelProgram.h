@@ -14,9 +14,11 @@ class TMain;
 class TSettingsForm;
 
 // The whole program, composed in its start order: the main window (which builds the
-// picture list and starts the announcement), the about box, then the settings dialog,
-// whose creation loads and applies every stored setting. The commands whose work lives in
-// other subsystems ("Upload checked", "Copy checked links", "Settings...") are wired here.
+// picture list and starts the announcement), the about box, the settings model, then the
+// settings dialog, whose creation loads and applies every stored setting. The program owns
+// the model and hands it to the dialog and to the upload job, which reads it on its own
+// thread. The commands whose work lives in other subsystems ("Upload checked", "Copy checked
+// links", "Settings...") are wired here.
 class TovrelProgram
 {
 public:
@@ -26,6 +28,7 @@ public:
 
     TMain &Main() { return *Main_; }
     TAboutBox &AboutBox() { return *AboutBox_; }
+    TSettings &SettingsModel() { return *SettingsModel_; }
     TSettingsForm &SettingsForm() { return *SettingsForm_; }
     PictureUploadJob &Upload() { return *Upload_; }
 
@@ -36,6 +39,7 @@ public:
 private:
     std::unique_ptr<TMain> Main_;
     std::unique_ptr<TAboutBox> AboutBox_;
+    std::unique_ptr<TSettings> SettingsModel_;
     std::unique_ptr<TSettingsForm> SettingsForm_;
     std::unique_ptr<PictureListRows> Rows_;
     std::unique_ptr<PictureUploadJob> Upload_;

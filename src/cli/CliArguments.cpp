@@ -126,20 +126,20 @@ private:
         ProcessOverrides &o = a_.overrides;
         if (name_ == "--original") {
             noValue();
-            resize("--original", 0);
+            resize("--original", ResizeOption::Original);
         } else if (name_ == "--predefined") {
             const int32_t index = number(0, int32_t(PredefinedWidths.size()) - 1);
-            resize("--predefined", 1);
+            resize("--predefined", ResizeOption::Predefined);
             o.predefinedIndex = index;
             switchesStep();
         } else if (name_ == "--width") {
             const int32_t width = number(1, 5000);
-            resize("--width", 2);
+            resize("--width", ResizeOption::Custom);
             o.customWidth = width;
             switchesStep();
         } else if (name_ == "--percent") {
             const int32_t percentage = number(1, 100);
-            resize("--percent", 3);
+            resize("--percent", ResizeOption::Percentage);
             o.percentage = percentage;
             switchesStep();
         } else if (name_ == "--filter") {
@@ -148,7 +148,9 @@ private:
             o.watermarkFile = value();
             watermarkOn();
         } else if (name_ == "--corner") {
-            o.watermarkCorner = number(0, 3);
+            // The corners' numbers are those the settings file stores.
+            o.watermarkCorner = static_cast<WatermarkCorner>(
+                number(storedNumber(WatermarkCorner::LeftTop), storedNumber(WatermarkCorner::RightBottom)));
             watermarkOn();
         } else if (name_ == "--offset") {
             offset(value());
@@ -235,11 +237,11 @@ private:
         a_.overrides.watermarkYOffset = *y;
     }
 
-    int32_t filter(const std::string &text) const
+    ResizeAlgorithm filter(const std::string &text) const
     {
         for (size_t i = 0; i < ResizeAlgorithmNames.size(); ++i) {
             if (sameIgnoringCase(text, ResizeAlgorithmNames[i]))
-                return int32_t(i);
+                return static_cast<ResizeAlgorithm>(i);
         }
         std::string names;
         for (const char *name : ResizeAlgorithmNames)
@@ -260,7 +262,7 @@ private:
         fail("unknown format '" + text + "' (auto, jpeg, png or bmp)");
     }
 
-    void resize(const char *option, int32_t choice)
+    void resize(const char *option, ResizeOption choice)
     {
         if (resizeBy_ && *resizeBy_ != option)
             fail(std::string("options '") + *resizeBy_ + "' and '" + option + "' cannot be combined");
@@ -303,18 +305,18 @@ private:
             if (noModify_ && stepOption_)
                 fail("options '--no-modify' and '" + *stepOption_ + "' cannot be combined");
             if (watermarkOn_)
-                o.watermarkOption = 1;
+                o.watermarkOption = StepSwitch::On;
             if (noWatermark_)
-                o.watermarkOption = 0;
+                o.watermarkOption = StepSwitch::Off;
             if (borderOn_)
-                o.borderOption = 1;
+                o.borderOption = StepSwitch::On;
             if (noBorder_)
-                o.borderOption = 0;
+                o.borderOption = StepSwitch::Off;
             // An option that switches a step on asks for the picture to be modified.
             if (stepOption_)
-                o.modifyPicture = 0;
+                o.modifyPicture = ModifyPicture::Yes;
             if (noModify_)
-                o.modifyPicture = 1;
+                o.modifyPicture = ModifyPicture::No;
             break;
         case Command::Links:
             if (files != 1)

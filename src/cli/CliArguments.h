@@ -31,20 +31,20 @@ private:
 
 // What `process` changes in the stored settings; unset members keep the stored value.
 struct ProcessOverrides {
-    std::optional<int32_t> resizeOption; // 0 original, 1 predefined, 2 custom width, 3 percentage
+    std::optional<ResizeOption> resizeOption;
     std::optional<int32_t> predefinedIndex;
     std::optional<int32_t> customWidth;
     std::optional<int32_t> percentage;
-    std::optional<int32_t> resizeAlgorithm; // item index of the filter list
-    std::optional<int32_t> watermarkOption;
+    std::optional<ResizeAlgorithm> resizeAlgorithm;
+    std::optional<StepSwitch> watermarkOption;
     std::optional<std::string> watermarkFile;
-    std::optional<int32_t> watermarkCorner;
+    std::optional<WatermarkCorner> watermarkCorner;
     std::optional<int32_t> watermarkXOffset;
     std::optional<int32_t> watermarkYOffset;
-    std::optional<int32_t> borderOption;
+    std::optional<StepSwitch> borderOption;
     std::optional<std::string> borderFile;
     std::optional<int32_t> jpegQuality;
-    std::optional<int32_t> modifyPicture; // 0 "Yes", 1 "No"
+    std::optional<ModifyPicture> modifyPicture;
 
     // The stored record with these changes.
     void applyTo(SettingsRecord &record) const;

@@ -107,7 +107,7 @@ std::string chosenLinkFormat(const TSettings &settings, const Arguments &argumen
 void loadModificationPictures(TSettings &settings)
 {
     const SettingsRecord record = settings.record();
-    if (record.modifyPicture != 0)
+    if (record.modifyPicture != ModifyPicture::Yes)
         return;
     auto check = [](const std::string &file, const std::shared_ptr<const Picture> &picture,
                     const char *what) {
@@ -116,11 +116,11 @@ void loadModificationPictures(TSettings &settings)
         std::string reason = unreadableReason(file);
         throw CommandFailure{file + ": " + (reason.empty() ? std::string("Failed to load ") + what : reason)};
     };
-    if (record.watermarkOption == 1) {
+    if (record.watermarkOption == StepSwitch::On) {
         settings.LoadWatermarkPicture();
         check(record.watermarkFile, settings.watermarkPicture(), "watermark");
     }
-    if (record.borderOption == 1) {
+    if (record.borderOption == StepSwitch::On) {
         settings.LoadBorderPicture();
         check(record.borderFile, settings.borderPicture(), "border");
     }
@@ -154,7 +154,7 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
         if (found == names.end())
             throw UsageError(Command::Upload, "no host named \"" + *arguments.host + "\"; the folder \"" +
                                                   settings->hostsFolder() + "\" has " + joined(names));
-        settings->HostComboBoxSelect(static_cast<int>(found - names.begin()));
+        settings->selectHost(static_cast<int>(found - names.begin()));
     } else {
         settings->LoadChosenHost();
     }

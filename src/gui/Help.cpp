@@ -19,21 +19,22 @@ QString HelpBaseUrl()
     return base;
 }
 
-QString helpPageAddress(int index)
+QString helpPageAddress(HelpPage page)
 {
-    if (index < 0 || size_t(index) >= HelpPages.size())
+    const auto index = static_cast<std::size_t>(page);
+    if (index >= HelpPages.size())
         return {};
     const QString base = HelpBaseUrl();
     // A web server answers the bare folder with its index page; a local folder would show
     // as a file listing, so the index page is named.
-    if (index == 0 && QUrl(base).isLocalFile())
+    if (page == HelpPage::Index && QUrl(base).isLocalFile())
         return base + QStringLiteral("index.html");
-    return base + QString::fromUtf8(HelpPages[size_t(index)]);
+    return base + QString::fromUtf8(HelpPages[index]);
 }
 
-void ShowHelpPage(int index)
+void ShowHelpPage(HelpPage page)
 {
-    const QString address = helpPageAddress(index);
+    const QString address = helpPageAddress(page);
     if (!address.isEmpty())
         QDesktopServices::openUrl(QUrl(address));
 }

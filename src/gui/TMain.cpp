@@ -363,7 +363,7 @@ void TMain::Settings()
 
 void TMain::HelpPagesCommand()
 {
-    ShowHelpPage(0);
+    ShowHelpPage(HelpPage::Index);
 }
 
 void TMain::About()

@@ -60,11 +60,13 @@ std::string fromMemoText(const QString &memo)
     return ss(text);
 }
 
-QRadioButton *radio(const QString &caption, const char *name, QButtonGroup *group, int id)
+// A radio button of a group whose id is the choice it stands for.
+template <typename Choice>
+QRadioButton *radio(const QString &caption, const char *name, QButtonGroup *group, Choice choice)
 {
     auto *button = new QRadioButton(caption);
     button->setObjectName(QLatin1StringView(name));
-    group->addButton(button, id);
+    group->addButton(button, static_cast<int>(choice));
     return button;
 }
 
@@ -134,8 +136,9 @@ QString pickPictureWithPreview(QWidget *parent, const QString &caption, const QS
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-void setChecked(QButtonGroup *group, int id)
+template <typename Choice> void setChecked(QButtonGroup *group, Choice choice)
 {
+    const int id = static_cast<int>(choice);
     if (id < 0) {
         // Nothing checked: only possible before any load set the choice.
         group->setExclusive(false);
@@ -156,8 +159,8 @@ const QString TSettingsForm::WatermarkFilter =
 // "All" means every file, also one without an extension, so "*" rather than "*.*".
 const QString TSettingsForm::BorderFilter = u"Bitmaps (*.bmp);;All (*)"_s;
 
-TSettingsForm::TSettingsForm(TSettings::Paths paths, Hooks hooks, QWidget *parent)
-    : QDialog(parent), pickFile_(std::move(hooks.pickFile))
+TSettingsForm::TSettingsForm(TSettings &model, Hooks hooks, QWidget *parent)
+    : QDialog(parent), model_(model), pickFile_(std::move(hooks.pickFile))
 {
     if (!pickFile_)
         pickFile_ = pickPictureWithPreview;
@@ -167,11 +170,14 @@ TSettingsForm::TSettingsForm(TSettings::Paths paths, Hooks hooks, QWidget *paren
         message_ = [this](const std::string &caption, const std::string &text) {
             showMessage(caption, text);
         };
-    FormCreate(std::move(paths),
-               [this](const std::string &caption, const std::string &text) { message_(caption, text); });
+    FormCreate();
 }
 
-TSettingsForm::~TSettingsForm() = default;
+TSettingsForm::~TSettingsForm()
+{
+    // The model outlives the dialog; its reports must not reach a dialog that is gone.
+    model_.setMessageHandler({});
+}
 
 void TSettingsForm::showMessage(const std::string &caption, const std::string &text)
 {
@@ -181,15 +187,16 @@ void TSettingsForm::showMessage(const std::string &caption, const std::string &t
     box.exec();
 }
 
-void TSettingsForm::FormCreate(TSettings::Paths paths, TSettings::MessageHandler message)
+void TSettingsForm::FormCreate()
 {
-    model_ = std::make_unique<TSettings>(std::move(paths), std::move(message));
-    connect(model_.get(), &TSettings::recordChanged, this, &TSettingsForm::refreshRecord);
-    connect(model_.get(), &TSettings::linkFormatsChanged, this, &TSettingsForm::refreshLinkFormats);
-    connect(model_.get(), &TSettings::hostsChanged, this, &TSettingsForm::refreshHosts);
+    model_.setMessageHandler(
+        [this](const std::string &caption, const std::string &text) { message_(caption, text); });
+    connect(&model_, &TSettings::recordChanged, this, &TSettingsForm::refreshRecord);
+    connect(&model_, &TSettings::linkFormatsChanged, this, &TSettingsForm::refreshLinkFormats);
+    connect(&model_, &TSettings::hostsChanged, this, &TSettingsForm::refreshHosts);
     connectControls();
-    model_->LoadSettings();
-    model_->ApplySettings();
+    model_.LoadSettings();
+    model_.ApplySettings();
     ExpandAllNodes();
     ShowPanel(0);
     tree_->setCurrentItem(nullptr);
@@ -258,14 +265,14 @@ static QFrame *newPage(QWidget *owner, const char *name, QVBoxLayout *&layout)
     return page;
 }
 
-QToolButton *TSettingsForm::addHelpButton(QWidget *page, const char *name, int tag)
+QToolButton *TSettingsForm::addHelpButton(QWidget *page, const char *name, HelpPage help)
 {
     auto *button = new QToolButton(page);
     button->setObjectName(QLatin1StringView(name));
     button->setFixedSize(28, 28);
     button->setIcon(helpBookIcon());
-    button->setProperty("tag", tag);
-    connect(button, &QToolButton::clicked, this, [this, tag] { HelpButtonClick(tag); });
+    button->setProperty("tag", static_cast<int>(help));
+    connect(button, &QToolButton::clicked, this, [this, help] { HelpButtonClick(help); });
     auto *layout = static_cast<QVBoxLayout *>(page->layout());
     layout->addWidget(button, 0, Qt::AlignRight);
     layout->addStretch(1);
@@ -287,7 +294,7 @@ QWidget *TSettingsForm::buildConnectionPage()
     hostSettingsButton_->setEnabled(false);
     grid->addWidget(hostSettingsButton_, 0, Qt::AlignLeft);
     layout->addWidget(box);
-    addHelpButton(page, "ConnectionHelpBitBtn", ConnectionHelpTag);
+    addHelpButton(page, "ConnectionHelpBitBtn", HelpPage::SettingsConnection);
     return page;
 }
 
@@ -317,7 +324,7 @@ QWidget *TSettingsForm::buildLinkFormatPage()
     buttons->addStretch(1);
     v->addLayout(buttons);
     layout->addWidget(box);
-    addHelpButton(page, "LinkFormatHelpBitBtn", LinkFormatHelpTag);
+    addHelpButton(page, "LinkFormatHelpBitBtn", HelpPage::SettingsLinkFormat);
     return page;
 }
 
@@ -328,10 +335,10 @@ QWidget *TSettingsForm::buildModifyPage()
     QGroupBox *box = group(u"Modify picture:"_s, "ModifyPictureRadioGroup");
     auto *v = new QVBoxLayout(box);
     modifyGroup_ = new QButtonGroup(this);
-    v->addWidget(radio(u"Yes"_s, "ModifyPictureYesRadioButton", modifyGroup_, 0));
-    v->addWidget(radio(u"No"_s, "ModifyPictureNoRadioButton", modifyGroup_, 1));
+    v->addWidget(radio(u"Yes"_s, "ModifyPictureYesRadioButton", modifyGroup_, ModifyPicture::Yes));
+    v->addWidget(radio(u"No"_s, "ModifyPictureNoRadioButton", modifyGroup_, ModifyPicture::No));
     layout->addWidget(box);
-    addHelpButton(page, "ModifyHelpBitBtn", ModifyHelpTag);
+    addHelpButton(page, "ModifyHelpBitBtn", HelpPage::SettingsModifyPicture);
     return page;
 }
 
@@ -342,15 +349,20 @@ QWidget *TSettingsForm::buildResizePage()
     QGroupBox *box = group(u"Picture resize settings:"_s, "ResizeGroupBox");
     auto *grid = new QGridLayout(box);
     resizeGroup_ = new QButtonGroup(this);
-    grid->addWidget(radio(u"Original size"_s, "OriginalSizeRadioButton", resizeGroup_, 0), 0, 0);
-    grid->addWidget(radio(u"Predefided width x height:"_s, "PredefinedSizeRadioButton", resizeGroup_, 1), 1,
-                    0);
+    grid->addWidget(
+        radio(u"Original size"_s, "OriginalSizeRadioButton", resizeGroup_, ResizeOption::Original), 0, 0);
+    grid->addWidget(radio(u"Predefided width x height:"_s, "PredefinedSizeRadioButton", resizeGroup_,
+                          ResizeOption::Predefined),
+                    1, 0);
     predefinedCombo_ = dropDownList("PredefinedSizeComboBox");
     grid->addWidget(predefinedCombo_, 1, 1);
-    grid->addWidget(radio(u"Custom width:"_s, "CustomSizeRadioButton", resizeGroup_, 2), 2, 0);
+    grid->addWidget(radio(u"Custom width:"_s, "CustomSizeRadioButton", resizeGroup_, ResizeOption::Custom), 2,
+                    0);
     customSpin_ = spin("CustomSizeEdit", 1, 5000, 1);
     grid->addWidget(customSpin_, 2, 1);
-    grid->addWidget(radio(u"Percentage of original:"_s, "PercentageSizeRadioButton", resizeGroup_, 3), 3, 0);
+    grid->addWidget(radio(u"Percentage of original:"_s, "PercentageSizeRadioButton", resizeGroup_,
+                          ResizeOption::Percentage),
+                    3, 0);
     percentageSpin_ = spin("PercentageSizeEdit", 1, 100, 1);
     grid->addWidget(percentageSpin_, 3, 1);
     layout->addWidget(box);
@@ -361,10 +373,10 @@ QWidget *TSettingsForm::buildResizePage()
     algorithmCombo_ = dropDownList("ResizeAlgorithmComboBox");
     for (const char *name : ResizeAlgorithmNames)
         algorithmCombo_->addItem(QString::fromUtf8(name));
-    algorithmCombo_->setCurrentIndex(2);
+    algorithmCombo_->setCurrentIndex(static_cast<int>(ResizeAlgorithm::Hermite));
     v->addWidget(algorithmCombo_);
     layout->addWidget(algorithm);
-    addHelpButton(page, "ResizeHelpBitBtn", ResizeHelpTag);
+    addHelpButton(page, "ResizeHelpBitBtn", HelpPage::SettingsResize);
     return page;
 }
 
@@ -375,8 +387,9 @@ QWidget *TSettingsForm::buildWatermarkPage()
     QGroupBox *box = group(u"Picture watermark settings:"_s, "WatermarkGroupBox");
     auto *v = new QVBoxLayout(box);
     watermarkGroup_ = new QButtonGroup(this);
-    v->addWidget(radio(u"No watermark"_s, "NoWatermarkRadioButton", watermarkGroup_, 0));
-    v->addWidget(radio(u"Use selected watermark:"_s, "UseWatermarkRadioButton", watermarkGroup_, 1));
+    v->addWidget(radio(u"No watermark"_s, "NoWatermarkRadioButton", watermarkGroup_, StepSwitch::Off));
+    v->addWidget(
+        radio(u"Use selected watermark:"_s, "UseWatermarkRadioButton", watermarkGroup_, StepSwitch::On));
     auto *fileRow = new QHBoxLayout;
     watermarkEdit_ = new QLineEdit;
     watermarkEdit_->setObjectName(u"WatermarkEdit"_s);
@@ -403,7 +416,7 @@ QWidget *TSettingsForm::buildWatermarkPage()
     yOffsetSpin_ = spin("WatermarkYOffsetEdit", -100, 100, -5);
     grid->addWidget(yOffsetSpin_, 2, 1);
     layout->addWidget(position);
-    addHelpButton(page, "WatermarkHelpBitBtn", WatermarkHelpTag);
+    addHelpButton(page, "WatermarkHelpBitBtn", HelpPage::SettingsWatermark);
     return page;
 }
 
@@ -414,8 +427,8 @@ QWidget *TSettingsForm::buildBorderPage()
     QGroupBox *box = group(u"Picture border settings:"_s, "BorderGroupBox");
     auto *v = new QVBoxLayout(box);
     borderGroup_ = new QButtonGroup(this);
-    v->addWidget(radio(u"No border"_s, "NoBorderRadioButton", borderGroup_, 0));
-    v->addWidget(radio(u"Use selected border:"_s, "UseBorderRadioButton", borderGroup_, 1));
+    v->addWidget(radio(u"No border"_s, "NoBorderRadioButton", borderGroup_, StepSwitch::Off));
+    v->addWidget(radio(u"Use selected border:"_s, "UseBorderRadioButton", borderGroup_, StepSwitch::On));
     auto *fileRow = new QHBoxLayout;
     borderEdit_ = new QLineEdit;
     borderEdit_->setObjectName(u"BorderEdit"_s);
@@ -426,7 +439,7 @@ QWidget *TSettingsForm::buildBorderPage()
     fileRow->addStretch(1);
     v->addLayout(fileRow);
     layout->addWidget(box);
-    addHelpButton(page, "BorderHelpBitBtn", BorderHelpTag);
+    addHelpButton(page, "BorderHelpBitBtn", HelpPage::SettingsBorder);
     return page;
 }
 
@@ -447,41 +460,42 @@ QWidget *TSettingsForm::buildQualityPage()
     qualitySlider_->setValue(5);
     v->addWidget(qualitySlider_);
     layout->addWidget(box);
-    addHelpButton(page, "QualityHelpBitBtn", QualityHelpTag);
+    addHelpButton(page, "QualityHelpBitBtn", HelpPage::SettingsQuality);
     return page;
 }
 
 void TSettingsForm::edit(const std::function<void(SettingsRecord &)> &change)
 {
     if (!refreshing_)
-        model_->editRecord(change);
+        model_.editRecord(change);
 }
 
 void TSettingsForm::connectControls()
 {
     connect(tree_, &QTreeWidget::itemClicked, this, [this] { SettingsTreeViewClick(); });
 
-    connect(hostCombo_, &QComboBox::activated, this, [this](int i) { model_->HostComboBoxSelect(i); });
-    connect(hostSettingsButton_, &QPushButton::clicked, this, [this] { model_->HostSettingsButtonClick(); });
+    connect(hostCombo_, &QComboBox::activated, this, &TSettingsForm::HostComboBoxSelect);
+    connect(hostSettingsButton_, &QPushButton::clicked, this, &TSettingsForm::HostSettingsButtonClick);
 
-    linkFormatCombo_->onDropDown = [this] { model_->LinkFormatComboBoxDropDown(); };
-    connect(linkFormatCombo_, &QComboBox::activated, this,
-            [this](int i) { model_->LinkFormatComboBoxSelect(i); });
+    linkFormatCombo_->onDropDown = [this] { LinkFormatComboBoxDropDown(); };
+    connect(linkFormatCombo_, &QComboBox::activated, this, &TSettingsForm::LinkFormatComboBoxSelect);
     connect(linkFormatMemo_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!refreshing_)
-            model_->setLinkFormatMemoText(fromMemoText(linkFormatMemo_->toPlainText()));
+        if (!refreshing_) {
+            const std::string text = fromMemoText(linkFormatMemo_->toPlainText());
+            model_.editLinkFormats([&](LinkFormatList &list) { list.setMemoText(text); });
+        }
     });
     connect(findChild<QPushButton *>(u"RenameLinkFormatButton"_s), &QPushButton::clicked, this,
-            [this] { model_->RenameLinkFormatButtonClick(); });
+            &TSettingsForm::RenameLinkFormatButtonClick);
     connect(findChild<QPushButton *>(u"DeleteLinkFormatButton"_s), &QPushButton::clicked, this,
-            [this] { model_->DeleteLinkFormatButtonClick(); });
+            &TSettingsForm::DeleteLinkFormatButtonClick);
     connect(findChild<QPushButton *>(u"NewLinkFormatButton"_s), &QPushButton::clicked, this,
-            [this] { model_->NewLinkFormatButtonClick(); });
+            &TSettingsForm::NewLinkFormatButtonClick);
 
-    auto bindChoice = [this](QButtonGroup *g, int32_t SettingsRecord::*member) {
+    auto bindChoice = [this]<typename Choice>(QButtonGroup *g, Choice SettingsRecord::*member) {
         connect(g, &QButtonGroup::idToggled, this, [this, member](int id, bool checked) {
             if (checked)
-                edit([&](SettingsRecord &r) { r.*member = id; });
+                edit([&](SettingsRecord &r) { r.*member = static_cast<Choice>(id); });
         });
     };
     bindChoice(modifyGroup_, &SettingsRecord::modifyPicture);
@@ -489,9 +503,11 @@ void TSettingsForm::connectControls()
     bindChoice(watermarkGroup_, &SettingsRecord::watermarkOption);
     bindChoice(borderGroup_, &SettingsRecord::borderOption);
 
-    auto bindIndex = [this](QComboBox *c, int32_t SettingsRecord::*member) {
-        connect(c, &QComboBox::currentIndexChanged, this,
-                [this, member](int i) { edit([&](SettingsRecord &r) { r.*member = i; }); });
+    // A list's item index is its choice's value (-1: none selected).
+    auto bindIndex = [this]<typename Value>(QComboBox *c, Value SettingsRecord::*member) {
+        connect(c, &QComboBox::currentIndexChanged, this, [this, member](int i) {
+            edit([&](SettingsRecord &r) { r.*member = static_cast<Value>(i); });
+        });
     };
     bindIndex(predefinedCombo_, &SettingsRecord::predefinedIndex);
     bindIndex(algorithmCombo_, &SettingsRecord::resizeAlgorithm);
@@ -523,7 +539,7 @@ void TSettingsForm::connectControls()
 
 void TSettingsForm::refreshRecord()
 {
-    const SettingsRecord r = model_->record();
+    const SettingsRecord r = model_.record();
     refreshing_ = true;
     setChecked(modifyGroup_, r.modifyPicture);
     setChecked(resizeGroup_, r.resizeOption);
@@ -535,11 +551,11 @@ void TSettingsForm::refreshRecord()
     predefinedCombo_->setCurrentIndex(r.predefinedIndex);
     customSpin_->setValue(r.customWidth);
     percentageSpin_->setValue(r.percentage);
-    algorithmCombo_->setCurrentIndex(r.resizeAlgorithm);
+    algorithmCombo_->setCurrentIndex(static_cast<int>(r.resizeAlgorithm));
     setChecked(watermarkGroup_, r.watermarkOption);
     if (watermarkEdit_->text() != qs(r.watermarkFile))
         watermarkEdit_->setText(qs(r.watermarkFile));
-    cornerCombo_->setCurrentIndex(r.watermarkCorner);
+    cornerCombo_->setCurrentIndex(static_cast<int>(r.watermarkCorner));
     xOffsetSpin_->setValue(r.watermarkXOffset);
     yOffsetSpin_->setValue(r.watermarkYOffset);
     setChecked(borderGroup_, r.borderOption);
@@ -554,36 +570,36 @@ void TSettingsForm::refreshRecord()
 
 // The enabling rules run when a radio button of their group is checked; with none checked
 // the controls stay as they were.
-void TSettingsForm::applyResizeRule(int option)
+void TSettingsForm::applyResizeRule(ResizeOption option)
 {
-    if (option < 0 || option > 3)
+    if (option == ResizeOption::Unset)
         return;
-    predefinedCombo_->setEnabled(option == 1);
-    customSpin_->setEnabled(option == 2);
-    percentageSpin_->setEnabled(option == 3);
-    algorithmCombo_->setEnabled(option != 0);
+    predefinedCombo_->setEnabled(option == ResizeOption::Predefined);
+    customSpin_->setEnabled(option == ResizeOption::Custom);
+    percentageSpin_->setEnabled(option == ResizeOption::Percentage);
+    algorithmCombo_->setEnabled(option != ResizeOption::Original);
 }
 
-void TSettingsForm::applyWatermarkRule(int option)
+void TSettingsForm::applyWatermarkRule(StepSwitch option)
 {
-    if (option != 0 && option != 1)
+    if (option == StepSwitch::Unset)
         return;
     for (QWidget *w : std::initializer_list<QWidget *>{watermarkEdit_, watermarkButton_, cornerCombo_,
                                                        xOffsetSpin_, yOffsetSpin_})
-        w->setEnabled(option == 1);
+        w->setEnabled(option == StepSwitch::On);
 }
 
-void TSettingsForm::applyBorderRule(int option)
+void TSettingsForm::applyBorderRule(StepSwitch option)
 {
-    if (option != 0 && option != 1)
+    if (option == StepSwitch::Unset)
         return;
-    borderEdit_->setEnabled(option == 1);
-    borderButton_->setEnabled(option == 1);
+    borderEdit_->setEnabled(option == StepSwitch::On);
+    borderButton_->setEnabled(option == StepSwitch::On);
 }
 
 void TSettingsForm::refreshLinkFormats()
 {
-    const LinkFormatList &list = model_->linkFormats();
+    const LinkFormatList &list = model_.linkFormats();
     refreshing_ = true;
     QStringList names;
     for (const std::string &n : list.names())
@@ -593,7 +609,7 @@ void TSettingsForm::refreshLinkFormats()
         linkFormatCombo_->setEditable(list.editMode());
         if (list.editMode()) {
             connect(linkFormatCombo_->lineEdit(), &QLineEdit::textEdited, this,
-                    [this](const QString &t) { model_->LinkFormatComboBoxChange(ss(t)); });
+                    &TSettingsForm::LinkFormatComboBoxChange);
         }
     }
     QStringList shown;
@@ -603,7 +619,9 @@ void TSettingsForm::refreshLinkFormats()
         linkFormatCombo_->clear();
         linkFormatCombo_->addItems(names);
     }
-    linkFormatCombo_->setCurrentIndex(list.selected());
+    // Setting even the same index would put the entry's name back into the edit field.
+    if (linkFormatCombo_->currentIndex() != list.selected())
+        linkFormatCombo_->setCurrentIndex(list.selected());
     if (list.editMode()) {
         const QString text = list.renameIndex() >= 0 ? qs(list.renameText()) : QString();
         if (linkFormatCombo_->lineEdit()->text() != text)
@@ -623,7 +641,7 @@ void TSettingsForm::refreshHosts()
 {
     refreshing_ = true;
     QStringList names;
-    for (const HostEntry &h : model_->hosts())
+    for (const HostEntry &h : model_.hosts())
         names << qs(h.displayName);
     QStringList shown;
     for (int i = 0; i < hostCombo_->count(); ++i)
@@ -632,9 +650,52 @@ void TSettingsForm::refreshHosts()
         hostCombo_->clear();
         hostCombo_->addItems(names);
     }
-    hostCombo_->setCurrentIndex(model_->selectedHost());
-    hostSettingsButton_->setEnabled(model_->hostSettingsEnabled());
+    hostCombo_->setCurrentIndex(model_.selectedHost());
+    hostSettingsButton_->setEnabled(model_.hostSettingsEnabled());
     refreshing_ = false;
+}
+
+void TSettingsForm::HostComboBoxSelect(int index)
+{
+    model_.selectHost(index);
+}
+
+void TSettingsForm::HostSettingsButtonClick()
+{
+    model_.showHostSettings();
+}
+
+void TSettingsForm::LinkFormatComboBoxSelect(int index)
+{
+    model_.editLinkFormats([index](LinkFormatList &list) { list.ShowLinkFormat(index); });
+}
+
+// The list is about to open: a pending rename takes effect and the memo's edits go into the
+// template of the entry selected until now, before another one can be picked.
+void TSettingsForm::LinkFormatComboBoxDropDown()
+{
+    model_.EndLinkFormatRename();
+    model_.StoreLinkFormatText();
+}
+
+void TSettingsForm::LinkFormatComboBoxChange(const QString &text)
+{
+    model_.editLinkFormats([name = ss(text)](LinkFormatList &list) { list.setRenameText(name); });
+}
+
+void TSettingsForm::NewLinkFormatButtonClick()
+{
+    model_.editLinkFormats(&LinkFormatList::addLinkFormat);
+}
+
+void TSettingsForm::DeleteLinkFormatButtonClick()
+{
+    model_.editLinkFormats(&LinkFormatList::deleteLinkFormat);
+}
+
+void TSettingsForm::RenameLinkFormatButtonClick()
+{
+    model_.editLinkFormats(&LinkFormatList::BeginLinkFormatRename);
 }
 
 void TSettingsForm::ShowPanel(int index)
@@ -663,7 +724,7 @@ void TSettingsForm::SettingsTreeViewClick()
 
 void TSettingsForm::WatermarkBitBtnClick()
 {
-    const QString folder = qs(model_->programDir()) + u"watermarks"_s;
+    const QString folder = qs(model_.programDir()) + u"watermarks"_s;
     const QString path = pickFile_(this, u"Open"_s, folder, WatermarkFilter);
     if (!path.isEmpty())
         watermarkEdit_->setText(QFileInfo(path).absoluteFilePath());
@@ -671,7 +732,7 @@ void TSettingsForm::WatermarkBitBtnClick()
 
 void TSettingsForm::BorderBitBtnClick()
 {
-    const QString folder = qs(model_->programDir()) + u"borders"_s;
+    const QString folder = qs(model_.programDir()) + u"borders"_s;
     const QString path = pickFile_(this, u"Open"_s, folder, BorderFilter);
     if (!path.isEmpty())
         borderEdit_->setText(QFileInfo(path).absoluteFilePath());
@@ -708,8 +769,8 @@ void TSettingsForm::showQualityTip(int value)
 void TSettingsForm::OptionsOKButtonClick()
 {
     try {
-        model_->ApplySettings();
-        model_->SaveSettings();
+        model_.ApplySettings();
+        model_.SaveSettings();
     } catch (const std::exception &e) {
         // The edits stay in effect and in the dialog; only the file missed some of them.
         message_(TSettings::Title(), e.what());
@@ -717,21 +778,21 @@ void TSettingsForm::OptionsOKButtonClick()
     accept();
 }
 
-void TSettingsForm::HelpButtonClick(int tag)
+void TSettingsForm::HelpButtonClick(HelpPage help)
 {
     if (showHelp_)
-        showHelp_(tag);
+        showHelp_(help);
 }
 
-void TSettingsForm::setHelpPages(std::function<QString(int)> address, std::function<void(int)> show)
+void TSettingsForm::setHelpPages(std::function<QString(HelpPage)> address, std::function<void(HelpPage)> show)
 {
     showHelp_ = std::move(show);
     for (QToolButton *button : helpButtons_) {
-        const int tag = button->property("tag").toInt();
-        const QString hint = address ? address(tag) : QString();
+        const auto help = static_cast<HelpPage>(button->property("tag").toInt());
+        const QString hint = address ? address(help) : QString();
         button->setProperty("hint", hint);
         // Only the Connection page's button shows its hint.
-        button->setToolTip(tag == ConnectionHelpTag ? hint : QString());
+        button->setToolTip(help == HelpPage::SettingsConnection ? hint : QString());
     }
 }
 
@@ -745,8 +806,8 @@ bool TSettingsForm::execSettings()
 
 void TSettingsForm::reloadAfterCancel()
 {
-    model_->LoadSettings();
-    model_->ApplySettings();
+    model_.LoadSettings();
+    model_.ApplySettings();
 }
 
 } // namespace tovrel

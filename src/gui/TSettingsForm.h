@@ -4,9 +4,9 @@
 #include <QDialog>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
+#include "gui/Help.h"
 #include "settings/TSettings.h"
 
 class QAbstractButton;
@@ -39,9 +39,9 @@ public:
     }
 };
 
-// The settings dialog. Created once at program start; creating it creates the settings model
-// and loads and applies the stored settings. Its controls mirror the model: every edit goes
-// into the model at once, and the model's change signals refresh the controls.
+// The settings dialog. Created once at program start, on the settings model the program owns;
+// creating it loads and applies the stored settings. Its controls mirror the model: every
+// edit goes into the model at once, and the model's change signals refresh the controls.
 class TSettingsForm : public QDialog
 {
     Q_OBJECT
@@ -54,20 +54,15 @@ public:
         FilePicker pickFile;               // empty: a file dialog with a picture preview
     };
 
-    // Help page indexes of the seven help buttons, in page order.
-    static constexpr int ConnectionHelpTag = 12, LinkFormatHelpTag = 13, ModifyHelpTag = 14,
-                         ResizeHelpTag = 16, WatermarkHelpTag = 17, BorderHelpTag = 11, QualityHelpTag = 15;
-
     static const QString WatermarkFilter;
     static const QString BorderFilter;
 
-    explicit TSettingsForm(TSettings::Paths paths = {}, Hooks hooks = {}, QWidget *parent = nullptr);
+    // The model must outlive the dialog.
+    explicit TSettingsForm(TSettings &model, Hooks hooks = {}, QWidget *parent = nullptr);
     ~TSettingsForm() override;
 
-    TSettings &model() { return *model_; }
-
     // `address` gives a help page's address (its button's hint); `show` opens the page.
-    void setHelpPages(std::function<QString(int)> address, std::function<void(int)> show);
+    void setHelpPages(std::function<QString(HelpPage)> address, std::function<void(HelpPage)> show);
 
     // Shows the dialog modally. Any close but OK reloads and re-applies the stored settings,
     // discarding the edits. True when closed with OK.
@@ -86,31 +81,41 @@ private:
     QWidget *buildWatermarkPage();
     QWidget *buildBorderPage();
     QWidget *buildQualityPage();
-    QToolButton *addHelpButton(QWidget *page, const char *name, int tag);
+    QToolButton *addHelpButton(QWidget *page, const char *name, HelpPage help);
     void connectControls();
-    void FormCreate(TSettings::Paths paths, TSettings::MessageHandler message);
+    void FormCreate();
 
     void refreshRecord();
     void refreshLinkFormats();
     void refreshHosts();
-    void applyResizeRule(int option);
-    void applyWatermarkRule(int option);
-    void applyBorderRule(int option);
+    void applyResizeRule(ResizeOption option);
+    void applyWatermarkRule(StepSwitch option);
+    void applyBorderRule(StepSwitch option);
     void edit(const std::function<void(SettingsRecord &)> &change);
     void showMessage(const std::string &caption, const std::string &text);
+
+    // The handlers of the Connection and Link Format pages; the model does the work.
+    void HostComboBoxSelect(int index);
+    void HostSettingsButtonClick();
+    void LinkFormatComboBoxSelect(int index);
+    void LinkFormatComboBoxDropDown();
+    void LinkFormatComboBoxChange(const QString &text);
+    void NewLinkFormatButtonClick();
+    void DeleteLinkFormatButtonClick();
+    void RenameLinkFormatButtonClick();
 
     void SettingsTreeViewClick();
     void WatermarkBitBtnClick();
     void BorderBitBtnClick();
     void WatermarkOffsetComboBoxSelect(int index);
     void OptionsOKButtonClick();
-    void HelpButtonClick(int tag);
+    void HelpButtonClick(HelpPage help);
     void showQualityTip(int value);
 
-    std::unique_ptr<TSettings> model_;
+    TSettings &model_;
     FilePicker pickFile_;
     TSettings::MessageHandler message_;
-    std::function<void(int)> showHelp_;
+    std::function<void(HelpPage)> showHelp_;
     bool refreshing_ = false;
 
     QTreeWidget *tree_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -119,6 +120,15 @@ TEST_F(ProgramTest, LoadingAListPutsTheSettingsTitleInTheCaption)
 
     program.Main().LoadPictureListFiles({path("list.pli")});
     EXPECT_EQ(program.Main().windowTitle(), QStringLiteral("Kestrin Tovrel DEMO - ") + path("list.pli"));
+}
+
+TEST_F(ProgramTest, TheDialogEditsTheSettingsTheUploadReads)
+{
+    TovrelProgram program(paths());
+    auto *quality = program.SettingsForm().findChild<QSlider *>(QStringLiteral("QualityTrackBar"));
+    ASSERT_NE(quality, nullptr);
+    quality->setValue(42);
+    EXPECT_EQ(program.SettingsModel().uploadOptions().quality, 42);
 }
 
 TEST_F(ProgramTest, ClosingDuringAnEndlessUploadDoesNotWaitForTheHost)

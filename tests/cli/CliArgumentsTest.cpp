@@ -61,21 +61,21 @@ TEST(CliArguments, HelpNeedsNoOtherArguments)
 TEST(CliArguments, ProcessOptionsOverrideTheStoredRecordAndSwitchModifyingOn)
 {
     SettingsRecord stored;
-    stored.modifyPicture = 1;
-    stored.resizeOption = 0;
-    stored.watermarkOption = 0;
+    stored.modifyPicture = ModifyPicture::No;
+    stored.resizeOption = ResizeOption::Original;
+    stored.watermarkOption = StepSwitch::Off;
     stored.jpegQuality = 95;
     const Arguments a =
         parse({"process", "--width", "640", "--filter", "lanczos", "--watermark", "w.png", "--corner", "3",
                "--offset", "-5,-7", "--quality", "80", "--format", "png", "x.bmp", "--output-dir", "out"});
     const SettingsRecord r = applied(a, stored);
-    EXPECT_EQ(r.modifyPicture, 0);
-    EXPECT_EQ(r.resizeOption, 2);
+    EXPECT_EQ(r.modifyPicture, ModifyPicture::Yes);
+    EXPECT_EQ(r.resizeOption, ResizeOption::Custom);
     EXPECT_EQ(r.customWidth, 640);
-    EXPECT_EQ(r.resizeAlgorithm, 3);
-    EXPECT_EQ(r.watermarkOption, 1);
+    EXPECT_EQ(r.resizeAlgorithm, ResizeAlgorithm::Lanczos);
+    EXPECT_EQ(r.watermarkOption, StepSwitch::On);
     EXPECT_EQ(r.watermarkFile, "w.png");
-    EXPECT_EQ(r.watermarkCorner, 3);
+    EXPECT_EQ(r.watermarkCorner, WatermarkCorner::RightBottom);
     EXPECT_EQ(r.watermarkXOffset, -5);
     EXPECT_EQ(r.watermarkYOffset, -7);
     EXPECT_EQ(r.jpegQuality, 80);
@@ -86,17 +86,19 @@ TEST(CliArguments, ProcessOptionsOverrideTheStoredRecordAndSwitchModifyingOn)
 TEST(CliArguments, OptionsThatSwitchNothingOnKeepTheStoredModifyChoice)
 {
     SettingsRecord stored;
-    stored.modifyPicture = 1;
-    stored.borderOption = 1;
+    stored.modifyPicture = ModifyPicture::No;
+    stored.borderOption = StepSwitch::On;
     const SettingsRecord r = applied(parse({"process", "--no-border", "--quality", "50", "--original",
                                             "--filter", "Box", "a.jpg", "-o", "b.jpg"}),
                                      stored);
-    EXPECT_EQ(r.modifyPicture, 1);
-    EXPECT_EQ(r.borderOption, 0);
-    EXPECT_EQ(r.resizeOption, 0);
+    EXPECT_EQ(r.modifyPicture, ModifyPicture::No);
+    EXPECT_EQ(r.borderOption, StepSwitch::Off);
+    EXPECT_EQ(r.resizeOption, ResizeOption::Original);
+    EXPECT_EQ(r.resizeAlgorithm, ResizeAlgorithm::Box);
 
-    stored.modifyPicture = 0;
-    EXPECT_EQ(applied(parse({"process", "--no-modify", "a.jpg", "-o", "b.jpg"}), stored).modifyPicture, 1);
+    stored.modifyPicture = ModifyPicture::Yes;
+    EXPECT_EQ(applied(parse({"process", "--no-modify", "a.jpg", "-o", "b.jpg"}), stored).modifyPicture,
+              ModifyPicture::No);
     EXPECT_EQ(
         applied(parse({"process", "--predefined", "7", "a.jpg", "-o", "b.jpg"}), stored).predefinedIndex, 7);
 }

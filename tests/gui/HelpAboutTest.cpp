@@ -14,11 +14,15 @@ TEST(Help, PagesLieBelowTheHelpFolderBesideTheProgram)
     const QString base = tovrel::HelpBaseUrl();
     EXPECT_TRUE(base.endsWith(u'/'));
     const bool local = QUrl(base).isLocalFile();
-    EXPECT_EQ(tovrel::helpPageAddress(0), local ? base + QStringLiteral("index.html") : base);
-    EXPECT_EQ(tovrel::helpPageAddress(11), base + QStringLiteral("settings_border.html"));
-    EXPECT_EQ(tovrel::helpPageAddress(17), base + QStringLiteral("settings_watermark.html"));
-    EXPECT_TRUE(tovrel::helpPageAddress(18).isEmpty());
-    EXPECT_TRUE(tovrel::helpPageAddress(-1).isEmpty());
+    using tovrel::HelpPage;
+    EXPECT_EQ(tovrel::helpPageAddress(HelpPage::Index), local ? base + QStringLiteral("index.html") : base);
+    EXPECT_EQ(tovrel::helpPageAddress(HelpPage::HowTo), base + QStringLiteral("how_to.html"));
+    EXPECT_EQ(tovrel::helpPageAddress(HelpPage::SettingsBorder),
+              base + QStringLiteral("settings_border.html"));
+    EXPECT_EQ(tovrel::helpPageAddress(HelpPage::SettingsWatermark),
+              base + QStringLiteral("settings_watermark.html"));
+    EXPECT_TRUE(tovrel::helpPageAddress(static_cast<HelpPage>(18)).isEmpty());
+    EXPECT_TRUE(tovrel::helpPageAddress(static_cast<HelpPage>(-1)).isEmpty());
     if (local) {
         EXPECT_EQ(QUrl(base).toLocalFile(),
                   QString::fromStdString(tovrel::executableDir()) + QStringLiteral("help/"));

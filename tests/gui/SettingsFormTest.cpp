@@ -67,7 +67,9 @@ protected:
                 pickerCalls.push_back({folder, filter});
                 return pickerAnswer;
             };
-        form = std::make_unique<TSettingsForm>(folder.paths(), std::move(hooks));
+        form.reset();
+        model = std::make_unique<TSettings>(folder.paths());
+        form = std::make_unique<TSettingsForm>(*model, std::move(hooks));
         return *form;
     }
     template <typename T = QWidget> T *control(const char *name)
@@ -104,6 +106,7 @@ protected:
     Messages messages;
     std::vector<PickerCall> pickerCalls;
     QString pickerAnswer;
+    std::unique_ptr<TSettings> model; // outlives the dialog, as in the program
     std::unique_ptr<TSettingsForm> form;
 };
 
@@ -214,8 +217,8 @@ TEST_F(SettingsDialog, RadioButtonsEnableTheirControls)
         for (const auto &[name, enabled] : rule.enabled)
             EXPECT_EQ(control(name)->isEnabled(), enabled) << rule.radio << " -> " << name;
     }
-    EXPECT_EQ(form->model().record().modifyPicture, 1);
-    EXPECT_EQ(form->model().record().borderOption, 0);
+    EXPECT_EQ(model->record().modifyPicture, ModifyPicture::No);
+    EXPECT_EQ(model->record().borderOption, StepSwitch::Off);
 }
 
 TEST_F(SettingsDialog, ChoosingACornerSetsItsOffsetsButLoadingOneDoesNot)
@@ -238,7 +241,7 @@ TEST_F(SettingsDialog, ChoosingACornerSetsItsOffsetsButLoadingOneDoesNot)
     EXPECT_EQ(std::pair(x->value(), y->value()), std::pair(5, 5));
     QTest::keyClick(corner, Qt::Key_End);
     EXPECT_EQ(std::pair(x->value(), y->value()), std::pair(-5, -5));
-    EXPECT_EQ(form->model().record().watermarkXOffset, -5);
+    EXPECT_EQ(model->record().watermarkXOffset, -5);
 
     form->reloadAfterCancel();
     EXPECT_EQ(std::pair(x->value(), y->value()), std::pair(7, -8));
@@ -247,22 +250,37 @@ TEST_F(SettingsDialog, ChoosingACornerSetsItsOffsetsButLoadingOneDoesNot)
 TEST_F(SettingsDialog, OnlyTheConnectionHelpButtonShowsItsHint)
 {
     create();
-    std::vector<int> opened;
-    form->setHelpPages([](int tag) { return u"http://help.test/page%1.html"_s.arg(tag); },
-                       [&](int tag) { opened.push_back(tag); });
-    const std::pair<const char *, int> buttons[] = {
-        {"ConnectionHelpBitBtn", 12}, {"LinkFormatHelpBitBtn", 13}, {"ModifyHelpBitBtn", 14},
-        {"ResizeHelpBitBtn", 16},     {"WatermarkHelpBitBtn", 17},  {"BorderHelpBitBtn", 11},
-        {"QualityHelpBitBtn", 15}};
-    for (const auto &[name, tag] : buttons) {
+    std::vector<HelpPage> opened;
+    form->setHelpPages(
+        [](HelpPage page) {
+            return u"http://help.test/%1"_s.arg(QLatin1StringView(HelpPages[std::size_t(page)]));
+        },
+        [&](HelpPage page) { opened.push_back(page); });
+    const std::pair<const char *, const char *> buttons[] = {
+        {"ConnectionHelpBitBtn", "settings_connection.html"},
+        {"LinkFormatHelpBitBtn", "settings_link_format.html"},
+        {"ModifyHelpBitBtn", "settings_modify_picture.html"},
+        {"ResizeHelpBitBtn", "settings_resize.html"},
+        {"WatermarkHelpBitBtn", "settings_watermark.html"},
+        {"BorderHelpBitBtn", "settings_border.html"},
+        {"QualityHelpBitBtn", "settings_quality.html"}};
+    for (const auto &[name, file] : buttons) {
         auto *button = control<QToolButton>(name);
         EXPECT_EQ(button->size(), QSize(28, 28));
-        EXPECT_EQ(button->property("hint").toString(), u"http://help.test/page%1.html"_s.arg(tag)) << name;
-        EXPECT_EQ(button->toolTip().isEmpty(), tag != 12) << name;
+        EXPECT_EQ(button->property("hint").toString(), u"http://help.test/%1"_s.arg(QLatin1StringView(file)))
+            << name;
+        EXPECT_EQ(button->toolTip().isEmpty(), std::string(name) != "ConnectionHelpBitBtn") << name;
         button->click();
     }
-    EXPECT_EQ(opened, (std::vector<int>{12, 13, 14, 16, 17, 11, 15}));
-    EXPECT_EQ(control<QToolButton>("ConnectionHelpBitBtn")->toolTip(), u"http://help.test/page12.html"_s);
+    EXPECT_EQ(opened, (std::vector<HelpPage>{HelpPage::SettingsConnection, HelpPage::SettingsLinkFormat,
+                                             HelpPage::SettingsModifyPicture, HelpPage::SettingsResize,
+                                             HelpPage::SettingsWatermark, HelpPage::SettingsBorder,
+                                             HelpPage::SettingsQuality}));
+    // The tag is the page's index into the help page table.
+    EXPECT_EQ(control<QToolButton>("ConnectionHelpBitBtn")->property("tag").toInt(), 12);
+    EXPECT_EQ(control<QToolButton>("BorderHelpBitBtn")->property("tag").toInt(), 11);
+    EXPECT_EQ(control<QToolButton>("ConnectionHelpBitBtn")->toolTip(),
+              u"http://help.test/settings_connection.html"_s);
 }
 
 TEST_F(SettingsDialog, PickersStartInTheirFoldersAndFillTheEditWithTheFullPath)
@@ -279,7 +297,7 @@ TEST_F(SettingsDialog, PickersStartInTheirFoldersAndFillTheEditWithTheFullPath)
     EXPECT_EQ(pickerCalls[0].filter, TSettingsForm::WatermarkFilter);
     const QString expected = QDir::current().absoluteFilePath(pickerAnswer);
     EXPECT_EQ(control<QLineEdit>("WatermarkEdit")->text(), expected);
-    EXPECT_EQ(form->model().record().watermarkFile, expected.toStdString());
+    EXPECT_EQ(model->record().watermarkFile, expected.toStdString());
 
     pickerAnswer.clear(); // cancelled
     control<QToolButton>("BorderBitBtn")->click();
@@ -328,7 +346,7 @@ TEST_F(SettingsDialog, OkSavesTheEditsAndCancelRestoresTheStoredValues)
     EXPECT_FALSE(execAndPress("OptionsCancelButton"));
     EXPECT_EQ(custom->value(), 1234);
     EXPECT_EQ(control<QSlider>("QualityTrackBar")->value(), 95);
-    EXPECT_EQ(form->model().record().customWidth, 1234);
+    EXPECT_EQ(model->record().customWidth, 1234);
 
     for (int i = 0; i < 5; ++i)
         form->reloadAfterCancel();
@@ -363,7 +381,7 @@ TEST_F(SettingsDialog, NumberEditsKeepTheLastValidValue)
     custom->setFocus();
     custom->selectAll();
     QTest::keyClicks(custom, u"1500"_s);
-    EXPECT_EQ(form->model().record().customWidth, 1500);
+    EXPECT_EQ(model->record().customWidth, 1500);
     custom->selectAll();
     QTest::keyClicks(custom, u"x9999"_s);
     QTest::keyClick(custom, Qt::Key_Return);
@@ -372,7 +390,7 @@ TEST_F(SettingsDialog, NumberEditsKeepTheLastValidValue)
     QTest::keyClicks(custom, u"abc"_s);
     QTest::keyClick(custom, Qt::Key_Return);
     EXPECT_EQ(custom->value(), 999);
-    EXPECT_EQ(form->model().record().customWidth, 999);
+    EXPECT_EQ(model->record().customWidth, 999);
 }
 
 TEST_F(SettingsDialog, TheTrackBarShowsItsValueWhileDragged)
@@ -385,7 +403,7 @@ TEST_F(SettingsDialog, TheTrackBarShowsItsValueWhileDragged)
     quality->setSliderPosition(40);
     EXPECT_EQ(QToolTip::text(), u"40"_s);
     quality->setSliderDown(false);
-    EXPECT_EQ(form->model().record().jpegQuality, 40);
+    EXPECT_EQ(model->record().jpegQuality, 40);
 }
 
 TEST_F(SettingsDialog, LinkFormatPageRenamesThroughTheComboBoxAndCopiesLinks)
@@ -414,7 +432,7 @@ TEST_F(SettingsDialog, LinkFormatPageRenamesThroughTheComboBoxAndCopiesLinks)
 
     QClipboard *clipboard = QGuiApplication::clipboard();
     const std::vector<LinkRow> rows = {{"a.png", "http://h/a", "one"}, {"b.png", "", "two"}};
-    EXPECT_EQ(CopyCheckedLinks(rows, form->model(), clipboard), QString());
+    EXPECT_EQ(CopyCheckedLinks(rows, *model, clipboard), QString());
     EXPECT_EQ(clipboard->text(), u"a.png http://h/a\r\none\r\nb.png \r\ntwo\r\n"_s);
 
     // A name already in use is refused with a message and the old name stays.
@@ -432,13 +450,39 @@ TEST_F(SettingsDialog, LinkFormatPageRenamesThroughTheComboBoxAndCopiesLinks)
     EXPECT_EQ(combo->count(), 0);
     EXPECT_EQ(combo->currentIndex(), -1);
     clipboard->setText(u"kept"_s);
-    EXPECT_FALSE(CopyCheckedLinks(rows, form->model(), clipboard).isEmpty()) << "says why nothing was copied";
+    EXPECT_FALSE(CopyCheckedLinks(rows, *model, clipboard).isEmpty()) << "says why nothing was copied";
     EXPECT_EQ(clipboard->text(), u"kept"_s);
 
     EXPECT_FALSE(execAndPress("OptionsCancelButton"));
     EXPECT_EQ(combo->count(), 3) << "Cancel brings the stored formats back";
-    EXPECT_EQ(CopyCheckedLinks({}, form->model(), clipboard), QString());
+    EXPECT_EQ(CopyCheckedLinks({}, *model, clipboard), QString());
     EXPECT_EQ(clipboard->text(), QString()) << "no checked rows leave the empty text";
+}
+
+TEST_F(SettingsDialog, TypingAPendingNameEditsWhereTheCursorIs)
+{
+    create();
+    form->show();
+    clickNode(u"Link Format"_s);
+    control<QPushButton>("RenameLinkFormatButton")->click();
+    auto *combo = control<LinkFormatComboBox>("LinkFormatComboBox");
+    ASSERT_TRUE(combo->isEditable());
+    QLineEdit *edit = combo->lineEdit();
+    edit->setCursorPosition(2);
+    QTest::keyClicks(edit, u"ru"_s);
+    EXPECT_EQ(edit->text(), u"Forum"_s.insert(2, u"ru"_s));
+    EXPECT_EQ(edit->cursorPosition(), 4);
+    EXPECT_EQ(combo->itemText(0), u"Forum"_s) << "the list shows the old name until the rename ends";
+}
+
+TEST_F(SettingsDialog, TheModelOutlivesTheDialogWithoutReportingToIt)
+{
+    create(); // no default pictures: applying reports both
+    ASSERT_EQ(messages.seen.size(), 2u);
+    form.reset();
+    model->ApplySettings();
+    EXPECT_EQ(messages.seen.size(), 2u);
+    EXPECT_EQ(model->watermarkPicture(), nullptr);
 }
 
 TEST_F(SettingsDialog, WithoutHostsTheHostSettingsButtonStaysDisabled)

@@ -94,22 +94,28 @@ TEST(ResizePicture, FailureLeavesThePicture)
 }
 
 struct StampCase {
-    int corner;
+    WatermarkCorner corner;
     int32_t dx, dy;
     int32_t x, y; // expected top-left of the stamp; INT32_MIN: no stamp
 };
 
 TEST(AddWatermark, CornersOffsetsAndClipping)
 {
+    using enum WatermarkCorner;
     const StampCase cases[] = {
-        {3, -5, -5, 695, 545}, {0, -5, -5, -5, -5},      {1, 10, 20, 710, 20},    {2, 7, -100, 7, 450},
-        {0, 0, 0, 0, 0},       {-1, 0, 0, INT32_MIN, 0}, {4, 0, 0, INT32_MIN, 0},
+        {RightBottom, -5, -5, 695, 545},
+        {LeftTop, -5, -5, -5, -5},
+        {RightTop, 10, 20, 710, 20},
+        {LeftBottom, 7, -100, 7, 450},
+        {LeftTop, 0, 0, 0, 0},
+        {None, 0, 0, INT32_MIN, 0},
+        {static_cast<WatermarkCorner>(4), 0, 0, INT32_MIN, 0},
     };
     const Picture stamp(solid(100, 50, 0, 0, 0));
     for (const StampCase &c : cases) {
         Picture p = Picture::fromJpeg(codecs::encodeJpeg(solid(800, 600, 255, 255, 255), 100));
         AddWatermark(p, stamp, c.corner, c.dx, c.dy);
-        EXPECT_EQ(p.kind(), GraphicKind::Bitmap) << "corner " << c.corner;
+        EXPECT_EQ(p.kind(), GraphicKind::Bitmap) << "corner " << static_cast<int>(c.corner);
         const Bitmap b = p.toBitmap();
         int64_t black = 0;
         int32_t minX = INT32_MAX, minY = INT32_MAX;
@@ -121,21 +127,21 @@ TEST(AddWatermark, CornersOffsetsAndClipping)
                     minY = std::min(minY, y);
                 }
         if (c.x == INT32_MIN) {
-            EXPECT_EQ(black, 0) << "corner " << c.corner;
+            EXPECT_EQ(black, 0) << "corner " << static_cast<int>(c.corner);
             continue;
         }
         const int64_t visibleW = std::min(800, c.x + 100) - std::max(0, c.x);
         const int64_t visibleH = std::min(600, c.y + 50) - std::max(0, c.y);
-        EXPECT_EQ(black, visibleW * visibleH) << "corner " << c.corner;
-        EXPECT_EQ(minX, std::max(0, c.x)) << "corner " << c.corner;
-        EXPECT_EQ(minY, std::max(0, c.y)) << "corner " << c.corner;
+        EXPECT_EQ(black, visibleW * visibleH) << "corner " << static_cast<int>(c.corner);
+        EXPECT_EQ(minX, std::max(0, c.x)) << "corner " << static_cast<int>(c.corner);
+        EXPECT_EQ(minY, std::max(0, c.y)) << "corner " << static_cast<int>(c.corner);
     }
 }
 
 TEST(AddWatermark, LargerStampIsClipped)
 {
     Picture p(solid(30, 20, 255, 255, 255));
-    AddWatermark(p, Picture(solid(100, 100, 1, 2, 3)), 3, 0, 0);
+    AddWatermark(p, Picture(solid(100, 100, 1, 2, 3)), WatermarkCorner::RightBottom, 0, 0);
     EXPECT_EQ(p.width(), 30);
     EXPECT_EQ(p.height(), 20);
     EXPECT_EQ(pixel(p.toBitmap(), 0, 0), 0x010203u);
@@ -159,7 +165,7 @@ TEST(AddWatermark, DrawingRules)
     };
     for (const auto &c : cases) {
         Picture p(solid(4, 4, uint8_t(c.under >> 16), uint8_t(c.under >> 8), uint8_t(c.under)));
-        AddWatermark(p, c.stamp, 0, 0, 0);
+        AddWatermark(p, c.stamp, WatermarkCorner::LeftTop, 0, 0);
         EXPECT_EQ(pixel(p.toBitmap(), 2, 2), c.expected) << c.what;
     }
 }
@@ -171,7 +177,7 @@ TEST(AddWatermark, TransparentColourIsLeftOut)
     stamp.row(0)[1] = 0;
     stamp.transparent = true;
     Picture p(solid(4, 4, 200, 200, 200));
-    AddWatermark(p, Picture(stamp), 0, 0, 0);
+    AddWatermark(p, Picture(stamp), WatermarkCorner::LeftTop, 0, 0);
     const Bitmap b = p.toBitmap();
     EXPECT_EQ(pixel(b, 0, 0), 0x000000u);
     EXPECT_EQ(pixel(b, 3, 3), 0xC8C8C8u);

@@ -69,7 +69,7 @@ TEST_F(LinkFormats, NewTakesTheSmallestFreeNumberAndStartsARename)
     folder.writeSettings({"[LinkFormat]", "New Link Format 1=a", "new link format 3=b"});
     load();
     list.setMemoText("typed but not stored");
-    list.NewLinkFormatButtonClick();
+    list.addLinkFormat();
     EXPECT_EQ(list.names().back(), "New Link Format 2");
     EXPECT_EQ(list.selected(), 2);
     EXPECT_EQ(list.memoText(), LinkFormatList::NewFormatTemplate);
@@ -83,9 +83,9 @@ TEST_F(LinkFormats, RenameWithoutTypingKeepsTheName)
 {
     load();
     list.ShowLinkFormat(1);
-    list.RenameLinkFormatButtonClick();
+    list.BeginLinkFormatRename();
     EXPECT_TRUE(list.editMode());
-    EXPECT_EQ(list.LinkFormatComboBoxDropDown(), "");
+    EXPECT_EQ(apply(), "");
     EXPECT_FALSE(list.editMode());
     EXPECT_EQ(list.names(), (Names{"Forum", "HTML", "None"}));
     EXPECT_EQ(list.selected(), 1);
@@ -96,7 +96,7 @@ TEST_F(LinkFormats, RenamedFormatIsSavedLastUnderItsNewKey)
     load();
     list.ShowLinkFormat(1);
     list.BeginLinkFormatRename();
-    list.LinkFormatComboBoxChange("Anchor");
+    list.setRenameText("Anchor");
     EXPECT_EQ(list.names()[1], "HTML") << "the list shows the old name until the rename ends";
     EXPECT_EQ(apply(), "");
     save();
@@ -117,7 +117,7 @@ TEST_F(LinkFormats, NamesTheFileCannotHoldOrThatClashAreRefused)
         load();
         list.ShowLinkFormat(1);
         list.BeginLinkFormatRename();
-        list.LinkFormatComboBoxChange(name);
+        list.setRenameText(name);
         const std::string refusal = apply();
         EXPECT_NE(refusal, "") << '"' << name << '"';
         EXPECT_NE(refusal.find("HTML"), std::string::npos) << "the message names the kept name: " << refusal;
@@ -133,7 +133,7 @@ TEST_F(LinkFormats, ANameMayChangeItsOwnLetterCase)
 {
     load();
     list.BeginLinkFormatRename();
-    list.LinkFormatComboBoxChange("FORUM");
+    list.setRenameText("FORUM");
     EXPECT_EQ(apply(), "");
     EXPECT_EQ(list.names()[0], "FORUM");
     save();
@@ -148,8 +148,8 @@ TEST_F(LinkFormats, DeleteDropsAPendingRename)
     load();
     list.ShowLinkFormat(1);
     list.BeginLinkFormatRename();
-    list.LinkFormatComboBoxChange("Renamed");
-    list.DeleteLinkFormatButtonClick();
+    list.setRenameText("Renamed");
+    list.deleteLinkFormat();
     EXPECT_EQ(list.renameIndex(), -1);
     EXPECT_FALSE(list.editMode());
     EXPECT_EQ(list.selected(), 0);
@@ -161,17 +161,17 @@ TEST_F(LinkFormats, DeletingEveryFormatLeavesNoneSelectedAndTheDefaultsReturn)
 {
     load();
     save();
-    list.DeleteLinkFormatButtonClick(); // Forum
+    list.deleteLinkFormat(); // Forum
     EXPECT_EQ(list.names(), (Names{"HTML", "None"}));
     EXPECT_EQ(list.selected(), 0);
     list.ShowLinkFormat(1);
-    list.DeleteLinkFormatButtonClick();
+    list.deleteLinkFormat();
     EXPECT_EQ(list.selected(), 0) << "the one before the deleted one";
-    list.DeleteLinkFormatButtonClick();
+    list.deleteLinkFormat();
     EXPECT_EQ(list.selected(), -1);
     EXPECT_EQ(list.memoText(), "<a href=\"[LINK]\">[FILE]</a>") << "the memo keeps the deleted template";
     EXPECT_FALSE(list.GetSelectedLinkFormat().has_value());
-    list.DeleteLinkFormatButtonClick(); // nothing selected: nothing happens
+    list.deleteLinkFormat(); // nothing selected: nothing happens
 
     apply();
     save();
@@ -187,9 +187,9 @@ TEST_F(LinkFormats, MemoEditsReachTheTemplateOnlyWhenStored)
     load();
     list.setMemoText("[LINK]\r\n");
     EXPECT_EQ(list.GetSelectedLinkFormat(), ForumInUse);
-    list.LinkFormatComboBoxDropDown();
+    apply();
     EXPECT_EQ(list.GetSelectedLinkFormat(), "[LINK]\r\n") << "kept with its line break while in memory";
-    list.LinkFormatComboBoxSelect(2);
+    list.ShowLinkFormat(2);
     EXPECT_EQ(list.memoText(), "[LINK]");
     save();
     load();

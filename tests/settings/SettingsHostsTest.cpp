@@ -75,13 +75,13 @@ TEST_F(HostSelection, ChoosingAnotherHostIsSavedAndKeepsTheOneAnUploadHolds)
     start();
     const std::shared_ptr<HostLibrary> running = model->uploadOptions().host;
     ASSERT_NE(running, nullptr);
-    model->HostComboBoxSelect(2);
+    model->selectHost(2);
     EXPECT_EQ(model->uploadOptions().host->path(), hostsFolder() + "/d.so");
     EXPECT_EQ(running.use_count(), 1) << "still loaded for the upload that took it";
     model->SaveSettings();
     EXPECT_EQ(folder.store().ReadString("Settings", "HostName", ""), "Host without SendPart");
 
-    model->HostComboBoxSelect(-1);
+    model->selectHost(-1);
     EXPECT_EQ(model->hostLibrary(), nullptr);
     model->SaveSettings();
     EXPECT_EQ(folder.store().ReadString("Settings", "HostName", ""), "Host without SendPart")
@@ -99,14 +99,14 @@ TEST_F(HostSelection, HostSettingsOpenTheLoadedPluginsWindow)
 
     start();
     EXPECT_TRUE(model->hostSettingsEnabled());
-    model->HostSettingsButtonClick();
+    model->showHostSettings();
     testhost::Record record;
     control.function<TestHostReadRecordProc>("TestHostReadRecord")(&record);
     EXPECT_EQ(record.hostFormCalls, 1);
 
-    model->HostComboBoxSelect(2); // another library, without a settings window
+    model->selectHost(2); // another library, without a settings window
     EXPECT_FALSE(model->hostSettingsEnabled());
-    model->HostSettingsButtonClick();
+    model->showHostSettings();
     control.function<TestHostReadRecordProc>("TestHostReadRecord")(&record);
     EXPECT_EQ(record.hostFormCalls, 1);
 }
@@ -114,7 +114,7 @@ TEST_F(HostSelection, HostSettingsOpenTheLoadedPluginsWindow)
 TEST_F(HostSelection, AMissingFolderKeepsTheListAsItWas)
 {
     start();
-    model->HostComboBoxSelect(2);
+    model->selectHost(2);
     model->SaveSettings();
     fs::remove_all(hostsFolder());
     model->LoadSettings();

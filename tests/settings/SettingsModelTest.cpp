@@ -33,18 +33,18 @@ protected:
     SettingsRecord defaults() const
     {
         SettingsRecord r;
-        r.modifyPicture = 0;
-        r.resizeOption = 0;
+        r.modifyPicture = ModifyPicture::Yes;
+        r.resizeOption = ResizeOption::Original;
         r.predefinedIndex = 2;
         r.customWidth = 800;
         r.percentage = 50;
-        r.resizeAlgorithm = 2;
-        r.watermarkOption = 0;
+        r.resizeAlgorithm = ResizeAlgorithm::Hermite;
+        r.watermarkOption = StepSwitch::Off;
         r.watermarkFile = folder.path() + "watermarks/kestrin.png";
-        r.watermarkCorner = 0;
+        r.watermarkCorner = WatermarkCorner::LeftTop;
         r.watermarkXOffset = 0;
         r.watermarkYOffset = 0;
-        r.borderOption = 0;
+        r.borderOption = StepSwitch::Off;
         r.borderFile = folder.path() + "borders/black1white15.bmp";
         r.jpegQuality = 95;
         return r;
@@ -55,14 +55,15 @@ protected:
     std::unique_ptr<TSettings> model;
 };
 
-int32_t SettingsRecord::*memberOf(const std::string &key)
+// The number a record holds for a numeric key, as the file would store it.
+int32_t numberOf(const SettingsRecord &record, const std::string &key)
 {
     for (const OptionKey &option : OptionKeys) {
         if (option.key == key)
-            return std::get<int32_t SettingsRecord::*>(option.member);
+            return std::get<NumberMember>(option.member).get(record);
     }
     ADD_FAILURE() << "no option " << key;
-    return &SettingsRecord::jpegQuality;
+    return 0;
 }
 
 } // namespace
@@ -107,7 +108,7 @@ TEST_P(StoredValues, AreHeldToTheirRangeWhenLoadedAndSavedAsShown)
     folder.withDefaultPictures();
     folder.writeSettings({"[Settings]", std::string(c.key) + "=" + c.stored});
     start();
-    EXPECT_EQ(model->record().*memberOf(c.key), c.loaded);
+    EXPECT_EQ(numberOf(model->record(), c.key), c.loaded);
     model->ApplySettings();
     model->SaveSettings();
     const std::optional<std::string> text = IniFile(folder.settingsFile()).value("Settings", c.key);
@@ -153,7 +154,7 @@ TEST_F(SettingsModel, ARadioChoiceNamingNoButtonKeepsTheLastState)
     start();
     folder.store().WriteInteger("", "PictureResizeOption", 9);
     cancel();
-    EXPECT_EQ(model->record().resizeOption, 2);
+    EXPECT_EQ(model->record().resizeOption, ResizeOption::Custom);
 }
 
 TEST_F(SettingsModel, CancelRestoresTheStoredValuesAndRereadsThePictures)
@@ -164,7 +165,7 @@ TEST_F(SettingsModel, CancelRestoresTheStoredValuesAndRereadsThePictures)
     const auto watermark = model->watermarkPicture();
     model->editRecord([&](SettingsRecord &r) {
         r.jpegQuality = 40;
-        r.resizeOption = 3;
+        r.resizeOption = ResizeOption::Percentage;
         r.watermarkFile = folder.path() + "missing.png";
         r.customWidth = 1234;
     });
@@ -201,9 +202,11 @@ TEST(FilterIndexTest, MapsTheListOrderToTheFilterTable)
 {
     const int expected[] = {3, 0, 2, 5, 6, 4, 1};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(FilterIndex(i), expected[i]) << ResizeAlgorithmNames[static_cast<std::size_t>(i)];
-    EXPECT_EQ(FilterIndex(-1), -1);
-    EXPECT_EQ(FilterIndex(7), -1);
+        EXPECT_EQ(FilterIndex(static_cast<ResizeAlgorithm>(i)), expected[i])
+            << ResizeAlgorithmNames[static_cast<std::size_t>(i)];
+    EXPECT_EQ(FilterIndex(ResizeAlgorithm::Lanczos), 5) << "Lanczos3";
+    EXPECT_EQ(FilterIndex(ResizeAlgorithm::None), -1);
+    EXPECT_EQ(FilterIndex(static_cast<ResizeAlgorithm>(7)), -1);
 }
 
 TEST(PredefinedWidthsTest, HoldTheEightWidthsWith314)
@@ -217,15 +220,15 @@ TEST_F(SettingsModel, UploadOptionsFollowTheRecord)
     folder.withDefaultPictures();
     start();
     model->editRecord([](SettingsRecord &r) {
-        r.modifyPicture = 0;
-        r.resizeOption = 1;
+        r.modifyPicture = ModifyPicture::Yes;
+        r.resizeOption = ResizeOption::Predefined;
         r.predefinedIndex = 5;
-        r.resizeAlgorithm = 3;
-        r.watermarkOption = 1;
-        r.watermarkCorner = 3;
+        r.resizeAlgorithm = ResizeAlgorithm::Lanczos;
+        r.watermarkOption = StepSwitch::On;
+        r.watermarkCorner = WatermarkCorner::RightBottom;
         r.watermarkXOffset = -7;
         r.watermarkYOffset = 9;
-        r.borderOption = 1;
+        r.borderOption = StepSwitch::On;
         r.jpegQuality = 70;
     });
     UploadOptions o = model->uploadOptions();
@@ -235,7 +238,7 @@ TEST_F(SettingsModel, UploadOptionsFollowTheRecord)
     EXPECT_EQ(o.filterIndex, 5);
     EXPECT_EQ(o.invalidReason, "");
     EXPECT_TRUE(o.watermark);
-    EXPECT_EQ(o.corner, 3);
+    EXPECT_EQ(o.corner, WatermarkCorner::RightBottom);
     EXPECT_EQ(o.offsetX, -7);
     EXPECT_EQ(o.offsetY, 9);
     EXPECT_NE(o.watermarkPicture, nullptr);
@@ -246,17 +249,17 @@ TEST_F(SettingsModel, UploadOptionsFollowTheRecord)
     model->editRecord([](SettingsRecord &r) { r.predefinedIndex = -1; });
     EXPECT_NE(model->uploadOptions().invalidReason, "") << "a predefined width must be selected";
     model->editRecord([](SettingsRecord &r) {
-        r.resizeOption = 3;
+        r.resizeOption = ResizeOption::Percentage;
         r.percentage = 25;
-        r.resizeAlgorithm = -1;
+        r.resizeAlgorithm = ResizeAlgorithm::None;
     });
     o = model->uploadOptions();
     EXPECT_EQ(o.resize, UploadOptions::Resize::Percentage);
     EXPECT_EQ(o.percentage, 25);
     EXPECT_NE(o.invalidReason, "") << "resizing needs a filter";
     model->editRecord([](SettingsRecord &r) {
-        r.resizeOption = 0;
-        r.modifyPicture = 1;
+        r.resizeOption = ResizeOption::Original;
+        r.modifyPicture = ModifyPicture::No;
     });
     o = model->uploadOptions();
     EXPECT_FALSE(o.modify);

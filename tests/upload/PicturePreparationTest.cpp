@@ -149,7 +149,7 @@ TEST_F(PicturePreparationTest, ModifiedPicturesGoAsJpegUnderTheJpgName)
         options.percentage = c.percentage;
         options.watermark = c.watermark;
         options.watermarkPicture = watermark;
-        options.corner = 3;
+        options.corner = WatermarkCorner::RightBottom;
         options.border = c.border;
         options.borderPicture = border;
         const auto sent = PreparePicture(path("photo.png"), options);
@@ -178,7 +178,7 @@ TEST_F(PicturePreparationTest, AResizedJpegIsSentAsTheStepsOneByOneMakeIt)
         options.percentage = 35;
         options.watermark = true;
         options.watermarkPicture = watermark;
-        options.corner = 3;
+        options.corner = WatermarkCorner::RightBottom;
         const auto sent = PreparePicture((dir / "big.jpg").string(), options);
         ASSERT_TRUE(sent) << byPercentage;
 
@@ -186,7 +186,7 @@ TEST_F(PicturePreparationTest, AResizedJpegIsSentAsTheStepsOneByOneMakeIt)
         auto picture = LoadPicture((dir / "big.jpg").string(), modified);
         ASSERT_TRUE(picture);
         ResizePicture(*picture, byPercentage ? PercentageWidth(300, 35) : 130, 5);
-        AddWatermark(*picture, *watermark, 3, 0, 0);
+        AddWatermark(*picture, *watermark, WatermarkCorner::RightBottom, 0, 0);
         EXPECT_EQ(sent->bytes, PictureToJPEG(*picture, 90)) << byPercentage;
     }
 }

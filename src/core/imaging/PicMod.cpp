@@ -50,14 +50,18 @@ void ResizePicture(Picture &picture, int32_t newWidth, int filterIndex)
     picture.setBitmap(std::move(destination));
 }
 
-void AddWatermark(Picture &picture, const Picture &watermark, int corner, int32_t offsetX, int32_t offsetY)
+void AddWatermark(Picture &picture, const Picture &watermark, WatermarkCorner corner, int32_t offsetX,
+                  int32_t offsetY)
 {
+    using enum WatermarkCorner;
     Bitmap stamped = picture.toBitmap();
     const int64_t right = int64_t(stamped.width()) - watermark.width();
     const int64_t bottom = int64_t(stamped.height()) - watermark.height();
-    if (corner >= 0 && corner <= 3) {
-        const int64_t x = (corner == 1 || corner == 3 ? right : 0) + offsetX;
-        const int64_t y = (corner == 2 || corner == 3 ? bottom : 0) + offsetY;
+    const bool atRight = corner == RightTop || corner == RightBottom;
+    const bool atBottom = corner == LeftBottom || corner == RightBottom;
+    if (atRight || atBottom || corner == LeftTop) {
+        const int64_t x = (atRight ? right : 0) + offsetX;
+        const int64_t y = (atBottom ? bottom : 0) + offsetY;
         watermark.drawOnto(stamped, clampToInt32(x), clampToInt32(y));
     }
     picture.setBitmap(std::move(stamped));

@@ -2,6 +2,7 @@
 
 #include "imaging/Bitmap.h"
 #include "imaging/Picture.h"
+#include "imaging/WatermarkCorner.h"
 
 #include <cstdint>
 
@@ -15,10 +16,11 @@ namespace tovrel
 // of FilterTable.
 void ResizePicture(Picture &picture, int32_t newWidth, int filterIndex);
 
-// Stamps the watermark at a corner: 0 left top, 1 right top, 2 left bottom, 3 right bottom;
-// offsets move it right and down whatever the corner. Any other corner stamps nothing (the
-// picture still becomes a bitmap).
-void AddWatermark(Picture &picture, const Picture &watermark, int corner, int32_t offsetX, int32_t offsetY);
+// Stamps the watermark aligned with a corner of the picture; offsets move it right and down
+// whatever the corner. WatermarkCorner::None, or a value naming no corner, stamps nothing
+// (the picture still becomes a bitmap).
+void AddWatermark(Picture &picture, const Picture &watermark, WatermarkCorner corner, int32_t offsetX,
+                  int32_t offsetY);
 
 // Frames the picture with pieces of the border picture; it grows by the border's size.
 void AddBorder(Picture &picture, const Picture &border);

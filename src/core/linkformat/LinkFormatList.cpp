@@ -155,19 +155,7 @@ void LinkFormatList::ShowLinkFormat(int index)
     memoText_ = templates_[static_cast<std::size_t>(index)];
 }
 
-void LinkFormatList::LinkFormatComboBoxSelect(int index)
-{
-    ShowLinkFormat(index);
-}
-
-std::string LinkFormatList::LinkFormatComboBoxDropDown()
-{
-    std::string refusal = EndLinkFormatRename();
-    StoreLinkFormatText();
-    return refusal;
-}
-
-void LinkFormatList::LinkFormatComboBoxChange(const std::string &text)
+void LinkFormatList::setRenameText(const std::string &text)
 {
     if (validIndex(renameIndex_))
         renameText_ = text;
@@ -180,7 +168,7 @@ void LinkFormatList::BeginLinkFormatRename()
     renameText_ = validIndex(selected_) ? names_[static_cast<std::size_t>(selected_)] : std::string();
 }
 
-void LinkFormatList::NewLinkFormatButtonClick()
+void LinkFormatList::addLinkFormat()
 {
     std::string name;
     for (int n = 1;; ++n) {
@@ -196,7 +184,7 @@ void LinkFormatList::NewLinkFormatButtonClick()
     BeginLinkFormatRename();
 }
 
-void LinkFormatList::DeleteLinkFormatButtonClick()
+void LinkFormatList::deleteLinkFormat()
 {
     const int i = selected_;
     if (!validIndex(i))

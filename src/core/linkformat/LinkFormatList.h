@@ -47,15 +47,18 @@ public:
     // The in-memory template of the selected format; nullopt when none is selected.
     std::optional<std::string> GetSelectedLinkFormat() const;
 
-    // The page's operations and handlers.
+    // The page's operations.
+    // Selects the entry at `index` and shows its template; an index outside the list does nothing.
     void ShowLinkFormat(int index);
-    void LinkFormatComboBoxSelect(int index);
-    std::string LinkFormatComboBoxDropDown(); // returns a refused rename's reason
-    void LinkFormatComboBoxChange(const std::string &text);
+    // Starts renaming the selected entry: the combo box becomes editable with its name.
     void BeginLinkFormatRename();
-    void NewLinkFormatButtonClick();
-    void DeleteLinkFormatButtonClick();
-    void RenameLinkFormatButtonClick() { BeginLinkFormatRename(); }
+    // The name typed for the entry being renamed; taken in at the next EndLinkFormatRename.
+    void setRenameText(const std::string &text);
+    // Adds "New Link Format N" (the smallest free N) with the new-format template, selects it
+    // and starts renaming it.
+    void addLinkFormat();
+    // Deletes the selected entry and selects the one before it (else the first left).
+    void deleteLinkFormat();
 
     // Why `name` cannot be the key of a link format in the settings file; empty when it can.
     static std::string nameRefusal(const std::string &name);

@@ -5,13 +5,13 @@
 namespace tovrel
 {
 
-int FilterIndex(int itemIndex)
+int FilterIndex(ResizeAlgorithm algorithm)
 {
     // List order is alphabetical for the user; the filter table keeps the resampler's order.
     static constexpr std::array<int, 7> filterOfItem = {3, 0, 2, 5, 6, 4, 1};
-    if (itemIndex < 0 || itemIndex >= static_cast<int>(filterOfItem.size()))
-        return -1;
-    return filterOfItem[static_cast<std::size_t>(itemIndex)];
+    static_assert(filterOfItem.size() == ResizeAlgorithmNames.size());
+    const auto item = static_cast<std::size_t>(storedNumber(algorithm));
+    return item < filterOfItem.size() ? filterOfItem[item] : -1;
 }
 
 using R = SettingsRecord;
@@ -19,40 +19,72 @@ using G = OptionGroup;
 using F = OptionFit;
 
 const std::array<OptionKey, 14> OptionKeys = {{
-    {G::PictureModify, "PictureModify", F::OneOrZero, &R::modifyPicture, 0, 0, 1, nullptr},
-    {G::Resize, "PictureResizeOption", F::ChoiceOrKeep, &R::resizeOption, 0, 0, 3, nullptr},
-    {G::Resize, "PictureResizePredefined", F::IndexOrNone, &R::predefinedIndex, 2, 0,
+    {G::PictureModify, "PictureModify", F::OneOrZero, numberMember<&R::modifyPicture>(),
+     storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::No),
+     nullptr},
+    {G::Resize, "PictureResizeOption", F::ChoiceOrKeep, numberMember<&R::resizeOption>(),
+     storedNumber(ResizeOption::Original), storedNumber(ResizeOption::Original),
+     storedNumber(ResizeOption::Percentage), nullptr},
+    {G::Resize, "PictureResizePredefined", F::IndexOrNone, numberMember<&R::predefinedIndex>(), 2, 0,
      static_cast<int32_t>(PredefinedWidths.size()) - 1, nullptr},
-    {G::Resize, "PictureResizeCustom", F::Clamp, &R::customWidth, 800, 1, 5000, nullptr},
-    {G::Resize, "PictureResizePercentage", F::Clamp, &R::percentage, 50, 1, 100, nullptr},
-    {G::Resize, "PictureResizeAlgorithm", F::IndexOrNone, &R::resizeAlgorithm, 2, 0,
-     static_cast<int32_t>(ResizeAlgorithmNames.size()) - 1, nullptr},
-    {G::Watermark, "WatermarkOption", F::ChoiceOrKeep, &R::watermarkOption, 0, 0, 1, nullptr},
+    {G::Resize, "PictureResizeCustom", F::Clamp, numberMember<&R::customWidth>(), 800, 1, 5000, nullptr},
+    {G::Resize, "PictureResizePercentage", F::Clamp, numberMember<&R::percentage>(), 50, 1, 100, nullptr},
+    {G::Resize, "PictureResizeAlgorithm", F::IndexOrNone, numberMember<&R::resizeAlgorithm>(),
+     storedNumber(ResizeAlgorithm::Hermite), storedNumber(ResizeAlgorithm::Bell),
+     storedNumber(ResizeAlgorithm::Triangle), nullptr},
+    {G::Watermark, "WatermarkOption", F::ChoiceOrKeep, numberMember<&R::watermarkOption>(),
+     storedNumber(StepSwitch::Off), storedNumber(StepSwitch::Off), storedNumber(StepSwitch::On), nullptr},
     {G::Watermark, "WatermarkFile", F::PathOrDefault, &R::watermarkFile, 0, 0, 0, "watermarks/kestrin.png"},
-    {G::Watermark, "WatermarkOffsetPoint", F::IndexOrNone, &R::watermarkCorner, 0, 0,
-     static_cast<int32_t>(WatermarkCornerNames.size()) - 1, nullptr},
-    {G::Watermark, "WatermarkXOffset", F::Clamp, &R::watermarkXOffset, 0, -100, 100, nullptr},
-    {G::Watermark, "WatermarkYOffset", F::Clamp, &R::watermarkYOffset, 0, -100, 100, nullptr},
-    {G::Border, "BorderOption", F::ChoiceOrKeep, &R::borderOption, 0, 0, 1, nullptr},
+    {G::Watermark, "WatermarkOffsetPoint", F::IndexOrNone, numberMember<&R::watermarkCorner>(),
+     storedNumber(WatermarkCorner::LeftTop), storedNumber(WatermarkCorner::LeftTop),
+     storedNumber(WatermarkCorner::RightBottom), nullptr},
+    {G::Watermark, "WatermarkXOffset", F::Clamp, numberMember<&R::watermarkXOffset>(), 0, -100, 100, nullptr},
+    {G::Watermark, "WatermarkYOffset", F::Clamp, numberMember<&R::watermarkYOffset>(), 0, -100, 100, nullptr},
+    {G::Border, "BorderOption", F::ChoiceOrKeep, numberMember<&R::borderOption>(),
+     storedNumber(StepSwitch::Off), storedNumber(StepSwitch::Off), storedNumber(StepSwitch::On), nullptr},
     {G::Border, "BorderFile", F::PathOrDefault, &R::borderFile, 0, 0, 0, "borders/black1white15.bmp"},
-    {G::JPEGQuality, "JPEGQuality", F::Clamp, &R::jpegQuality, 95, 5, 100, nullptr},
+    {G::JPEGQuality, "JPEGQuality", F::Clamp, numberMember<&R::jpegQuality>(), 95, 5, 100, nullptr},
 }};
 
-int32_t fitLoadedValue(const OptionKey &option, int32_t stored, int32_t current)
+void loadStoredNumber(const OptionKey &option, SettingsRecord &record, int32_t stored)
 {
+    const NumberMember &member = std::get<NumberMember>(option.member);
+    const bool inRange = stored >= option.min && stored <= option.max;
     switch (option.fit) {
     case F::OneOrZero:
-        return stored == 1 ? 1 : 0;
+        member.set(record, stored == option.max ? option.max : option.min);
+        break;
     case F::ChoiceOrKeep:
-        return stored >= option.min && stored <= option.max ? stored : current;
+        if (inRange)
+            member.set(record, stored);
+        break;
     case F::IndexOrNone:
-        return stored >= option.min && stored <= option.max ? stored : -1;
+        member.set(record, inRange ? stored : -1);
+        break;
     case F::Clamp:
-        return std::clamp(stored, option.min, option.max);
+        member.set(record, std::clamp(stored, option.min, option.max));
+        break;
     case F::PathOrDefault:
         break;
     }
-    return current;
+}
+
+std::optional<int32_t> numberToSave(const OptionKey &option, const SettingsRecord &record)
+{
+    const int32_t value = std::get<NumberMember>(option.member).get(record);
+    switch (option.fit) {
+    case F::OneOrZero:
+        return value == option.max ? option.max : option.min;
+    case F::ChoiceOrKeep:
+        if (value >= option.min && value <= option.max)
+            return value;
+        return std::nullopt;
+    case F::IndexOrNone:
+    case F::Clamp:
+    case F::PathOrDefault:
+        break;
+    }
+    return value;
 }
 
 } // namespace tovrel

@@ -4,29 +4,48 @@
 #include <mutex>
 #include <string>
 
+#include "imaging/WatermarkCorner.h"
+
 namespace tovrel
 {
 
+// The choices the settings hold. Each value is the number "setings.ini" stores for it, so
+// the values never change. Unset (-1) is a radio group with no button checked, as before any
+// setting is loaded; None (-1) a list with no entry selected.
+enum class ModifyPicture : int32_t { Unset = -1, Yes = 0, No = 1 };
+enum class ResizeOption : int32_t { Unset = -1, Original = 0, Predefined = 1, Custom = 2, Percentage = 3 };
+// "No watermark" or "Use selected watermark"; likewise for the border.
+enum class StepSwitch : int32_t { Unset = -1, Off = 0, On = 1 };
+// The entries of the resize-algorithm list, in list order (see FilterIndex for the resampler's).
+enum class ResizeAlgorithm : int32_t {
+    None = -1,
+    Bell = 0,
+    Box = 1,
+    Hermite = 2,
+    Lanczos = 3,
+    Mitchell = 4,
+    Spline = 5,
+    Triangle = 6,
+};
+
 // The live option values: one member per option of "setings.ini", written by the settings
 // dialog's controls as they change and read by the upload job as a snapshot.
-// Radio groups hold the index of the checked button, -1 while none is checked; list
-// choices hold the selected item index, -1 when nothing is selected. The initial values
-// are those the dialog shows before any setting is loaded.
+// The initial values are those the dialog shows before any setting is loaded.
 struct SettingsRecord {
-    int32_t modifyPicture = -1;    // 0 "Yes", 1 "No"
-    int32_t resizeOption = -1;     // 0 original, 1 predefined, 2 custom, 3 percentage
-    int32_t predefinedIndex = -1;  // into PredefinedWidths
-    int32_t customWidth = 1;       // 1..5000
-    int32_t percentage = 1;        // 1..100
-    int32_t resizeAlgorithm = 2;   // item index of the filter list ("Hermite")
-    int32_t watermarkOption = -1;  // 0 none, 1 use the selected watermark
-    std::string watermarkFile;     // UTF-8 path
-    int32_t watermarkCorner = -1;  // 0 left top .. 3 right bottom
+    ModifyPicture modifyPicture = ModifyPicture::Unset;
+    ResizeOption resizeOption = ResizeOption::Unset;
+    int32_t predefinedIndex = -1; // into PredefinedWidths; -1 when nothing is selected
+    int32_t customWidth = 1;      // 1..5000
+    int32_t percentage = 1;       // 1..100
+    ResizeAlgorithm resizeAlgorithm = ResizeAlgorithm::Hermite;
+    StepSwitch watermarkOption = StepSwitch::Unset;
+    std::string watermarkFile = {}; // UTF-8 path
+    WatermarkCorner watermarkCorner = WatermarkCorner::None;
     int32_t watermarkXOffset = -5; // -100..100
     int32_t watermarkYOffset = -5; // -100..100
-    int32_t borderOption = -1;     // 0 none, 1 use the selected border
-    std::string borderFile;        // UTF-8 path
-    int32_t jpegQuality = 5;       // 5..100
+    StepSwitch borderOption = StepSwitch::Unset;
+    std::string borderFile = {}; // UTF-8 path
+    int32_t jpegQuality = 5;     // 5..100
 
     bool operator==(const SettingsRecord &) const = default;
 };

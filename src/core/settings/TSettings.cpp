@@ -96,9 +96,7 @@ void TSettings::loadGroup(OptionGroup group)
             // An empty path means the default file, shown and saved as an absolute path.
             r.*(*text) = value.empty() ? programDir_ + option.defaultFile : value;
         } else {
-            auto member = std::get<int32_t SettingsRecord::*>(option.member);
-            r.*member =
-                fitLoadedValue(option, db_->ReadInteger("", option.key, option.defaultValue), r.*member);
+            loadStoredNumber(option, r, db_->ReadInteger("", option.key, option.defaultValue));
         }
     }
     live_.assign(r);
@@ -115,22 +113,9 @@ void TSettings::saveGroup(OptionGroup group)
             db_->WriteString("", option.key, r.*(*text));
             continue;
         }
-        const int32_t value = r.*std::get<int32_t SettingsRecord::*>(option.member);
-        switch (option.fit) {
-        case OptionFit::OneOrZero:
-            db_->WriteInteger("", option.key, value == 1 ? 1 : 0);
-            break;
-        case OptionFit::ChoiceOrKeep:
-            // With no radio button checked the stored choice is kept.
-            if (value >= option.min && value <= option.max)
-                db_->WriteInteger("", option.key, value);
-            break;
-        case OptionFit::IndexOrNone:
-        case OptionFit::Clamp:
-        case OptionFit::PathOrDefault:
-            db_->WriteInteger("", option.key, value);
-            break;
-        }
+        // With no radio button checked the stored choice is kept.
+        if (const std::optional<int32_t> number = numberToSave(option, r))
+            db_->WriteInteger("", option.key, *number);
     }
 }
 
@@ -202,35 +187,36 @@ UploadOptions TSettings::uploadOptions() const
 {
     const SettingsRecord r = live_.snapshot();
     UploadOptions o;
-    o.modify = r.modifyPicture == 0;
+    o.modify = r.modifyPicture == ModifyPicture::Yes;
     switch (r.resizeOption) {
-    case 1:
+    case ResizeOption::Predefined:
         o.resize = UploadOptions::Resize::Width;
         if (r.predefinedIndex >= 0 && r.predefinedIndex < static_cast<int32_t>(PredefinedWidths.size()))
             o.width = PredefinedWidths[static_cast<std::size_t>(r.predefinedIndex)];
         else
             o.invalidReason = "No predefined width is selected in the settings";
         break;
-    case 2:
+    case ResizeOption::Custom:
         o.resize = UploadOptions::Resize::Width;
         o.width = r.customWidth;
         break;
-    case 3:
+    case ResizeOption::Percentage:
         o.resize = UploadOptions::Resize::Percentage;
         o.percentage = r.percentage;
         break;
-    default:
+    case ResizeOption::Original:
+    case ResizeOption::Unset:
         o.resize = UploadOptions::Resize::None;
         break;
     }
     o.filterIndex = FilterIndex(r.resizeAlgorithm);
     if (o.resize != UploadOptions::Resize::None && o.filterIndex < 0 && o.invalidReason.empty())
         o.invalidReason = "No resize algorithm is selected in the settings";
-    o.watermark = r.watermarkOption == 1;
+    o.watermark = r.watermarkOption == StepSwitch::On;
     o.corner = r.watermarkCorner;
     o.offsetX = r.watermarkXOffset;
     o.offsetY = r.watermarkYOffset;
-    o.border = r.borderOption == 1;
+    o.border = r.borderOption == StepSwitch::On;
     o.quality = r.jpegQuality;
     std::lock_guard lock(effectMutex_);
     o.watermarkPicture = watermarkPicture_;
@@ -239,10 +225,16 @@ UploadOptions TSettings::uploadOptions() const
     return o;
 }
 
+void TSettings::editLinkFormats(const std::function<void(LinkFormatList &)> &change)
+{
+    change(linkFormats_);
+    emit linkFormatsChanged();
+}
+
 void TSettings::LoadLinkFormats()
 {
-    const std::string error = linkFormats_.LoadLinkFormats(*db_);
-    emit linkFormatsChanged();
+    std::string error;
+    editLinkFormats([&](LinkFormatList &list) { error = list.LoadLinkFormats(*db_); });
     // Reported and passed over, so the rest of the settings still load.
     if (!error.empty())
         report(Title(), error);
@@ -250,22 +242,20 @@ void TSettings::LoadLinkFormats()
 
 void TSettings::LoadSelectedLinkFormat()
 {
-    linkFormats_.LoadSelectedLinkFormat(*db_);
-    emit linkFormatsChanged();
+    editLinkFormats([&](LinkFormatList &list) { list.LoadSelectedLinkFormat(*db_); });
 }
 
 void TSettings::EndLinkFormatRename()
 {
-    const std::string refusal = linkFormats_.EndLinkFormatRename();
-    emit linkFormatsChanged();
+    std::string refusal;
+    editLinkFormats([&](LinkFormatList &list) { refusal = list.EndLinkFormatRename(); });
     if (!refusal.empty())
         report("Rename link format", refusal);
 }
 
 void TSettings::StoreLinkFormatText()
 {
-    linkFormats_.StoreLinkFormatText();
-    emit linkFormatsChanged();
+    editLinkFormats(&LinkFormatList::StoreLinkFormatText);
 }
 
 void TSettings::SaveLinkFormats()
@@ -276,57 +266,6 @@ void TSettings::SaveLinkFormats()
 void TSettings::SaveSelectedLinkFormat()
 {
     linkFormats_.SaveSelectedLinkFormat(*db_);
-}
-
-void TSettings::ShowLinkFormat(int index)
-{
-    linkFormats_.ShowLinkFormat(index);
-    emit linkFormatsChanged();
-}
-
-void TSettings::setLinkFormatMemoText(const std::string &text)
-{
-    if (text == linkFormats_.memoText())
-        return;
-    linkFormats_.setMemoText(text);
-    emit linkFormatsChanged();
-}
-
-void TSettings::LinkFormatComboBoxSelect(int index)
-{
-    linkFormats_.LinkFormatComboBoxSelect(index);
-    emit linkFormatsChanged();
-}
-
-void TSettings::LinkFormatComboBoxDropDown()
-{
-    const std::string refusal = linkFormats_.LinkFormatComboBoxDropDown();
-    emit linkFormatsChanged();
-    if (!refusal.empty())
-        report("Rename link format", refusal);
-}
-
-void TSettings::LinkFormatComboBoxChange(const std::string &text)
-{
-    linkFormats_.LinkFormatComboBoxChange(text);
-}
-
-void TSettings::BeginLinkFormatRename()
-{
-    linkFormats_.BeginLinkFormatRename();
-    emit linkFormatsChanged();
-}
-
-void TSettings::NewLinkFormatButtonClick()
-{
-    linkFormats_.NewLinkFormatButtonClick();
-    emit linkFormatsChanged();
-}
-
-void TSettings::DeleteLinkFormatButtonClick()
-{
-    linkFormats_.DeleteLinkFormatButtonClick();
-    emit linkFormatsChanged();
 }
 
 void TSettings::ScanHosts()
@@ -372,13 +311,13 @@ void TSettings::SaveHostName()
         db_->WriteString("", HostNameKey, hosts_[static_cast<std::size_t>(selectedHost_)].displayName);
 }
 
-void TSettings::HostComboBoxSelect(int index)
+void TSettings::selectHost(int index)
 {
     selectedHost_ = index >= 0 && index < static_cast<int>(hosts_.size()) ? index : -1;
     LoadChosenHost();
 }
 
-void TSettings::HostSettingsButtonClick()
+void TSettings::showHostSettings()
 {
     const std::shared_ptr<HostLibrary> library = hostLibrary();
     if (library && hostSettingsEnabled_)

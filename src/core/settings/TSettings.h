@@ -97,24 +97,18 @@ public:
     // What the upload job needs for one picture, taken at once. Safe from any thread.
     UploadOptions uploadOptions() const;
 
-    // Link formats: the page's state and operations.
+    // Link formats: the page's state, changed only through editLinkFormats, which tells the
+    // dialog. The sequences' steps follow.
     const LinkFormatList &linkFormats() const { return linkFormats_; }
+    void editLinkFormats(const std::function<void(LinkFormatList &)> &change);
     void LoadLinkFormats();
     void LoadSelectedLinkFormat();
+    // A refused name is reported; the link format keeps its old one.
     void EndLinkFormatRename();
     void StoreLinkFormatText();
     void SaveLinkFormats();
     void SaveSelectedLinkFormat();
     std::optional<std::string> GetSelectedLinkFormat() const { return linkFormats_.GetSelectedLinkFormat(); }
-    void ShowLinkFormat(int index);
-    void setLinkFormatMemoText(const std::string &text);
-    void LinkFormatComboBoxSelect(int index);
-    void LinkFormatComboBoxDropDown();
-    void LinkFormatComboBoxChange(const std::string &text);
-    void BeginLinkFormatRename();
-    void NewLinkFormatButtonClick();
-    void DeleteLinkFormatButtonClick();
-    void RenameLinkFormatButtonClick() { BeginLinkFormatRename(); }
 
     // Hosts: the usable plug-ins, the selected one and the loaded library.
     const std::vector<HostEntry> &hosts() const { return hosts_; }
@@ -124,8 +118,10 @@ public:
     void SelectStoredHost();
     void LoadChosenHost();
     void SaveHostName();
-    void HostComboBoxSelect(int index);
-    void HostSettingsButtonClick();
+    // Makes the host at `index` (-1: none) the chosen one and loads it at once.
+    void selectHost(int index);
+    // Opens the loaded plug-in's own settings window, when it has one.
+    void showHostSettings();
 
 signals:
     void recordChanged();

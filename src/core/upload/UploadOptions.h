@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/WatermarkCorner.h"
 #include "upload/HostLibrary.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ struct UploadOptions {
     // with `modify` on, the row fails with this text instead of being sent unmodified.
     std::string invalidReason;
     bool watermark = false;
-    int corner = -1; // 0..3; anything else places no stamp
+    WatermarkCorner corner = WatermarkCorner::None; // None places no stamp
     int32_t offsetX = 0, offsetY = 0;
     std::shared_ptr<const Picture> watermarkPicture; // null when its file failed to load
     bool border = false;
