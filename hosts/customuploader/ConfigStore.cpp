@@ -1,6 +1,7 @@
 #include "ConfigStore.h"
 
 #include "PrivateFile.h"
+#include "platform/AppPaths.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
@@ -74,8 +74,6 @@ std::string oneLine(std::string s)
     return s;
 }
 
-void anchor() {}
-
 const char *folderFromEnvironment()
 {
     const char *dir = std::getenv("TOVREL_CUSTOMUPLOADER_DIR");
@@ -112,25 +110,23 @@ std::string replaceNotice(const ImportCandidate &candidate)
            requestTarget(candidate.config);
 }
 
-ConfigStore::ConfigStore(std::string folder) : folder_(std::move(folder)), secrets_(folder_) {}
+ConfigStore::ConfigStore(std::string folder) : ConfigStore(StoreFolders{folder, folder}) {}
 
-std::string ConfigStore::folderInHosts(const std::string &hostsFolder)
+ConfigStore::ConfigStore(StoreFolders folders)
+    : folder_(std::move(folders.config)), historyFolder_(std::move(folders.history)), secrets_(folder_)
 {
-    if (const char *dir = folderFromEnvironment())
-        return dir;
-    return QDir(toQ(hostsFolder)).filePath(QStringLiteral("customuploader")).toStdString();
 }
 
-std::string ConfigStore::defaultFolder()
+StoreFolders ConfigStore::defaultFolders()
 {
     if (const char *dir = folderFromEnvironment())
-        return dir;
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&anchor), &info) && info.dli_fname) {
-        const QFileInfo library(QString::fromLocal8Bit(info.dli_fname));
-        return QDir(library.absolutePath()).filePath(library.completeBaseName()).toStdString();
+        return {dir, dir};
+    const tovrel::ProgramFolders program = tovrel::programFolders();
+    if (program.portable) {
+        const std::string beside = program.programDir + "Hosts/customuploader";
+        return {beside, beside};
     }
-    return QDir::current().filePath(QStringLiteral("Hosts/customuploader")).toStdString();
+    return {program.configDir + "customuploader", program.dataDir + "customuploader"};
 }
 
 bool ConfigStore::ensureFolder(std::string &error) const
@@ -351,12 +347,12 @@ bool ConfigStore::fillSecrets(SxcuConfig &config, const std::string &fileName, s
 
 std::string ConfigStore::historyPath() const
 {
-    return folder_ + "/history.tsv";
+    return historyFolder_ + "/history.tsv";
 }
 
 bool ConfigStore::appendHistory(const HistoryEntry &e, std::string &error)
 {
-    if (!ensureFolder(error))
+    if (!ensurePrivateFolder(historyFolder_, error))
         return false;
     const std::string line = oneLine(e.time) + '\t' + oneLine(e.fileName) + '\t' + oneLine(e.link) + '\t' +
                              oneLine(e.thumbnail) + '\t' + oneLine(e.deletion) + '\t' +

@@ -52,19 +52,27 @@ struct ImportCheck {
     std::string error; // why the file was refused
 };
 
-// The plug-in's folder of configurations ("Hosts/customuploader/" beside the plug-in):
-// the imported .sxcu files, "settings.json" (the active one, network limits),
-// "history.tsv" (one line per upload) and, without a keyring, "secrets.json".
+// Where the plug-in keeps its files: the imported .sxcu files, "settings.json" (the active
+// one, network limits) and, without a keyring, "secrets.json" in `config`; "history.tsv" (one
+// line per upload) in `history`.
+struct StoreFolders {
+    std::string config;
+    std::string history;
+};
+
+// The plug-in's folder of configurations.
 class ConfigStore
 {
 public:
+    // Everything in one folder.
     explicit ConfigStore(std::string folder);
+    explicit ConfigStore(StoreFolders folders);
 
-    // TOVREL_CUSTOMUPLOADER_DIR when set, else the folder named after the plug-in beside it.
-    static std::string defaultFolder();
-    // The folder the plug-in in `hostsFolder` uses, for programs that are not the plug-in:
-    // TOVREL_CUSTOMUPLOADER_DIR when set, else "customuploader" in that folder.
-    static std::string folderInHosts(const std::string &hostsFolder);
+    // The folders the program's plug-in uses, the same for the window, the command line and
+    // the plug-in: TOVREL_CUSTOMUPLOADER_DIR when set (everything there); else, for a portable
+    // program, "Hosts/customuploader" beside it; for an installed one, "customuploader" in the
+    // user's configuration folder with the history in the user's data folder.
+    static StoreFolders defaultFolders();
 
     const std::string &folder() const { return folder_; }
     SecretStore &secrets() { return secrets_; }
@@ -106,6 +114,7 @@ private:
     bool moveSecretsOut(SxcuConfig &config, const std::string &fileName, std::string &error);
 
     std::string folder_;
+    std::string historyFolder_;
     SecretStore secrets_;
 };
 

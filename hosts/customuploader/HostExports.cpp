@@ -94,7 +94,7 @@ TOVREL_HOST_EXPORT void HostForm(void)
     if (!app || QThread::currentThread() != app->thread())
         return;
     try {
-        showSettingsWindow(ConfigStore::defaultFolder());
+        showSettingsWindow(ConfigStore::defaultFolders());
     } catch (...) {
         // Nothing may unwind into the program; the window is simply gone.
     }
@@ -142,7 +142,7 @@ void upload(const char *fileName, const char **link, TovrelCallback setMax, Tovr
     linkText.clear();
     const int32_t rowId = id ? *id : 0;
 
-    ConfigStore store(ConfigStore::defaultFolder());
+    ConfigStore store(ConfigStore::defaultFolders());
     std::optional<StoredConfig> active = store.active();
     if (!active) {
         fail("no custom uploader is set up: import a .sxcu file in the host settings", link, outcome);

@@ -38,7 +38,8 @@ std::string testPicture()
 
 } // namespace
 
-SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDialog(parent), store_(folder)
+SettingsWindow::SettingsWindow(const StoreFolders &folders, QWidget *parent)
+    : QDialog(parent), store_(folders)
 {
     setWindowTitle(tr("Custom uploader"));
     auto *layout = new QVBoxLayout(this);
@@ -301,9 +302,9 @@ void SettingsWindow::removeSelected()
     refresh();
 }
 
-void showSettingsWindow(const std::string &folder)
+void showSettingsWindow(const StoreFolders &folders)
 {
-    SettingsWindow window(folder);
+    SettingsWindow window(folders);
     window.exec();
 }
 

@@ -22,7 +22,7 @@ class SettingsWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit SettingsWindow(const std::string &folder, QWidget *parent = nullptr);
+    explicit SettingsWindow(const StoreFolders &folders, QWidget *parent = nullptr);
     ~SettingsWindow() override;
 
     // Asked with the question's text before an import replaces a stored description of the
@@ -58,7 +58,7 @@ private:
     std::atomic<bool> stopTest_{false}; // the window closes: a running test ends at once
 };
 
-// Shows the window modally for the configurations in `folder`.
-void showSettingsWindow(const std::string &folder);
+// Shows the window modally for the configurations in `folders`.
+void showSettingsWindow(const StoreFolders &folders);
 
 } // namespace customuploader

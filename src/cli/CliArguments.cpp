@@ -1,6 +1,7 @@
 #include "cli/CliArguments.h"
 
 #include "cli/CliCustomUploader.h"
+#include "platform/Text.h"
 #include "settings/SettingsOptions.h"
 
 #include <algorithm>
@@ -24,13 +25,6 @@ constexpr std::array<CommandEntry, 5> Commands = {{
     {Command::Hosts, "hosts"},
     {Command::CustomUploader, "custom-uploader"},
 }};
-
-bool sameIgnoringCase(const std::string &a, const std::string &b)
-{
-    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
-}
 
 std::optional<Command> findCommand(const std::string &name)
 {
@@ -240,7 +234,7 @@ private:
     ResizeAlgorithm filter(const std::string &text) const
     {
         for (size_t i = 0; i < ResizeAlgorithmNames.size(); ++i) {
-            if (sameIgnoringCase(text, ResizeAlgorithmNames[i]))
+            if (sameIgnoringAsciiCase(text, ResizeAlgorithmNames[i]))
                 return static_cast<ResizeAlgorithm>(i);
         }
         std::string names;

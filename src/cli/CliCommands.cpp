@@ -6,6 +6,7 @@
 #include "imaging/PictureLoader.h"
 #include "linkformat/LinkFormatter.h"
 #include "picturelist/PictureListModel.h"
+#include "platform/Text.h"
 #include "settings/TSettings.h"
 #include "upload/PictureUploadJob.h"
 
@@ -33,11 +34,13 @@ struct CommandFailure {
     std::string message;
 };
 
-bool sameIgnoringCase(const std::string &a, const std::string &b)
+// "the folder "a"" or "the folders "a" and "b"", for reasons.
+std::string folderNames(const std::vector<std::string> &folders)
 {
-    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+    std::string text = folders.size() == 1 ? "the folder " : "the folders ";
+    for (size_t i = 0; i < folders.size(); ++i)
+        text += (i == 0 ? "\"" : i + 1 == folders.size() ? " and \"" : ", \"") + folders[i] + "\"";
+    return text;
 }
 
 std::string joined(const std::vector<std::string> &names)
@@ -95,7 +98,7 @@ std::string chosenLinkFormat(const TSettings &settings, const Arguments &argumen
         return *selected;
     }
     for (size_t i = 0; i < formats.names().size(); ++i) {
-        if (sameIgnoringCase(formats.names()[i], *arguments.linkFormat))
+        if (sameIgnoringAsciiCase(formats.names()[i], *arguments.linkFormat))
             return formats.templates()[i];
     }
     throw UsageError(arguments.command, "no link format named \"" + *arguments.linkFormat +
@@ -149,20 +152,22 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
         names.push_back(host.displayName);
     if (arguments.host) {
         const auto found = std::find_if(names.begin(), names.end(), [&](const std::string &name) {
-            return sameIgnoringCase(name, *arguments.host);
+            return SameHostName(name, *arguments.host);
         });
         if (found == names.end())
-            throw UsageError(Command::Upload, "no host named \"" + *arguments.host + "\"; the folder \"" +
-                                                  settings->hostsFolder() + "\" has " + joined(names));
+            throw UsageError(Command::Upload, "no host named \"" + *arguments.host + "\"; " +
+                                                  folderNames(settings->hostFolders()) + " have " +
+                                                  joined(names));
         settings->selectHost(static_cast<int>(found - names.begin()));
     } else {
         settings->LoadChosenHost();
     }
     const std::shared_ptr<HostLibrary> host = settings->hostLibrary();
     if (!host || !host->canUpload())
-        throw CommandFailure{PictureUploadJob::NoUploadHostText + ": the folder \"" +
-                             settings->hostsFolder() + "\" of the current folder has no usable host plug-in" +
-                             (host ? " (\"" + host->path() + "\" cannot upload)" : std::string())};
+        throw CommandFailure{
+            PictureUploadJob::NoUploadHostText + ": " + folderNames(settings->hostFolders()) +
+            " have no usable host plug-in" +
+            (host ? " (\"" + host->path() + "\" " + host->uploadProblem() + ")" : std::string())};
     loadModificationPictures(*settings);
 
     // Files that cannot be opened fail here with the system's reason, not as an unreadable picture.
@@ -299,8 +304,10 @@ int runHosts(const Arguments &arguments, std::ostream &out, std::ostream &errors
 {
     std::unique_ptr<TSettings> settings = openSettings(arguments);
     std::error_code error;
-    if (!fs::is_directory(settings->hostsFolder(), error))
-        throw CommandFailure{settings->hostsFolder() + ": no such folder in the current folder"};
+    const std::vector<std::string> &folders = settings->hostFolders();
+    if (std::none_of(folders.begin(), folders.end(),
+                     [&](const std::string &folder) { return fs::is_directory(folder, error); }))
+        throw CommandFailure{folderNames(folders) + ": no such folder"};
     settings->ScanHosts();
     settings->SelectStoredHost();
     const std::vector<HostEntry> &hosts = settings->hosts();
@@ -308,8 +315,18 @@ int runHosts(const Arguments &arguments, std::ostream &out, std::ostream &errors
         out << (static_cast<int>(i) == settings->selectedHost() ? "* " : "  ") << hosts[i].displayName
             << '\n';
     out << std::flush;
+    // What is not listed, or cannot upload, says why: found out here rather than at an upload.
+    for (const std::string &folder : folders) {
+        for (const HostProbe &probe : ProbeHosts(folder)) {
+            if (!probe.displayName)
+                errors << "tovrel-cli: skipped " << probe.displayName.error().text() << '\n';
+            else if (!probe.uploadProblem.empty())
+                errors << "tovrel-cli: " << joinPath(folder, probe.fileName)
+                       << ": cannot upload: " << probe.uploadProblem << '\n';
+        }
+    }
     if (hosts.empty())
-        errors << "tovrel-cli: " << settings->hostsFolder() << ": no usable host plug-in\n";
+        errors << "tovrel-cli: " << folderNames(folders) << ": no usable host plug-in\n";
     return ExitOk;
 }
 
@@ -328,7 +345,7 @@ int RunCommand(const Arguments &arguments, std::ostream &out, std::ostream &erro
         case Command::Hosts:
             return runHosts(arguments, out, errors);
         case Command::CustomUploader:
-            return RunCustomUploader(arguments, openSettings(arguments)->hostsFolder(), out, errors);
+            return RunCustomUploader(arguments, out, errors);
         case Command::None:
             break;
         }

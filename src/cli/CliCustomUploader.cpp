@@ -141,10 +141,9 @@ std::string CustomUploaderHelpText()
            "  remove     deletes the description and its secrets\n";
 }
 
-int RunCustomUploader(const Arguments &arguments, const std::string &hostsFolder, std::ostream &out,
-                      std::ostream &errors)
+int RunCustomUploader(const Arguments &arguments, std::ostream &out, std::ostream &errors)
 {
-    ConfigStore store(ConfigStore::folderInHosts(hostsFolder));
+    ConfigStore store(ConfigStore::defaultFolders());
     const std::string &what = action(arguments);
     if (what == "list")
         return list(store, out, errors);

@@ -19,8 +19,7 @@ std::optional<std::string> CustomUploaderUsageProblem(const Arguments &arguments
 // The help text of the command, without the options every command has.
 std::string CustomUploaderHelpText();
 
-// Runs the action on the descriptions the plug-in in `hostsFolder` uses.
-int RunCustomUploader(const Arguments &arguments, const std::string &hostsFolder, std::ostream &out,
-                      std::ostream &errors);
+// Runs the action on the descriptions the program's custom uploader uses.
+int RunCustomUploader(const Arguments &arguments, std::ostream &out, std::ostream &errors);
 
 } // namespace tovrel::cli

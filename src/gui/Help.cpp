@@ -13,7 +13,8 @@ QString HelpBaseUrl()
     QString base = QString::fromUtf8(TOVREL_HELP_BASE_URL);
     if (base.isEmpty())
         base =
-            QUrl::fromLocalFile(QString::fromStdString(executableDir()) + QStringLiteral("help/")).toString();
+            QUrl::fromLocalFile(QString::fromStdString(programFolders().sharedDir) + QStringLiteral("help/"))
+                .toString();
     if (!base.endsWith(u'/'))
         base += u'/';
     return base;

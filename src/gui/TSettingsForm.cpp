@@ -724,7 +724,7 @@ void TSettingsForm::SettingsTreeViewClick()
 
 void TSettingsForm::WatermarkBitBtnClick()
 {
-    const QString folder = qs(model_.programDir()) + u"watermarks"_s;
+    const QString folder = qs(model_.sharedDir()) + u"watermarks"_s;
     const QString path = pickFile_(this, u"Open"_s, folder, WatermarkFilter);
     if (!path.isEmpty())
         watermarkEdit_->setText(QFileInfo(path).absoluteFilePath());
@@ -732,7 +732,7 @@ void TSettingsForm::WatermarkBitBtnClick()
 
 void TSettingsForm::BorderBitBtnClick()
 {
-    const QString folder = qs(model_.programDir()) + u"borders"_s;
+    const QString folder = qs(model_.sharedDir()) + u"borders"_s;
     const QString path = pickFile_(this, u"Open"_s, folder, BorderFilter);
     if (!path.isEmpty())
         borderEdit_->setText(QFileInfo(path).absoluteFilePath());

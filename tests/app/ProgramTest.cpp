@@ -54,7 +54,7 @@ protected:
     SettingsPaths paths() const
     {
         SettingsPaths p;
-        p.programDir = dir.path().toStdString();
+        p.configDir = p.sharedDir = dir.path().toStdString();
         return p;
     }
 

@@ -101,11 +101,25 @@ protected:
         writeText(dir_ / "notes.txt", "not a picture");
     }
 
-    void installHosts()
+    // A portable program folder of the test's own, with tovrel-cli, its codec modules and the
+    // test plug-ins (or none): plug-ins are taken from the program's folder only.
+    void installHosts(bool withHosts = true)
     {
-        fs::create_directories(dir_ / "Hosts");
-        for (const char *host : {"cli_testhost.so", "cli_failinghost.so"})
-            fs::copy_file(fs::path(TOVREL_CLI_HOSTS_DIR) / host, dir_ / "Hosts" / host);
+        program_ = dir_ / "program";
+        fs::create_directories(program_ / "Hosts");
+        const fs::path built = fs::path(TOVREL_CLI_PATH).parent_path();
+        for (const char *file : {"tovrel-cli", "libtovrel_pack_codec.so", "libtovrel_qt_codec.so"}) {
+            std::error_code linked;
+            // A hard link is a file of this folder to the program, and costs no copy.
+            fs::create_hard_link(built / file, program_ / file, linked);
+            if (linked)
+                fs::copy_file(built / file, program_ / file);
+        }
+        writeText(program_ / "portable.txt", "portable\n");
+        if (withHosts) {
+            for (const char *host : {"cli_testhost.so", "cli_failinghost.so"})
+                fs::copy_file(fs::path(TOVREL_CLI_HOSTS_DIR) / host, program_ / "Hosts" / host);
+        }
         fs::create_directories(dir_ / "log");
     }
 
@@ -123,7 +137,9 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TOVREL_CLI_HOST_LOG"), QString::fromStdString((dir_ / "log").string()));
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TOVREL_CLI_PATH), list);
+        process.start(program_.empty() ? QStringLiteral(TOVREL_CLI_PATH)
+                                       : QString::fromStdString((program_ / "tovrel-cli").string()),
+                      list);
         EXPECT_TRUE(process.waitForFinished(30000));
         CliRun r;
         r.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -144,6 +160,7 @@ protected:
 
     QTemporaryDir temp_;
     fs::path dir_;
+    fs::path program_;
 };
 
 // --- process -------------------------------------------------------------------------------
@@ -329,6 +346,7 @@ TEST_F(CliCommandTest, UploadReportsMissingFilesAndPrintsTheLinksOfTheOthers)
 
 TEST_F(CliCommandTest, UploadWithoutAUsableHostFailsBeforeSending)
 {
+    installHosts(false);
     const CliRun r = run({"upload", path("photo.jpg")});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.empty());
@@ -342,6 +360,21 @@ TEST_F(CliCommandTest, HostsListsThePlugInsAndMarksTheStoredOne)
     const CliRun r = run({"hosts"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "* CLI failing host\n  CLI test host\n");
+}
+
+// A library planted in "Hosts" of the folder the command is started in is never loaded: the
+// current folder is wherever the user happens to be.
+TEST_F(CliCommandTest, APlugInInTheCurrentFoldersHostsIsNeverLoaded)
+{
+    installHosts(false);
+    fs::create_directories(dir_ / "Hosts");
+    fs::copy_file(fs::path(TOVREL_CLI_HOSTS_DIR) / "cli_testhost.so", dir_ / "Hosts" / "planted.so");
+    CliRun r = run({"hosts"});
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_FALSE(contains(r.err, "planted")) << r.err;
+    r = run({"upload", "--host", "CLI test host", path("photo.jpg")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_FALSE(fs::exists(dir_ / "log" / "uploads.txt")) << "the planted plug-in ran";
 }
 
 // --- links and the settings file -----------------------------------------------------------

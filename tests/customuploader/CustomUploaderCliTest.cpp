@@ -28,7 +28,9 @@ protected:
     {
         QProcess cli;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("TOVREL_CUSTOMUPLOADER_DIR"));
+        // The folder the plug-in would use is the program's; the test keeps to its own.
+        environment.insert(QStringLiteral("TOVREL_CUSTOMUPLOADER_DIR"),
+                           work.filePath(QStringLiteral("Hosts/customuploader")));
         environment.insert(QStringLiteral("TOVREL_CUSTOMUPLOADER_NO_KEYRING"), QStringLiteral("1"));
         cli.setProcessEnvironment(environment);
         cli.setWorkingDirectory(work.path());

@@ -78,7 +78,7 @@ const std::string kGood = R"({"Version":"15.0.0","Name":"Pictures","RequestURL":
 
 TEST_F(CustomUploaderWindow, ImportListsTheGoodFileAndSaysWhyTheOtherWasRefused)
 {
-    SettingsWindow window(folder.path().toStdString());
+    SettingsWindow window({folder.path().toStdString(), folder.path().toStdString()});
     window.importFiles(
         {writeSxcu("good.sxcu", kGood),
          writeSxcu("text.sxcu", R"({"Version":"15.0.0","RequestURL":"https://x.test","Body":"JSON"})")});
@@ -96,7 +96,7 @@ TEST_F(CustomUploaderWindow, ImportListsTheGoodFileAndSaysWhyTheOtherWasRefused)
 
 TEST_F(CustomUploaderWindow, ImportingAStoredNameAsksFirstShowingBothHosts)
 {
-    SettingsWindow window(folder.path().toStdString());
+    SettingsWindow window({folder.path().toStdString(), folder.path().toStdString()});
     window.importFiles({writeSxcu("first.sxcu", kGood)});
     QString question;
     bool replace = false;
@@ -123,7 +123,7 @@ TEST_F(CustomUploaderWindow, ImportingAStoredNameAsksFirstShowingBothHosts)
 
 TEST_F(CustomUploaderWindow, MakeActiveMovesTheMark)
 {
-    SettingsWindow window(folder.path().toStdString());
+    SettingsWindow window({folder.path().toStdString(), folder.path().toStdString()});
     window.importFiles(
         {writeSxcu("a.sxcu", kGood),
          writeSxcu("b.sxcu",
@@ -174,7 +174,7 @@ TEST_F(CustomUploaderWindow, EditShowsSecretsMaskedUntilClickedAndRefusesBrokenT
 
 TEST_F(CustomUploaderWindow, TestReportsTheOutcomeWithoutBlockingTheWindow)
 {
-    SettingsWindow window(folder.path().toStdString());
+    SettingsWindow window({folder.path().toStdString(), folder.path().toStdString()});
     window.importFiles({writeSxcu("good.sxcu", kGood)});
     auto *status = window.findChild<QLabel *>(QStringLiteral("status"));
     buttonNamed(&window, QStringLiteral("Test"))->click();

@@ -53,9 +53,10 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(SettingsDB, LiesInTheExecutablesFolderByDefault)
+TEST_F(SettingsDB, LiesInTheExecutablesFolderByDefaultWhenItIsPortable)
 {
     tovrel::setExecutableDirOverride(dir_.string());
+    std::ofstream(dir_ / tovrel::PortableMarker) << "portable\n";
     TSettingsDBIni db(tovrel::SettingsFileName);
     EXPECT_EQ(db.FileName(), file().string());
     EXPECT_FALSE(fs::exists(file())) << "opening the store writes nothing";

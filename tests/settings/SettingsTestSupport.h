@@ -58,8 +58,8 @@ public:
     tovrel::TSettings::Paths paths(std::string hostsFolder = {}) const
     {
         tovrel::TSettings::Paths p;
-        p.programDir = path();
-        p.hostsFolder = hostsFolder.empty() ? path() + "Hosts" : std::move(hostsFolder);
+        p.configDir = p.sharedDir = path();
+        p.hostFolders = {hostsFolder.empty() ? path() + "Hosts" : std::move(hostsFolder)};
         return p;
     }
 

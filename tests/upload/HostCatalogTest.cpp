@@ -64,12 +64,30 @@ TEST(FindFiles, TakesMatchingFilesOnlyInNameOrder)
 TEST(ScanHosts, ListsVersionOneHostsOfTheHostsFolder)
 {
     // The tests run in the build's tests folder, whose Hosts holds the test plug-ins.
-    const auto hosts = ScanHosts();
+    const auto hosts = ScanHosts("Hosts");
     ASSERT_TRUE(hosts);
-    const std::vector<HostEntry> expected{{"Test host", "testhost.so"},
-                                          {"Host without SendPart", "testhost_nosend.so"},
-                                          {"Test host", "testhost_same_name.so"}};
+    const std::vector<HostEntry> expected{{"Test host", "testhost.so", "Hosts"},
+                                          {"Host without SendPart", "testhost_nosend.so", "Hosts"},
+                                          {"Test host", "testhost_same_name.so", "Hosts"}};
     EXPECT_EQ(*hosts, expected); // the version-2 plug-in is not listed
+}
+
+// The program's own folder comes before the user's, so its plug-in wins a same-named pair;
+// a missing folder among them is passed over.
+TEST(ScanHosts, SeveralFoldersAreTakenInTheirOrder)
+{
+    TempFolder own("own"), user("user");
+    own.copy("Hosts/testhost.so", "z.so");
+    user.copy("Hosts/testhost_same_name.so", "a.so");
+    const auto hosts = ScanHosts(std::vector<std::string>{own.str(), own.str() + "/missing", user.str()});
+    ASSERT_TRUE(hosts);
+    EXPECT_EQ(*hosts,
+              (std::vector<HostEntry>{{"Test host", "z.so", own.str()}, {"Test host", "a.so", user.str()}}));
+    EXPECT_EQ(SelectStoredHost(*hosts, "test HOST"), 0);
+    const auto loaded = LoadChosenHost(*hosts, 1);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->path(), user.str() + "/a.so");
+    EXPECT_FALSE(ScanHosts(std::vector<std::string>{own.str() + "/missing"}));
 }
 
 TEST(ScanHosts, MissingFolderLeavesTheListAlone)
@@ -87,7 +105,7 @@ TEST(ScanHosts, SkipsWhatIsNoHostAndUnloadsAfterTheProbe)
 
     const auto hosts = ScanHosts(folder.str());
     ASSERT_TRUE(hosts);
-    EXPECT_EQ(*hosts, (std::vector<HostEntry>{{"Test host", "b.so"}}));
+    EXPECT_EQ(*hosts, (std::vector<HostEntry>{{"Test host", "b.so", folder.str()}}));
     EXPECT_FALSE(isLoaded(folder.str() + "/b.so"));
     EXPECT_FALSE(isLoaded(folder.str() + "/a.so"));
 }
@@ -167,8 +185,9 @@ TEST(SelectStoredHost, MatchesIgnoringCaseElseTakesTheFirst)
 
 TEST(LoadChosenHost, LoadsTheEntryAtTheIndex)
 {
-    const std::vector<HostEntry> hosts{
-        {"Test host", "testhost.so"}, {"No send", "testhost_nosend.so"}, {"Gone", "missing.so"}};
+    const std::vector<HostEntry> hosts{{"Test host", "testhost.so", "Hosts"},
+                                       {"No send", "testhost_nosend.so", "Hosts"},
+                                       {"Gone", "missing.so", "Hosts"}};
     EXPECT_EQ(LoadChosenHost(hosts, -1), nullptr);
     EXPECT_EQ(LoadChosenHost(hosts, 3), nullptr);
     EXPECT_EQ(LoadChosenHost(hosts, 2), nullptr);

@@ -19,7 +19,10 @@ std::string sectionOrDefault(const std::string &section)
 
 TSettingsDB::~TSettingsDB() = default;
 
-TSettingsDBIni::TSettingsDBIni(const std::string &fileName) : TSettingsDBIni(fileName, executableDir()) {}
+TSettingsDBIni::TSettingsDBIni(const std::string &fileName)
+    : TSettingsDBIni(fileName, programFolders().configDir)
+{
+}
 
 TSettingsDBIni::TSettingsDBIni(const std::string &fileName, const std::string &folder, bool readOnly)
     : FIniFile(folder.empty() ? fileName : joinPath(folder, fileName)), readOnly_(readOnly)

@@ -12,37 +12,55 @@ namespace tovrel
 namespace
 {
 
-std::string withSeparator(std::string dir)
+std::string folderOr(std::string dir, const std::string &programs)
 {
     if (dir.empty())
-        dir = executableDir();
-    if (dir.back() != '/' && dir.back() != '\\')
+        return programs;
+    if (dir.back() != '/')
         dir += '/';
     return dir;
+}
+
+SettingsPaths withProgramFolders(SettingsPaths paths)
+{
+    if (paths.configDir.empty() || paths.sharedDir.empty() || paths.hostFolders.empty()) {
+        const ProgramFolders program = programFolders();
+        paths.configDir = folderOr(std::move(paths.configDir), program.configDir);
+        paths.sharedDir = folderOr(std::move(paths.sharedDir), program.sharedDir);
+        if (paths.hostFolders.empty())
+            paths.hostFolders = program.hostFolders;
+    } else {
+        paths.configDir = folderOr(std::move(paths.configDir), {});
+        paths.sharedDir = folderOr(std::move(paths.sharedDir), {});
+    }
+    return paths;
 }
 
 constexpr const char *HostNameKey = "HostName";
 
 } // namespace
 
-TSettings::TSettings(Paths paths, MessageHandler message, QObject *parent)
-    : QObject(parent), programDir_(withSeparator(std::move(paths.programDir))),
-      hostsFolder_(std::move(paths.hostsFolder)), message_(std::move(message)),
-      db_(paths.settingsFile.empty()
-              ? std::make_unique<TSettingsDBIni>(FileName, programDir_, paths.readOnly)
-              : std::make_unique<TSettingsDBIni>(paths.settingsFile, std::string(), paths.readOnly))
+TSettings::TSettings(Paths given, MessageHandler message, QObject *parent)
+    : QObject(parent), message_(std::move(message))
 {
+    Paths paths = withProgramFolders(std::move(given));
+    configDir_ = std::move(paths.configDir);
+    sharedDir_ = std::move(paths.sharedDir);
+    hostFolders_ = std::move(paths.hostFolders);
+    db_ = paths.settingsFile.empty()
+              ? std::make_unique<TSettingsDBIni>(FileName, configDir_, paths.readOnly)
+              : std::make_unique<TSettingsDBIni>(paths.settingsFile, std::string(), paths.readOnly);
 }
 
 TSettings::~TSettings() = default;
 
 std::string TSettings::defaultWatermarkFile() const
 {
-    return programDir_ + "watermarks/kestrin.png";
+    return sharedDir_ + "watermarks/kestrin.png";
 }
 std::string TSettings::defaultBorderFile() const
 {
-    return programDir_ + "borders/black1white15.bmp";
+    return sharedDir_ + "borders/black1white15.bmp";
 }
 
 void TSettings::report(const std::string &caption, const std::string &text) const
@@ -94,7 +112,7 @@ void TSettings::loadGroup(OptionGroup group)
         if (auto *text = std::get_if<std::string SettingsRecord::*>(&option.member)) {
             std::string value = db_->ReadString("", option.key, "");
             // An empty path means the default file, shown and saved as an absolute path.
-            r.*(*text) = value.empty() ? programDir_ + option.defaultFile : value;
+            r.*(*text) = value.empty() ? sharedDir_ + option.defaultFile : value;
         } else {
             loadStoredNumber(option, r, db_->ReadInteger("", option.key, option.defaultValue));
         }
@@ -271,7 +289,7 @@ void TSettings::SaveSelectedLinkFormat()
 void TSettings::ScanHosts()
 {
     // A missing folder leaves the list, and so the selection, as they were.
-    std::optional<std::vector<HostEntry>> found = tovrel::ScanHosts(hostsFolder_);
+    std::optional<std::vector<HostEntry>> found = tovrel::ScanHosts(hostFolders_);
     if (!found)
         return;
     hosts_ = std::move(*found);
@@ -296,7 +314,7 @@ void TSettings::LoadChosenHost()
         std::lock_guard lock(effectMutex_);
         host_.reset();
     }
-    std::shared_ptr<HostLibrary> library = tovrel::LoadChosenHost(hosts_, selectedHost_, hostsFolder_);
+    std::shared_ptr<HostLibrary> library = tovrel::LoadChosenHost(hosts_, selectedHost_);
     hostSettingsEnabled_ = library && library->hasSettingsWindow();
     {
         std::lock_guard lock(effectMutex_);

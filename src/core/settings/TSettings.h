@@ -23,12 +23,15 @@ namespace tovrel
 class TSettingsDB;
 
 // Where the settings model finds its files.
+// Each folder left empty is the program's own (ProgramFolders in platform/AppPaths.h).
 struct SettingsPaths {
-    // Holds "setings.ini", "watermarks" and "borders"; empty: the executable's folder.
-    std::string programDir;
-    // The plug-in folder, relative to the current folder unless absolute.
-    std::string hostsFolder = "Hosts";
-    // The settings file; empty: "setings.ini" in programDir.
+    // Holds "setings.ini".
+    std::string configDir;
+    // Holds the shipped "watermarks" and "borders".
+    std::string sharedDir;
+    // The plug-in folders, searched in this order.
+    std::vector<std::string> hostFolders;
+    // The settings file; empty: "setings.ini" in configDir.
     std::string settingsFile;
     // Writes stay in memory, so reading the settings (which may store the default link
     // formats) never creates or changes the file: the command line only reads them.
@@ -60,8 +63,9 @@ public:
     void setMessageHandler(MessageHandler message) { message_ = std::move(message); }
 
     static std::string Title() { return TOVREL_EDITION_TITLE; }
-    const std::string &programDir() const { return programDir_; }
-    const std::string &hostsFolder() const { return hostsFolder_; }
+    const std::string &configDir() const { return configDir_; }
+    const std::string &sharedDir() const { return sharedDir_; }
+    const std::vector<std::string> &hostFolders() const { return hostFolders_; }
     std::string defaultWatermarkFile() const;
     std::string defaultBorderFile() const;
 
@@ -136,8 +140,9 @@ private:
     void loadEffectPicture(std::shared_ptr<const Picture> &held, const std::string &path, const char *caption,
                            const char *text);
 
-    std::string programDir_;
-    std::string hostsFolder_;
+    std::string configDir_;
+    std::string sharedDir_;
+    std::vector<std::string> hostFolders_;
     MessageHandler message_;
     std::unique_ptr<TSettingsDB> db_;
     LiveSettings live_;

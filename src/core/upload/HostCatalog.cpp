@@ -106,9 +106,27 @@ std::optional<std::vector<HostEntry>> ScanHosts(const std::string &hostsFolder)
     std::vector<HostEntry> hosts;
     for (HostProbe &probe : ProbeHosts(hostsFolder)) {
         if (probe.displayName)
-            hosts.push_back({std::move(probe.displayName.value()), probe.fileName});
+            hosts.push_back({std::move(probe.displayName.value()), probe.fileName, hostsFolder});
     }
     return hosts;
+}
+
+std::optional<std::vector<HostEntry>> ScanHosts(const std::vector<std::string> &hostFolders)
+{
+    std::optional<std::vector<HostEntry>> all;
+    for (const std::string &folder : hostFolders) {
+        if (auto found = ScanHosts(folder)) {
+            if (!all)
+                all.emplace();
+            all->insert(all->end(), found->begin(), found->end());
+        }
+    }
+    return all;
+}
+
+bool SameHostName(const std::string &a, const std::string &b)
+{
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
 }
 
 int SelectStoredHost(const std::vector<HostEntry> &hosts, const std::string &storedName)
@@ -117,20 +135,19 @@ int SelectStoredHost(const std::vector<HostEntry> &hosts, const std::string &sto
         return -1;
     if (storedName.empty())
         return 0;
-    const QString wanted = QString::fromStdString(storedName);
     for (size_t i = 0; i < hosts.size(); ++i) {
-        if (QString::fromStdString(hosts[i].displayName).compare(wanted, Qt::CaseInsensitive) == 0)
+        if (SameHostName(hosts[i].displayName, storedName))
             return static_cast<int>(i);
     }
     return 0;
 }
 
-std::shared_ptr<HostLibrary> LoadChosenHost(const std::vector<HostEntry> &hosts, int index,
-                                            const std::string &hostsFolder)
+std::shared_ptr<HostLibrary> LoadChosenHost(const std::vector<HostEntry> &hosts, int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= hosts.size())
         return nullptr;
-    return HostLibrary::load(joinPath(hostsFolder, hosts[static_cast<size_t>(index)].fileName));
+    const HostEntry &entry = hosts[static_cast<size_t>(index)];
+    return HostLibrary::load(joinPath(entry.folder, entry.fileName));
 }
 
 } // namespace tovrel

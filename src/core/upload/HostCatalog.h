@@ -12,7 +12,8 @@ namespace tovrel
 
 struct HostEntry {
     std::string displayName; // as the plug-in's TovrelDllName gave it
-    std::string fileName;    // bare file name inside the hosts folder
+    std::string fileName;    // bare file name inside its folder
+    std::string folder;      // the plug-in folder it was found in
 
     bool operator==(const HostEntry &) const = default;
 };
@@ -34,18 +35,25 @@ struct HostProbe {
 // loaded and unloaded again.
 std::vector<HostProbe> ProbeHosts(const std::string &hostsFolder);
 
-// The usable plug-ins of `hostsFolder` (relative to the current folder), matched with
-// "*" + DynamicLibrary::suffix(): version 1 only, name copied, each library unloaded after
-// the probe. nullopt when the folder does not exist (the caller then keeps its list).
-std::optional<std::vector<HostEntry>> ScanHosts(const std::string &hostsFolder = "Hosts");
+// The usable plug-ins of `hostsFolder`, matched with "*" + DynamicLibrary::suffix():
+// version 1 only, name copied, each library unloaded after the probe. nullopt when the
+// folder does not exist (the caller then keeps its list).
+std::optional<std::vector<HostEntry>> ScanHosts(const std::string &hostsFolder);
+// The same over several folders, in their order, so that a same-named plug-in of an earlier
+// folder comes first; nullopt only when none of them exists.
+std::optional<std::vector<HostEntry>> ScanHosts(const std::vector<std::string> &hostFolders);
+
+// Whether two display names name the same host: equal ignoring letter case, any letter (a
+// display name is the plug-in maker's text, not always ASCII). The stored choice and the
+// command line's --host both go by it.
+bool SameHostName(const std::string &a, const std::string &b);
 
 // Index of the first entry whose display name equals `storedName` ignoring letter case;
 // the first entry when none matches or the name is empty; -1 when the list is empty.
 int SelectStoredHost(const std::vector<HostEntry> &hosts, const std::string &storedName);
 
-// Loads hostsFolder + "/" + hosts[index].fileName; nullptr when index is -1 or out of
-// range or the library does not load.
-std::shared_ptr<HostLibrary> LoadChosenHost(const std::vector<HostEntry> &hosts, int index,
-                                            const std::string &hostsFolder = "Hosts");
+// Loads the entry's folder + "/" + its fileName; nullptr when index is -1 or out of range or
+// the library does not load.
+std::shared_ptr<HostLibrary> LoadChosenHost(const std::vector<HostEntry> &hosts, int index);
 
 } // namespace tovrel
