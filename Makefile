@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps configure clean bench bench-peers tsan asan fuzz reliability
+.PHONY: run test build package deps configure clean bench bench-peers tsan asan fuzz reliability
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300
+
+# The Debian package kestrin-tovrel, built from the tree and copied here for
+# `apt install ./kestrin-tovrel_*.deb`.
+package: build
+	cd $(BUILD) && cpack -G DEB
+	cp $(BUILD)/kestrin-tovrel_*.deb .
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
