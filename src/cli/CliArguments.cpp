@@ -449,8 +449,9 @@ std::string HelpText(Command command)
     case Command::Hosts:
         return "Usage: tovrel-cli hosts\n"
                "\n"
-               "Lists the usable host plug-ins of the folder \"Hosts\" in the current folder, one\n"
-               "display name a line; the stored host, which upload uses, is marked with '*'.\n"
+               "Lists the usable host plug-ins of the program's plug-in folders, one display name\n"
+               "a line; the stored host, which upload uses, is marked with '*'. Standard error\n"
+               "names each plug-in file that is not listed, or cannot upload, and why.\n"
                "\n" +
                common;
     case Command::CustomUploader:

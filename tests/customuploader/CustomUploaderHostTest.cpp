@@ -673,9 +673,6 @@ TEST_F(CustomUploaderHost, TheCommandLineUploadsThroughTheShippedPlugIn)
     import(R"x({"Version":"15.0.0","Name":"Catbox-like","RequestURL":"%BASE%/catbox/user/api.php",
                "Body":"MultipartFormData","Arguments":{"reqtype":"fileupload"},"FileFormName":"fileToUpload"})x");
     QTemporaryDir work;
-    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("Hosts")));
-    ASSERT_TRUE(QFile::link(QStringLiteral(TOVREL_CUSTOMUPLOADER_PLUGIN),
-                            work.filePath(QStringLiteral("Hosts/customuploader.so"))));
 
     QProcess cli;
     cli.setWorkingDirectory(work.path());
@@ -701,9 +698,6 @@ TEST_F(CustomUploaderHost, TheCommandLineUploadsThroughTheShippedPlugIn)
 TEST_F(CustomUploaderHost, WhatTheCommandLineImportsThePlugInUploadsWith)
 {
     QTemporaryDir work;
-    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("Hosts")));
-    ASSERT_TRUE(QFile::link(QStringLiteral(TOVREL_CUSTOMUPLOADER_PLUGIN),
-                            work.filePath(QStringLiteral("Hosts/customuploader.so"))));
     std::ofstream(work.filePath(QStringLiteral("imgbb.sxcu")).toStdString()) << replaceAll(
         replaceAll(R"x({"Version":"13.0.0","Name":"ImgBB-like","RequestURL":"%BASE%/imgbb/1/upload",
             "Parameters":{"key":"%KEY%"},"Body":"MultipartFormData","FileFormName":"image",
@@ -711,7 +705,9 @@ TEST_F(CustomUploaderHost, WhatTheCommandLineImportsThePlugInUploadsWith)
                    "%BASE%", server->base()),
         "%KEY%", kKey);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("TOVREL_CUSTOMUPLOADER_DIR"));
+    // The program's plug-in (beside tovrel-cli) uploads; the descriptions stay in the test's folder.
+    environment.insert(QStringLiteral("TOVREL_CUSTOMUPLOADER_DIR"),
+                       work.filePath(QStringLiteral("customuploader")));
     const auto run = [&](const QStringList &arguments) {
         QProcess cli;
         cli.setProcessEnvironment(environment);
