@@ -196,7 +196,7 @@ void TMain::buildCommands()
     QAction *copy = addCommand(picture, "CopyCheckedItem", QStringLiteral("&Copy checked links"),
                                CopyLinksImage, &TMain::CopyCheckedLinks);
 
-    QMenu *select = topMenu("SelectItem", QStringLiteral("S&elect"));
+    QMenu *select = topMenu("SelectItem", QStringLiteral("&Select"));
     QAction *all =
         addCommand(select, "SelectAllItem", QStringLiteral("&Select all"), SelectAllImage, &TMain::CheckAll);
     QAction *none = addCommand(select, "UnselectAllItem", QStringLiteral("&Unselect all"), UnselectAllImage,

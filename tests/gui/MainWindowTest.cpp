@@ -91,7 +91,7 @@ TEST_F(MainWindow, MenusAndToolBarHoldTheCommandsInOrder)
           QStringLiteral("&Delete checked"),
           {},
           QStringLiteral("&Copy checked links")}},
-        {QStringLiteral("S&elect"),
+        {QStringLiteral("&Select"),
          {QStringLiteral("&Select all"), QStringLiteral("&Unselect all"),
           QStringLiteral("&Invert selection")}},
         {QStringLiteral("&Tools"), {QStringLiteral("&Settings...")}},
