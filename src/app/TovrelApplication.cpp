@@ -10,8 +10,13 @@ namespace tovrel
 
 TovrelApplication::TovrelApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("tovrel"));
+    setNames();
     setApplicationDisplayName(QStringLiteral(TOVREL_WINDOW_TITLE));
+}
+
+void TovrelApplication::setNames()
+{
+    setApplicationName(QStringLiteral("tovrel"));
     setApplicationVersion(QStringLiteral(TOVREL_VERSION));
 }
 

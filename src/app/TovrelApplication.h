@@ -13,6 +13,9 @@ class TovrelApplication : public QApplication
 public:
     TovrelApplication(int &argc, char **argv);
 
+    // The program's name and version, for the command line before the application exists.
+    static void setNames();
+
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:

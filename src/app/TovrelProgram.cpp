@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "app/PictureListRows.h"
+#include "app/UploaderDescriptionImport.h"
+#include "customuploader/ConfigStore.h"
+#include "gui/DescriptionImportBox.h"
 #include "gui/Help.h"
 #include "gui/LinkCopy.h"
 #include "gui/TAboutBox.h"
@@ -75,6 +78,36 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
                      });
     Upload_ = std::make_unique<PictureUploadJob>(*Rows_, [&model] { return model.uploadOptions(); });
     Main_->setUploadCommand([this] { Upload_->start(); });
+
+    ConfirmDescriptionImport = [this](const QString &question) {
+        return askToImportDescription(Main_.get(), question);
+    };
+}
+
+void TovrelProgram::openFiles(const QList<OpenedFile> &files)
+{
+    for (const OpenedFile &file : files) {
+        switch (file.kind) {
+        case OpenedFile::Kind::Picture:
+            Main_->AddPictureFiles({file.path});
+            break;
+        case OpenedFile::Kind::PictureList:
+            Main_->LoadPictureListFiles({file.path});
+            break;
+        case OpenedFile::Kind::UploaderDescription: {
+            // The descriptions the custom uploader of the settings' plug-in folder uses, as
+            // tovrel-cli custom-uploader finds them.
+            const UploaderDescriptionImport import(
+                customuploader::ConfigStore::folderInHosts(SettingsModel_->hostsFolder()));
+            const UploaderDescriptionImport::Result result = import.run(file.path, ConfirmDescriptionImport);
+            if (result.outcome == UploaderDescriptionImport::Outcome::Refused)
+                Main_->ShowWarning(result.message);
+            else if (result.outcome == UploaderDescriptionImport::Outcome::Imported)
+                Main_->Info->showMessage(result.message);
+            break;
+        }
+        }
+    }
 }
 
 TovrelProgram::~TovrelProgram()

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
+#include <functional>
 #include <memory>
 
+#include "app/ProgramArguments.h"
 #include "settings/TSettings.h"
 
 namespace tovrel
@@ -31,6 +36,13 @@ public:
     TSettings &SettingsModel() { return *SettingsModel_; }
     TSettingsForm &SettingsForm() { return *SettingsForm_; }
     PictureUploadJob &Upload() { return *Upload_; }
+
+    // Opens files given on the command line or handed over by a later start, in their
+    // order: pictures are added as "Add Picture(s)..." adds them, lists are loaded as
+    // "Load picture list..." loads them, custom uploader descriptions are offered for import.
+    void openFiles(const QList<OpenedFile> &files);
+    // Asks whether to import a description (the question as argument); tests replace it.
+    std::function<bool(const QString &question)> ConfirmDescriptionImport;
 
     // Asks a running upload to stop after its current picture and waits at most
     // `seconds` for it; false when it is still inside the host's upload call then.

@@ -1,17 +1,81 @@
-// The program's start: the forms are created in a fixed order (TovrelProgram), then the
-// event loop runs until the main window closes.
+// The program's start: the command line is read first (help and version need no window),
+// files go to a window that is already open, otherwise the forms are created in a fixed
+// order (TovrelProgram), the files are opened and the event loop runs until the main window
+// closes.
+#include <cstdio>
 #include <cstdlib>
 
+#include <QCoreApplication>
+#include <QDir>
+
+#include "app/InstanceChannel.h"
+#include "app/ProgramArguments.h"
 #include "app/TovrelApplication.h"
 #include "app/TovrelProgram.h"
 #include "gui/TMain.h"
+#include "gui/WindowLayout.h"
+#include "platform/AppPaths.h"
+
+namespace
+{
+
+QStringList commandLine(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int printed(const QString &text, std::FILE *stream, int exitCode)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return exitCode;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    tovrel::TovrelApplication app(argc, argv);
-    auto program = std::make_unique<tovrel::TovrelProgram>();
-    program->Main().show();
+    using namespace tovrel;
+    // Help and version are answered before the application exists, so they need no display.
+    TovrelApplication::setNames();
+    ProgramArguments arguments = ProgramArguments::parse(commandLine(argc, argv), QDir::currentPath());
+    if (arguments.action == ProgramArguments::Action::Print)
+        return printed(arguments.text, stdout, EXIT_SUCCESS);
+
+    // The application takes Qt's own options (-platform, -style ...) out; the rest is ours.
+    TovrelApplication app(argc, argv);
+    arguments = ProgramArguments::parse(QCoreApplication::arguments(), QDir::currentPath());
+    if (arguments.action != ProgramArguments::Action::Run)
+        return printed(arguments.text, stderr, 2);
+    QStringList paths;
+    for (const OpenedFile &file : arguments.files)
+        paths << file.path;
+    InstanceChannel channel(InstanceChannel::userRuntimeFolder());
+    if (channel.handOver(paths))
+        return EXIT_SUCCESS;
+
+    auto program = std::make_unique<TovrelProgram>();
+    TMain &window = program->Main();
+    const WindowLayout layout(QString::fromStdString(programFolders().configDir) +
+                              QStringLiteral("window.ini"));
+    layout.restore(window);
+    QObject::connect(
+        &channel, &InstanceChannel::filesReceived, &window, [&program, &window](const QStringList &files) {
+            QList<OpenedFile> opened;
+            for (const QString &file : files)
+                opened.append({ProgramArguments::kindOf(file), file});
+            window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+            window.raise();
+            window.activateWindow();
+            program->openFiles(opened);
+        });
+    channel.listen();
+    window.show();
+    program->openFiles(arguments.files);
     const int result = app.exec();
+    layout.save(window);
 
     // A host that never returns from its upload call must not keep a closed window's
     // process alive: give the current picture a few seconds, then leave without waiting.

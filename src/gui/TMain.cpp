@@ -2,8 +2,10 @@
 #include "platform/BuildConfig.h"
 
 #include "gui/Announcement.h"
+#include "gui/CommandKeys.h"
 #include "gui/Help.h"
 #include "gui/Icons.h"
+#include "gui/StatusTipFilter.h"
 #include "gui/TPictureView.h"
 #include "gui/TPreviewImage.h"
 
@@ -72,6 +74,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
 
     buildLayout();
     buildCommands();
+    installEventFilter(new StatusTipFilter(this));
     // The announcement is the one thing started here; it needs nothing of the settings.
     FetchAnnouncement(AnnouncementBaseUrl());
 }
@@ -149,8 +152,8 @@ QAction *TMain::addCommand(QMenu *menu, const char *itemName, const QString &cap
 {
     auto *action = new QAction(caption, this);
     action->setObjectName(QString::fromUtf8(itemName));
-    action->setToolTip(caption);
-    action->setStatusTip(caption);
+    action->setToolTip(QString(caption).remove(u'&'));
+    action->setShortcuts(commandKeys(action->objectName()));
     if (image >= 0)
         action->setIcon(toolBarIcon(image));
     action->setIconVisibleInMenu(false);
@@ -170,44 +173,55 @@ void TMain::buildCommands()
         return menu;
     };
 
-    QMenu *file = topMenu("FileItem", QStringLiteral("File"));
-    QAction *add = addCommand(file, "AddPictureItem", QStringLiteral("Add Picture(s)..."), AddPictureImage,
+    QMenu *file = topMenu("FileItem", QStringLiteral("&File"));
+    QAction *add = addCommand(file, "AddPictureItem", QStringLiteral("Add &Picture(s)..."), AddPictureImage,
                               &TMain::AddPictures);
     separator(file, "N2");
-    QAction *save = addCommand(file, "SavePictureListItem", QStringLiteral("Save picture list"),
+    QAction *save = addCommand(file, "SavePictureListItem", QStringLiteral("&Save picture list"),
                                SaveListImage, &TMain::SavePictureList);
-    addCommand(file, "SavePictureListAsItem", QStringLiteral("Save picture list as..."), -1,
+    addCommand(file, "SavePictureListAsItem", QStringLiteral("Save picture list &as..."), -1,
                &TMain::SavePictureListAs);
     separator(file, "N3");
-    QAction *load = addCommand(file, "LoadPictureListItem", QStringLiteral("Load picture list..."),
+    QAction *load = addCommand(file, "LoadPictureListItem", QStringLiteral("&Load picture list..."),
                                LoadListImage, &TMain::LoadPictureList);
+    separator(file, "N5");
+    addCommand(file, "QuitItem", QStringLiteral("&Quit"), -1, &TMain::Quit);
 
-    QMenu *picture = topMenu("PictureItem", QStringLiteral("Picture"));
-    QAction *upload = addCommand(picture, "UploadSelectedItem", QStringLiteral("Upload checked"), UploadImage,
-                                 &TMain::UploadChecked);
-    QAction *del = addCommand(picture, "DeleteChechedItem", QStringLiteral("Delete checked"), DeleteImage,
+    QMenu *picture = topMenu("PictureItem", QStringLiteral("&Picture"));
+    QAction *upload = addCommand(picture, "UploadSelectedItem", QStringLiteral("&Upload checked"),
+                                 UploadImage, &TMain::UploadChecked);
+    QAction *del = addCommand(picture, "DeleteChechedItem", QStringLiteral("&Delete checked"), DeleteImage,
                               &TMain::DeleteChecked);
     separator(picture, "N1");
-    QAction *copy = addCommand(picture, "CopyCheckedItem", QStringLiteral("Copy checked links"),
+    QAction *copy = addCommand(picture, "CopyCheckedItem", QStringLiteral("&Copy checked links"),
                                CopyLinksImage, &TMain::CopyCheckedLinks);
 
-    QMenu *select = topMenu("SelectItem", QStringLiteral("Select"));
+    QMenu *select = topMenu("SelectItem", QStringLiteral("&Select"));
     QAction *all =
-        addCommand(select, "SelectAllItem", QStringLiteral("Select all"), SelectAllImage, &TMain::CheckAll);
-    QAction *none = addCommand(select, "UnselectAllItem", QStringLiteral("Unselect all"), UnselectAllImage,
+        addCommand(select, "SelectAllItem", QStringLiteral("&Select all"), SelectAllImage, &TMain::CheckAll);
+    QAction *none = addCommand(select, "UnselectAllItem", QStringLiteral("&Unselect all"), UnselectAllImage,
                                &TMain::UncheckAll);
-    QAction *invert = addCommand(select, "InvertSelectionItem", QStringLiteral("Invert selection"),
+    QAction *invert = addCommand(select, "InvertSelectionItem", QStringLiteral("&Invert selection"),
                                  InvertImage, &TMain::InvertChecks);
 
-    QMenu *tools = topMenu("ToolsItem", QStringLiteral("Tools"));
+    QMenu *tools = topMenu("ToolsItem", QStringLiteral("&Tools"));
     QAction *options =
-        addCommand(tools, "OptionsItem", QStringLiteral("Settings..."), SettingsImage, &TMain::Settings);
+        addCommand(tools, "OptionsItem", QStringLiteral("&Settings..."), SettingsImage, &TMain::Settings);
 
-    QMenu *help = topMenu("HelpItem", QStringLiteral("Help"));
+    QMenu *help = topMenu("HelpItem", QStringLiteral("&Help"));
     QAction *helpPages =
-        addCommand(help, "HelpPagesItem", QStringLiteral("Help pages"), HelpImage, &TMain::HelpPagesCommand);
+        addCommand(help, "HelpPagesItem", QStringLiteral("Help &pages"), HelpImage, &TMain::HelpPagesCommand);
     separator(help, "N4");
-    addCommand(help, "AboutItem", QStringLiteral("About..."), -1, &TMain::About);
+    addCommand(help, "AboutItem", QStringLiteral("&About..."), -1, &TMain::About);
+
+    // The Delete key removes the highlighted rows, but only while the list has the focus:
+    // in the comment it deletes text.
+    auto *deleteSelected = new QAction(QStringLiteral("Delete selected rows"), FPictureView);
+    deleteSelected->setObjectName(QStringLiteral("DeleteSelectedRows"));
+    deleteSelected->setShortcuts(commandKeys(deleteSelected->objectName()));
+    deleteSelected->setShortcutContext(Qt::WidgetShortcut);
+    connect(deleteSelected, &QAction::triggered, FPictureView, &TPictureView::DeleteSelected);
+    FPictureView->addAction(deleteSelected);
 
     ToolBar = addToolBar(QStringLiteral("Tools"));
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -364,6 +378,11 @@ void TMain::Settings()
 void TMain::HelpPagesCommand()
 {
     ShowHelpPage(HelpPage::Index);
+}
+
+void TMain::Quit()
+{
+    close();
 }
 
 void TMain::About()

@@ -69,6 +69,7 @@ public:
     void Settings();
     void HelpPagesCommand();
     void About();
+    void Quit();
 
     // Fetches the announcement below baseUrl (nothing for an empty one) and shows a
     // non-empty text in a box captioned with the window's caption of that moment.

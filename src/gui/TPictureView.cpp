@@ -132,6 +132,15 @@ void TPictureView::DeleteChecked()
     ArrangeGauges();
 }
 
+void TPictureView::DeleteSelected()
+{
+    std::vector<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    pictures_->deleteRows(std::move(rows));
+    ArrangeGauges();
+}
+
 void TPictureView::SaveToFile(const QString &fileName) const
 {
     pictures_->SaveToFile(fileName.toStdString());

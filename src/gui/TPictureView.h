@@ -32,6 +32,8 @@ public:
 
     void AddPicture(const QString &fileName);
     void DeleteChecked();
+    // Deletes the highlighted rows (the list's selection, not the check boxes).
+    void DeleteSelected();
     void CheckAll() { pictures_->CheckAll(); }
     void UncheckAll() { pictures_->UncheckAll(); }
     void InvertChecks() { pictures_->InvertChecks(); }

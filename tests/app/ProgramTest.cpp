@@ -153,4 +153,48 @@ TEST_F(ProgramTest, ClosingDuringAnEndlessUploadDoesNotWaitForTheHost)
     EXPECT_TRUE(program.stopUpload(10.0));
 }
 
+TEST_F(ProgramTest, FilesGivenAtStartOpenInTheirOrderAndDescriptionsAreOffered)
+{
+    QTemporaryDir store;
+    qputenv("TOVREL_CUSTOMUPLOADER_DIR", QFile::encodeName(store.path()));
+    qputenv("TOVREL_CUSTOMUPLOADER_NO_KEYRING", "1");
+    {
+        PictureListModel list;
+        list.AddPicture("/pictures/listed.jpg");
+        list.SaveToFile(path("l.pli").toStdString());
+        QFile description(path("host.sxcu"));
+        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+        description.write(R"({"Version":"15.0.0","Name":"Pictures","RequestURL":"https://pictures.test/api",)"
+                          R"("Body":"MultipartFormData","FileFormName":"file","URL":"{json:url}"})");
+    }
+    TovrelProgram program(paths());
+    QStringList warnings, questions;
+    program.Main().ShowWarning = [&warnings](const QString &text) { warnings << text; };
+    program.ConfirmDescriptionImport = [&questions](const QString &question) {
+        questions << question;
+        return true;
+    };
+
+    using Kind = OpenedFile::Kind;
+    program.openFiles({{Kind::Picture, path("photo.png")},
+                       {Kind::PictureList, path("l.pli")},
+                       {Kind::PictureList, path("missing.pli")},
+                       {Kind::UploaderDescription, path("host.sxcu")},
+                       {Kind::Picture, QStringLiteral("/pictures/last.jpg")}});
+
+    const PictureListModel &rows = *program.Main().FPictureView->pictures();
+    ASSERT_EQ(rows.count(), 3);
+    EXPECT_EQ(rows.caption(0), "photo.png");
+    EXPECT_EQ(rows.caption(1), "listed.jpg");
+    EXPECT_EQ(rows.caption(2), "last.jpg");
+    EXPECT_TRUE(program.Main().windowTitle().endsWith(path("l.pli")));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(path("missing.pli")));
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("https://pictures.test")));
+    EXPECT_TRUE(QFile::exists(QDir(store.path()).filePath(QStringLiteral("Pictures.sxcu"))));
+    EXPECT_TRUE(program.Main().Info->currentMessage().contains(QStringLiteral("Pictures")));
+    qunsetenv("TOVREL_CUSTOMUPLOADER_DIR");
+}
+
 } // namespace

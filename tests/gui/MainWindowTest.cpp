@@ -1,5 +1,6 @@
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
+#include "gui/WindowLayout.h"
 #include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,17 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -67,23 +75,27 @@ struct MainWindow : ::testing::Test {
 TEST_F(MainWindow, MenusAndToolBarHoldTheCommandsInOrder)
 {
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Kestrin tovrel"));
+    // The item texts as described, with a mnemonic added to each.
     const std::vector<std::pair<QString, QStringList>> menus = {
-        {QStringLiteral("File"),
-         {QStringLiteral("Add Picture(s)..."),
+        {QStringLiteral("&File"),
+         {QStringLiteral("Add &Picture(s)..."),
           {},
-          QStringLiteral("Save picture list"),
-          QStringLiteral("Save picture list as..."),
+          QStringLiteral("&Save picture list"),
+          QStringLiteral("Save picture list &as..."),
           {},
-          QStringLiteral("Load picture list...")}},
-        {QStringLiteral("Picture"),
-         {QStringLiteral("Upload checked"),
-          QStringLiteral("Delete checked"),
+          QStringLiteral("&Load picture list..."),
           {},
-          QStringLiteral("Copy checked links")}},
-        {QStringLiteral("Select"),
-         {QStringLiteral("Select all"), QStringLiteral("Unselect all"), QStringLiteral("Invert selection")}},
-        {QStringLiteral("Tools"), {QStringLiteral("Settings...")}},
-        {QStringLiteral("Help"), {QStringLiteral("Help pages"), {}, QStringLiteral("About...")}},
+          QStringLiteral("&Quit")}},
+        {QStringLiteral("&Picture"),
+         {QStringLiteral("&Upload checked"),
+          QStringLiteral("&Delete checked"),
+          {},
+          QStringLiteral("&Copy checked links")}},
+        {QStringLiteral("&Select"),
+         {QStringLiteral("&Select all"), QStringLiteral("&Unselect all"),
+          QStringLiteral("&Invert selection")}},
+        {QStringLiteral("&Tools"), {QStringLiteral("&Settings...")}},
+        {QStringLiteral("&Help"), {QStringLiteral("Help &pages"), {}, QStringLiteral("&About...")}},
     };
     const QList<QAction *> top = main.menuBar()->actions();
     ASSERT_EQ(top.size(), qsizetype(menus.size()));
@@ -237,4 +249,148 @@ TEST_F(MainWindow, AddPicturesAddsTheChosenFilesInOrder)
     EXPECT_NE(rows().record(0).Id, rows().record(2).Id);
     QCoreApplication::processEvents();
     EXPECT_EQ(main.FPictureView->CurrentItem(), 2); // the last added row is current
+}
+
+TEST_F(MainWindow, EachKeyRunsOneCommand)
+{
+    // The desktop's standard keys as the generic Linux platform binds them, then ours.
+    const std::pair<const char *, const char *> table[] = {
+        {"Ctrl+O", "LoadPictureListItem"},
+        {"Ctrl+S", "SavePictureListItem"},
+        {"Ctrl+Shift+S", "SavePictureListAsItem"},
+        {"Ctrl+Q", "QuitItem"},
+        {"F1", "HelpPagesItem"},
+        {"Del", "DeleteSelectedRows"},
+        {"Ctrl+I", "AddPictureItem"},
+        {"Ctrl+Return", "UploadSelectedItem"},
+        {"Ctrl+Shift+C", "CopyCheckedItem"},
+    };
+    const QList<QAction *> actions = main.findChildren<QAction *>();
+    for (const auto &[key, command] : table) {
+        QStringList owners;
+        for (QAction *a : actions)
+            if (a->shortcuts().contains(QKeySequence(QString::fromLatin1(key))))
+                owners << a->objectName();
+        // Two owners would make the key ambiguous, and Qt then runs neither.
+        EXPECT_EQ(owners, QStringList{QString::fromLatin1(command)}) << key;
+    }
+}
+
+TEST_F(MainWindow, MnemonicsAreUniqueWithinEachMenu)
+{
+    auto mnemonic = [](const QString &text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+    };
+    QList<QAction *> bars = main.menuBar()->actions();
+    QList<QList<QAction *>> menus = {bars};
+    for (QAction *bar : bars)
+        menus << bar->menu()->actions();
+    for (const QList<QAction *> &menu : menus) {
+        QString seen;
+        for (QAction *a : menu) {
+            if (a->isSeparator())
+                continue;
+            const QChar key = mnemonic(a->text());
+            EXPECT_FALSE(key.isNull()) << a->text().toStdString();
+            EXPECT_FALSE(seen.contains(key)) << a->text().toStdString();
+            seen += key;
+        }
+    }
+}
+
+TEST_F(MainWindow, KeysWorkInTheWindowAndDeleteOnlyInTheList)
+{
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    pictureAnswers = {path("a.jpg"), path("b.jpg"), path("c.jpg")};
+    QTest::keyClick(main.FPictureView, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(rows().count(), 3);
+
+    // Delete in the comment edits the comment; the rows stay.
+    main.CommentMemo->setFocus();
+    main.CommentMemo->setPlainText(QStringLiteral("xy"));
+    QTest::keyClick(main.CommentMemo, Qt::Key_Delete);
+    EXPECT_EQ(rows().count(), 3);
+
+    // Delete in the list removes the highlighted rows, whatever their check boxes say.
+    main.FPictureView->setFocus();
+    rows().setChecked(1, true);
+    main.FPictureView->selectionModel()->clearSelection();
+    main.FPictureView->selectionModel()->select(rows().index(0, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    main.FPictureView->selectionModel()->select(rows().index(2, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(main.FPictureView, Qt::Key_Delete);
+    ASSERT_EQ(rows().count(), 1);
+    EXPECT_EQ(rows().caption(0), "b.jpg");
+
+    QTest::keyClick(main.FPictureView, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(MainWindow, HoveringCommandsKeepsTheListsMessage)
+{
+    main.show();
+    const QString message = QStringLiteral("Cannot show /pictures/broken.png");
+    main.Info->showMessage(message);
+
+    QWidget *button = main.ToolBar->widgetForAction(action("UploadSelectedItem"));
+    QTest::mouseMove(button);
+    QStatusTipEvent leave{QString()};
+    QCoreApplication::sendEvent(button, &leave);
+    QMenu *fileMenu = main.menuBar()->actions().first()->menu();
+    QStatusTipEvent hover{QStringLiteral("Add Picture(s)...")};
+    QCoreApplication::sendEvent(fileMenu, &hover);
+
+    EXPECT_EQ(main.Info->currentMessage(), message);
+}
+
+TEST(WindowLayout, SizeAndSplittersComeBackAndTheFirstStartKeepsTheBuiltLayout)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("window.ini"));
+
+    TMain first;
+    const QSize builtSize = first.size();
+    const QList<int> builtSplit = first.Splitter2->sizes();
+    tovrel::WindowLayout(file).restore(first); // nothing stored yet
+    EXPECT_EQ(first.size(), builtSize);
+    EXPECT_EQ(first.Splitter2->sizes(), builtSplit);
+    EXPECT_EQ(builtSize.width(), 792);
+
+    first.resize(900, 600);
+    first.show();
+    first.Splitter2->setSizes({500, 390});
+    first.Splitter1->setSizes({300, 200});
+    const QList<int> split2 = first.Splitter2->sizes();
+    const QList<int> split1 = first.Splitter1->sizes();
+    first.close();
+    tovrel::WindowLayout(file).save(first);
+
+    TMain second;
+    tovrel::WindowLayout(file).restore(second);
+    second.show();
+    EXPECT_EQ(second.size(), QSize(900, 600));
+    EXPECT_EQ(second.Splitter2->sizes(), split2);
+    EXPECT_EQ(second.Splitter1->sizes(), split1);
+}
+
+TEST(WindowLayout, AStoredLayoutThatIsNotOneIsIgnored)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("window.ini"));
+    {
+        QFile broken(file);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("[MainWindow]\nGeometry=@ByteArray(nonsense)\nSplitter2=@ByteArray(nonsense)\n");
+    }
+    TMain main;
+    const QSize builtSize = main.size();
+    const QList<int> builtSplit = main.Splitter2->sizes();
+    tovrel::WindowLayout(file).restore(main);
+    EXPECT_EQ(main.size(), builtSize);
+    EXPECT_EQ(main.Splitter2->sizes(), builtSplit);
 }

@@ -117,6 +117,19 @@ TEST_F(ModelWithRows, DeleteCheckedRemovesExactlyTheCheckedRowsAndClearsCurrent)
     EXPECT_EQ(model.count(), 0);
 }
 
+TEST_F(ModelWithRows, DeleteRowsTakesPositionsInAnyOrderAndIgnoresOnesThatAreNoRows)
+{
+    add({"a", "b", "c", "d", "e", "f"});
+    model.setCurrentId(model.record(1).Id);
+    const int32_t eId = model.record(4).Id;
+    model.deleteRows({5, -1, 3, 3, 0, 99, 4});
+    EXPECT_EQ(captions(model), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(model.currentId(), model.record(0).Id) << "the current row stays when it is not deleted";
+    EXPECT_EQ(model.FindById(eId), nullptr);
+    model.deleteRows({});
+    EXPECT_EQ(model.count(), 2);
+}
+
 TEST_F(ModelWithRows, CheckCommands)
 {
     model.CheckAll(); // empty list: nothing to do, no crash

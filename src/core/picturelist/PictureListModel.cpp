@@ -112,15 +112,27 @@ const TPictureViewData *PictureListModel::FindById(int32_t id) const
 
 void PictureListModel::DeleteChecked()
 {
-    // From the last row to the first, removing runs of checked rows in one step each.
-    for (int end = count() - 1; end >= 0;) {
-        if (!rows_[size_t(end)].checked) {
-            --end;
-            continue;
-        }
+    std::vector<int> checkedRows;
+    for (int row = 0; row < count(); ++row)
+        if (rows_[size_t(row)].checked)
+            checkedRows.push_back(row);
+    deleteRows(std::move(checkedRows));
+}
+
+void PictureListModel::deleteRows(std::vector<int> rows)
+{
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= count(); });
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // From the last row to the first, removing runs of neighbouring rows in one step each.
+    while (!rows.empty()) {
+        const int end = rows.back();
         int begin = end;
-        while (begin > 0 && rows_[size_t(begin - 1)].checked)
-            --begin;
+        rows.pop_back();
+        while (!rows.empty() && rows.back() == begin - 1) {
+            begin = rows.back();
+            rows.pop_back();
+        }
         beginRemoveRows({}, begin, end);
         for (int r = begin; r <= end; ++r)
             rowOfId_.erase(rows_[size_t(r)].data.Id);
@@ -131,7 +143,6 @@ void PictureListModel::DeleteChecked()
         // while the rows were going.
         if (currentId_ >= 0 && rowOfId(currentId_) < 0)
             setCurrentId(-1);
-        end = begin - 1;
     }
 }
 

@@ -61,6 +61,9 @@ public:
     const TPictureViewData *FindById(int32_t id) const;
     // Deletes the checked rows; the current row becomes none when it is among them.
     void DeleteChecked();
+    // Deletes the rows at these positions (any order; out-of-range ones are ignored), with
+    // the same rule for the current row.
+    void deleteRows(std::vector<int> rows);
     void CheckAll();
     void UncheckAll();
     void InvertChecks();

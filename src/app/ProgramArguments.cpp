@@ -1,0 +1,73 @@
+#include "app/ProgramArguments.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
+
+namespace tovrel
+{
+
+OpenedFile::Kind ProgramArguments::kindOf(const QString &path)
+{
+    if (path.endsWith(QStringLiteral(".pli"), Qt::CaseInsensitive))
+        return OpenedFile::Kind::PictureList;
+    if (path.endsWith(QStringLiteral(".sxcu"), Qt::CaseInsensitive))
+        return OpenedFile::Kind::UploaderDescription;
+    return OpenedFile::Kind::Picture;
+}
+
+ProgramArguments ProgramArguments::parse(const QStringList &arguments, const QString &currentDir)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Uploads pictures to image hosts. Pictures are added to the list, picture lists\n"
+                       "(.pli) are loaded and custom uploader descriptions (.sxcu) are offered for\n"
+                       "import. When the window is already open, the files go to it."));
+    // Our own help and version options: the parser's would also offer Qt's options, which
+    // the window takes before the arguments come here.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Prints this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Prints the version."));
+    parser.addOptions({help, version});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A picture, a .pli list or a .sxcu description."),
+                                 QStringLiteral("[FILE...]"));
+
+    ProgramArguments result;
+    if (!parser.parse(arguments)) {
+        result.action = Action::Fail;
+        result.text = parser.errorText() +
+                      QStringLiteral("\nTry '%1 --help'.\n").arg(QCoreApplication::applicationName());
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.action = Action::Print;
+        // The parser names the program after the application's arguments, which do not exist
+        // yet when help is asked for before any window.
+        result.text = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                QCoreApplication::applicationName());
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = Action::Print;
+        result.text =
+            QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+        return result;
+    }
+
+    const QDir base(currentDir);
+    for (const QString &argument : parser.positionalArguments()) {
+        // A file manager may hand over addresses instead of paths.
+        const QUrl url(argument);
+        const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
+        if (path.isEmpty())
+            continue;
+        const QString absolute = QDir::cleanPath(base.absoluteFilePath(path));
+        result.files.append({kindOf(absolute), absolute});
+    }
+    return result;
+}
+
+} // namespace tovrel

@@ -1,0 +1,281 @@
+// What the program does with the files it is started with: the command line, handing them
+// to a window that is already open, and offering a custom uploader description for import.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <future>
+#include <sys/stat.h>
+
+#include "app/InstanceChannel.h"
+#include "app/ProgramArguments.h"
+#include "app/UploaderDescriptionImport.h"
+#include "customuploader/ConfigStore.h"
+
+namespace
+{
+
+using namespace tovrel;
+using Kind = OpenedFile::Kind;
+
+ProgramArguments parse(const QStringList &words)
+{
+    return ProgramArguments::parse(QStringList{QStringLiteral("tovrel")} + words,
+                                   QStringLiteral("/home/u/pictures"));
+}
+
+TEST(ProgramArguments, FilesKeepTheirOrderAndAreSortedByKind)
+{
+    const ProgramArguments a =
+        parse({QStringLiteral("b.JPG"), QStringLiteral("../lists/Holiday.PLI"), QStringLiteral("/tmp/a.png"),
+               QStringLiteral("file:///srv/My%20Host.sxcu"), QStringLiteral("./sub/../c.gif"),
+               QStringLiteral("--"), QStringLiteral("--odd.jpg")});
+    ASSERT_EQ(a.action, ProgramArguments::Action::Run);
+    const QList<OpenedFile> expected = {
+        {Kind::Picture, QStringLiteral("/home/u/pictures/b.JPG")},
+        {Kind::PictureList, QStringLiteral("/home/u/lists/Holiday.PLI")},
+        {Kind::Picture, QStringLiteral("/tmp/a.png")},
+        {Kind::UploaderDescription, QStringLiteral("/srv/My Host.sxcu")},
+        {Kind::Picture, QStringLiteral("/home/u/pictures/c.gif")},
+        {Kind::Picture, QStringLiteral("/home/u/pictures/--odd.jpg")},
+    };
+    EXPECT_EQ(a.files, expected);
+    EXPECT_TRUE(parse({}).files.isEmpty());
+}
+
+TEST(ProgramArguments, HelpVersionAndWrongOptions)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+    const struct {
+        QStringList words;
+        ProgramArguments::Action action;
+        QString contains;
+    } cases[] = {
+        {{QStringLiteral("--help")}, ProgramArguments::Action::Print, QStringLiteral("[FILE...]")},
+        {{QStringLiteral("a.jpg"), QStringLiteral("-h")},
+         ProgramArguments::Action::Print,
+         QStringLiteral(".sxcu")},
+        {{QStringLiteral("--version")}, ProgramArguments::Action::Print, QStringLiteral("1.2.3\n")},
+        {{QStringLiteral("--frobnicate")}, ProgramArguments::Action::Fail, QStringLiteral("frobnicate")},
+    };
+    for (const auto &c : cases) {
+        const ProgramArguments a = parse(c.words);
+        EXPECT_EQ(a.action, c.action) << c.words.join(u' ').toStdString();
+        EXPECT_TRUE(a.text.contains(c.contains)) << a.text.toStdString();
+        EXPECT_TRUE(a.files.isEmpty());
+    }
+}
+
+// Runs `work` on its own thread while this one serves the channel's window side.
+template <typename Work> auto whileServing(Work work)
+{
+    auto result = std::async(std::launch::async, work);
+    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    return result.get();
+}
+
+class InstanceChannelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(runtime.isValid());
+        ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+    }
+    QTemporaryDir runtime;
+};
+
+TEST_F(InstanceChannelTest, ASecondStartHandsItsFilesToTheOpenWindow)
+{
+    InstanceChannel window(runtime.path());
+    const QStringList files = {QStringLiteral("/p/b.jpg"), QStringLiteral("/p/ä ö.png"),
+                               QStringLiteral("/p/l.pli")};
+    EXPECT_FALSE(InstanceChannel(runtime.path()).handOver(files, 500)) << "no window listens yet";
+
+    ASSERT_TRUE(window.listen());
+    QSignalSpy received(&window, &InstanceChannel::filesReceived);
+    EXPECT_TRUE(whileServing([&] { return InstanceChannel(runtime.path()).handOver(files); }));
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0][0].toStringList(), files);
+
+    // Only the user may reach the socket.
+    struct stat info {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(window.socketPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 077, 0u);
+
+    // A second window finds the first one's socket taken.
+    EXPECT_FALSE(InstanceChannel(runtime.path()).listen());
+}
+
+TEST_F(InstanceChannelTest, ASocketLeftByAnEndedWindowIsTakenOver)
+{
+    QFile stale(QDir(runtime.path()).filePath(QStringLiteral("kestrin-tovrel.socket")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    InstanceChannel window(runtime.path());
+    EXPECT_TRUE(window.listen());
+}
+
+TEST_F(InstanceChannelTest, MessagesThatAreNotOnesAreDropped)
+{
+    InstanceChannel window(runtime.path());
+    window.setCallerTimeout(300);
+    ASSERT_TRUE(window.listen());
+    QSignalSpy received(&window, &InstanceChannel::filesReceived);
+    const QByteArray greeting = QByteArrayLiteral("kestrin-tovrel open 1\n");
+    const QByteArray cases[] = {
+        greeting + "relative.jpg\n\n",
+        greeting + "/p/a\tb.jpg\n\n",
+        QByteArrayLiteral("something else\n/p/a.jpg\n\n"),
+        greeting + QByteArray(InstanceChannel::MaxMessageBytes, 'x') + "\n\n",
+        greeting + QByteArray("/p/a.jpg\n").repeated(InstanceChannel::MaxFiles + 1) + "\n",
+    };
+    for (const QByteArray &message : cases) {
+        const QByteArray answer = whileServing([&] {
+            QLocalSocket socket;
+            socket.connectToServer(window.socketPath());
+            if (!socket.waitForConnected(3000))
+                return QByteArray("no connection");
+            socket.write(message);
+            socket.waitForBytesWritten(3000);
+            QByteArray reply;
+            while (socket.waitForReadyRead(3000))
+                reply += socket.readAll();
+            return reply;
+        });
+        EXPECT_TRUE(answer.isEmpty()) << message.left(60).toStdString();
+    }
+    EXPECT_EQ(received.size(), 0);
+
+    // A caller that sends half a message and waits is dropped after the time limit, and
+    // the window still serves the next one.
+    const bool dropped = whileServing([&] {
+        QLocalSocket slow;
+        slow.connectToServer(window.socketPath());
+        if (!slow.waitForConnected(3000))
+            return false;
+        slow.write(greeting);
+        slow.waitForBytesWritten(3000);
+        return slow.waitForDisconnected(3000);
+    });
+    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(
+        whileServing([&] { return InstanceChannel(runtime.path()).handOver({QStringLiteral("/p/x.jpg")}); }));
+    EXPECT_EQ(received.size(), 1);
+}
+
+TEST(InstanceChannelFolder, TheRuntimeFolderIsTheUsersOwn)
+{
+    QTemporaryDir base;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    const QString open = base.filePath(QStringLiteral("open"));
+    QDir().mkpath(open);
+    ::chmod(QFile::encodeName(open).constData(), 0755);
+    const QString closed = base.filePath(QStringLiteral("closed"));
+    QDir().mkpath(closed);
+    ::chmod(QFile::encodeName(closed).constData(), 0700);
+
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(closed));
+    EXPECT_EQ(InstanceChannel::userRuntimeFolder(), closed);
+    // A folder others can enter is not taken; the private folder under /tmp is.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open));
+    const QString fallback = InstanceChannel::userRuntimeFolder();
+    EXPECT_TRUE(fallback.startsWith(QStringLiteral("/tmp/kestrin-tovrel-"))) << fallback.toStdString();
+    struct stat info {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(info.st_uid, ::getuid());
+    qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+class DescriptionImport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("TOVREL_CUSTOMUPLOADER_NO_KEYRING", "1");
+    }
+    QString write(const char *name, const std::string &text)
+    {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), qint64(text.size()));
+        return file.fileName();
+    }
+    static std::string description(const std::string &name, const std::string &url)
+    {
+        return R"({"Version":"15.0.0","Name":")" + name + R"(","RequestURL":")" + url +
+               R"(","Body":"MultipartFormData","FileFormName":"file","URL":"{json:url}"})";
+    }
+    std::string store() const { return dir.filePath(QStringLiteral("store")).toStdString(); }
+    std::vector<customuploader::StoredConfig> stored() const
+    {
+        return customuploader::ConfigStore(store()).list();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DescriptionImport, AsksWithNameAndHostAndStoresOnlyWhenTheUserAgrees)
+{
+    const QString file = write("p.sxcu", description("Pictures", "https://user:pw@pictures.test:8443/api"));
+    const UploaderDescriptionImport import(store());
+    QString asked;
+    auto answer = [&asked](bool yes) {
+        return [&asked, yes](const QString &question) {
+            asked = question;
+            return yes;
+        };
+    };
+
+    EXPECT_EQ(import.run(file, answer(false)).outcome, UploaderDescriptionImport::Outcome::Declined);
+    EXPECT_TRUE(asked.contains(QStringLiteral("\"Pictures\"")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("https://pictures.test:8443")));
+    EXPECT_FALSE(asked.contains(QStringLiteral("pw@"))) << "no password in the question";
+    EXPECT_TRUE(stored().empty());
+
+    const UploaderDescriptionImport::Result yes = import.run(file, answer(true));
+    EXPECT_EQ(yes.outcome, UploaderDescriptionImport::Outcome::Imported);
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0].config.name, "Pictures");
+
+    // The same name again says what it replaces.
+    const QString again = write("q.sxcu", description("Pictures", "https://other.test/up"));
+    EXPECT_EQ(import.run(again, answer(false)).outcome, UploaderDescriptionImport::Outcome::Declined);
+    EXPECT_TRUE(asked.contains(QStringLiteral("https://other.test")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("replaces")));
+    EXPECT_EQ(customuploader::requestTarget(stored()[0].config), "https://pictures.test:8443");
+}
+
+TEST_F(DescriptionImport, ABadFileIsRefusedWithoutAsking)
+{
+    const QString files[] = {
+        write("text.sxcu", R"({"Version":"15.0.0","RequestURL":"https://x.test","Body":"JSON"})"),
+        write("junk.sxcu", "not json"), dir.filePath(QStringLiteral("missing.sxcu"))};
+    for (const QString &file : files) {
+        bool asked = false;
+        const UploaderDescriptionImport::Result r =
+            UploaderDescriptionImport(store()).run(file, [&asked](const QString &) {
+                asked = true;
+                return true;
+            });
+        EXPECT_EQ(r.outcome, UploaderDescriptionImport::Outcome::Refused) << file.toStdString();
+        EXPECT_TRUE(r.message.startsWith(file)) << r.message.toStdString();
+        EXPECT_FALSE(asked);
+    }
+    EXPECT_TRUE(stored().empty());
+}
+
+} // namespace
