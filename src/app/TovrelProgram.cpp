@@ -95,10 +95,9 @@ void TovrelProgram::openFiles(const QList<OpenedFile> &files)
             Main_->LoadPictureListFiles({file.path});
             break;
         case OpenedFile::Kind::UploaderDescription: {
-            // The descriptions the custom uploader of the settings' plug-in folder uses, as
-            // tovrel-cli custom-uploader finds them.
-            const UploaderDescriptionImport import(
-                customuploader::ConfigStore::folderInHosts(SettingsModel_->hostsFolder()));
+            // The descriptions the program's custom uploader uses, as tovrel-cli
+            // custom-uploader finds them.
+            const UploaderDescriptionImport import(customuploader::ConfigStore::defaultFolders().config);
             const UploaderDescriptionImport::Result result = import.run(file.path, ConfirmDescriptionImport);
             if (result.outcome == UploaderDescriptionImport::Outcome::Refused)
                 Main_->ShowWarning(result.message);
