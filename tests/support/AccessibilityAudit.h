@@ -102,7 +102,7 @@ inline QStringList namingProblems(QWidget *window)
     return problems;
 }
 
-// Shows the window and presses Tab until the focus comes back to where it started; the
+// Shows the window and presses Tab until the focus reaches a control it has visited; the
 // controls the focus visited, in order.
 inline QList<QWidget *> tabOrder(QWidget *window)
 {
