@@ -23,6 +23,9 @@ ConfigEditDialog::ConfigEditDialog(ConfigStore &store, const StoredConfig &store
 
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("sxcuText"));
+    text_->setAccessibleName(tr("Description text"));
+    // Tab moves on to the secrets and buttons; the keyboard is never caught in the text.
+    text_->setTabChangesFocus(true);
     text_->setPlainText(QString::fromStdString(toSxcuJson(stored.config)));
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(text_, 1);
@@ -32,14 +35,18 @@ ConfigEditDialog::ConfigEditDialog(ConfigStore &store, const StoredConfig &store
         auto *box = new QGroupBox(tr("Secrets (kept outside the file)"), this);
         auto *form = new QFormLayout(box);
         for (const std::string &field : fields) {
+            const QString fieldName = QString::fromStdString(field);
             auto *edit = new QLineEdit(box);
             edit->setObjectName(QString::fromStdString("secret:" + field));
+            edit->setAccessibleName(fieldName);
             edit->setEchoMode(QLineEdit::Password);
             edit->setPlaceholderText(tr("not set"));
             if (const auto value = store_.secrets().lookup(fileName_, field))
                 edit->setText(QString::fromStdString(*value));
             auto *show = new QPushButton(tr("Show"), box);
             show->setCheckable(true);
+            // Every row has its own "Show"; the spoken name says whose secret it reveals.
+            show->setAccessibleName(tr("Show %1").arg(fieldName));
             connect(show, &QPushButton::toggled, edit, [edit, show](bool on) {
                 edit->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
                 show->setText(on ? tr("Hide") : tr("Show"));
@@ -47,7 +54,10 @@ ConfigEditDialog::ConfigEditDialog(ConfigStore &store, const StoredConfig &store
             auto *row = new QHBoxLayout;
             row->addWidget(edit, 1);
             row->addWidget(show);
-            form->addRow(QString::fromStdString(field), row);
+            // Tied to its field, the label would take a "&" of the field's name as a mnemonic.
+            auto *caption = new QLabel(QString(fieldName).replace(u'&', QStringLiteral("&&")), box);
+            caption->setBuddy(edit);
+            form->addRow(caption, row);
             secrets_.push_back({field, edit});
         }
         layout->addWidget(box);

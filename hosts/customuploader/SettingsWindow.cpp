@@ -54,6 +54,7 @@ SettingsWindow::SettingsWindow(const StoreFolders &folders, QWidget *parent)
     auto *middle = new QHBoxLayout;
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("configurations"));
+    list_->setAccessibleName(tr("Custom uploader descriptions"));
     middle->addWidget(list_, 1);
     auto *buttons = new QVBoxLayout;
     auto *importButton = new QPushButton(tr("Import..."), this);
@@ -61,8 +62,18 @@ SettingsWindow::SettingsWindow(const StoreFolders &folders, QWidget *parent)
     editButton_ = new QPushButton(tr("Edit..."), this);
     testButton_ = new QPushButton(tr("Test"), this);
     removeButton_ = new QPushButton(tr("Remove"), this);
-    for (QPushButton *b : {importButton, activeButton_, editButton_, testButton_, removeButton_})
+    // The captions read well beside the list; a screen reader hears the buttons one by one.
+    const std::pair<QPushButton *, QString> spokenNames[] = {
+        {importButton, tr("Import descriptions")},
+        {activeButton_, tr("Make the selected description active")},
+        {editButton_, tr("Edit the selected description")},
+        {testButton_, tr("Test the selected description")},
+        {removeButton_, tr("Remove the selected description")},
+    };
+    for (const auto &[b, name] : spokenNames) {
+        b->setAccessibleName(name);
         buttons->addWidget(b);
+    }
     buttons->addStretch(1);
     middle->addLayout(buttons);
     layout->addLayout(middle, 1);

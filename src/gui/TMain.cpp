@@ -1,6 +1,7 @@
 #include "gui/TMain.h"
 #include "platform/BuildConfig.h"
 
+#include "gui/AccessibleNames.h"
 #include "gui/Announcement.h"
 #include "gui/CommandKeys.h"
 #include "gui/Help.h"
@@ -94,6 +95,7 @@ void TMain::buildLayout()
 
     FPictureView = new TPictureView(Splitter2);
     FPictureView->setObjectName(QStringLiteral("PictureView"));
+    nameControl(FPictureView, QStringLiteral("Picture list"));
     for (int c = 0; c < PictureListModel::ColumnCount; ++c)
         FPictureView->AddColumn(PictureListModel::columnCaption(c));
 
@@ -112,6 +114,7 @@ void TMain::buildLayout()
     panel1Layout->setContentsMargins(1, 1, 1, 1);
     Image1 = new TPreviewImage(panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
+    nameControl(Image1, QStringLiteral("Picture preview"));
     panel1Layout->addWidget(Image1);
 
     auto *panel3 = new QWidget(Splitter1);
@@ -125,6 +128,9 @@ void TMain::buildLayout()
     CommentLable->setMargin(2);
     CommentMemo = new QPlainTextEdit(panel3);
     CommentMemo->setObjectName(QStringLiteral("CommentMemo"));
+    tieLabel(CommentLable, CommentMemo, QStringLiteral("Picture comment"));
+    // Tab leaves the comment rather than typing into it, so the keyboard is never caught there.
+    CommentMemo->setTabChangesFocus(true);
     panel3Layout->addWidget(CommentLable);
     panel3Layout->addWidget(CommentMemo);
     Splitter1->addWidget(panel1);

@@ -1,4 +1,5 @@
 #include "gui/TSettingsForm.h"
+#include "gui/AccessibleNames.h"
 #include "gui/Icons.h"
 
 #include <QButtonGroup>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -24,6 +26,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace tovrel
@@ -60,13 +63,17 @@ std::string fromMemoText(const QString &memo)
     return ss(text);
 }
 
-// A radio button of a group whose id is the choice it stands for.
+// A radio button of a group whose id is the choice it stands for. A caption that only reads
+// well beside its group box ("Yes", "Custom width:") gets a spoken name of its own.
 template <typename Choice>
-QRadioButton *radio(const QString &caption, const char *name, QButtonGroup *group, Choice choice)
+QRadioButton *radio(const QString &caption, const char *name, QButtonGroup *group, Choice choice,
+                    const QString &spokenName = {})
 {
     auto *button = new QRadioButton(caption);
     button->setObjectName(QLatin1StringView(name));
     group->addButton(button, static_cast<int>(choice));
+    if (!spokenName.isEmpty())
+        nameControl(button, spokenName);
     return button;
 }
 
@@ -101,11 +108,12 @@ QComboBox *dropDownList(const char *name)
     return c;
 }
 
-QToolButton *openFolderButton(QWidget *owner, const char *name)
+QToolButton *openFolderButton(QWidget *owner, const char *name, const QString &spokenName)
 {
     auto *b = new QToolButton;
     b->setObjectName(QLatin1StringView(name));
     b->setIcon(owner->style()->standardIcon(QStyle::SP_DirOpenIcon));
+    nameControl(b, spokenName);
     return b;
 }
 
@@ -218,7 +226,10 @@ void TSettingsForm::buildForm()
     tree_->setHeaderHidden(true);
     tree_->setIndentation(19);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree_->setFocusPolicy(Qt::NoFocus);
+    // Out of the Tab order, yet a click gives it the keyboard, whose arrows then move through
+    // the pages.
+    tree_->setFocusPolicy(Qt::ClickFocus);
+    nameControl(tree_, u"Settings pages"_s);
     QPalette palette = tree_->palette();
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
@@ -250,6 +261,27 @@ void TSettingsForm::buildForm()
     cancel->setObjectName(u"OptionsCancelButton"_s);
     cancel->setGeometry(509, 382, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    addPageShortcuts();
+}
+
+// The keys of Qt's tabbed dialogs move between the pages from any control: Ctrl+Tab and
+// Ctrl+PageDown to the next, with Shift or PageUp to the previous. A shortcut rather than a key
+// handler, since the focused spin box or list would take Ctrl+PageUp for itself.
+void TSettingsForm::addPageShortcuts()
+{
+    const std::pair<QKeyCombination, int> keys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        // With Shift held, the platform reports Tab as Backtab.
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto &[key, step] : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { showAdjacentPage(step); });
+    }
 }
 
 // A page: a panel with a lowered bevel beside the tree; its frames from the top, then the
@@ -265,10 +297,12 @@ static QFrame *newPage(QWidget *owner, const char *name, QVBoxLayout *&layout)
     return page;
 }
 
-QToolButton *TSettingsForm::addHelpButton(QWidget *page, const char *name, HelpPage help)
+QToolButton *TSettingsForm::addHelpButton(QWidget *page, const char *name, HelpPage help,
+                                          const QString &spokenName)
 {
     auto *button = new QToolButton(page);
     button->setObjectName(QLatin1StringView(name));
+    nameControl(button, spokenName);
     button->setFixedSize(28, 28);
     button->setIcon(helpBookIcon());
     button->setProperty("tag", static_cast<int>(help));
@@ -286,15 +320,17 @@ QWidget *TSettingsForm::buildConnectionPage()
     QFrame *page = newPage(this, "ConnectionPanel", layout);
     QGroupBox *box = group(u"Host settings:"_s, "HostGroupBox");
     auto *grid = new QVBoxLayout(box);
-    grid->addWidget(label(u"Select picture upload host:"_s, "HostStaticText"));
+    QLabel *hostCaption = label(u"Select picture upload host:"_s, "HostStaticText");
+    grid->addWidget(hostCaption);
     hostCombo_ = dropDownList("HostComboBox");
+    tieLabel(hostCaption, hostCombo_, u"Picture upload host"_s);
     grid->addWidget(hostCombo_);
     hostSettingsButton_ = new QPushButton(u"Host settings..."_s);
     hostSettingsButton_->setObjectName(u"HostSettingsButton"_s);
     hostSettingsButton_->setEnabled(false);
     grid->addWidget(hostSettingsButton_, 0, Qt::AlignLeft);
     layout->addWidget(box);
-    addHelpButton(page, "ConnectionHelpBitBtn", HelpPage::SettingsConnection);
+    addHelpButton(page, "ConnectionHelpBitBtn", HelpPage::SettingsConnection, u"Help on connection"_s);
     return page;
 }
 
@@ -304,27 +340,37 @@ QWidget *TSettingsForm::buildLinkFormatPage()
     QFrame *page = newPage(this, "LinkFormatPanel", layout);
     QGroupBox *box = group(u"Link format settings:"_s, "LinkFormatGroupBox");
     auto *v = new QVBoxLayout(box);
-    v->addWidget(label(u"Select link format:"_s, "LinkFormatStaticText"));
+    QLabel *caption = label(u"Select link format:"_s, "LinkFormatStaticText");
+    v->addWidget(caption);
     linkFormatCombo_ = new LinkFormatComboBox;
     linkFormatCombo_->setObjectName(u"LinkFormatComboBox"_s);
     linkFormatCombo_->setInsertPolicy(QComboBox::NoInsert);
+    tieLabel(caption, linkFormatCombo_, u"Link format"_s);
     v->addWidget(linkFormatCombo_);
     linkFormatMemo_ = new QPlainTextEdit;
     linkFormatMemo_->setObjectName(u"LinkFormatMemo"_s);
+    nameControl(linkFormatMemo_, u"Link format template"_s);
+    // Tab moves on to the buttons below rather than typing into the template.
+    linkFormatMemo_->setTabChangesFocus(true);
     v->addWidget(linkFormatMemo_);
     auto *buttons = new QHBoxLayout;
-    const std::pair<const char *, QString> names[] = {{"RenameLinkFormatButton", u"Rename"_s},
-                                                      {"DeleteLinkFormatButton", u"Delete"_s},
-                                                      {"NewLinkFormatButton", u"New"_s}};
-    for (const auto &[name, caption] : names) {
-        auto *b = new QPushButton(caption);
-        b->setObjectName(QLatin1StringView(name));
+    const struct {
+        const char *name;
+        QString caption;
+        QString spokenName;
+    } commands[] = {{"RenameLinkFormatButton", u"Rename"_s, u"Rename link format"_s},
+                    {"DeleteLinkFormatButton", u"Delete"_s, u"Delete link format"_s},
+                    {"NewLinkFormatButton", u"New"_s, u"New link format"_s}};
+    for (const auto &command : commands) {
+        auto *b = new QPushButton(command.caption);
+        b->setObjectName(QLatin1StringView(command.name));
+        nameControl(b, command.spokenName);
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
     v->addLayout(buttons);
     layout->addWidget(box);
-    addHelpButton(page, "LinkFormatHelpBitBtn", HelpPage::SettingsLinkFormat);
+    addHelpButton(page, "LinkFormatHelpBitBtn", HelpPage::SettingsLinkFormat, u"Help on link formats"_s);
     return page;
 }
 
@@ -335,10 +381,12 @@ QWidget *TSettingsForm::buildModifyPage()
     QGroupBox *box = group(u"Modify picture:"_s, "ModifyPictureRadioGroup");
     auto *v = new QVBoxLayout(box);
     modifyGroup_ = new QButtonGroup(this);
-    v->addWidget(radio(u"Yes"_s, "ModifyPictureYesRadioButton", modifyGroup_, ModifyPicture::Yes));
-    v->addWidget(radio(u"No"_s, "ModifyPictureNoRadioButton", modifyGroup_, ModifyPicture::No));
+    v->addWidget(radio(u"Yes"_s, "ModifyPictureYesRadioButton", modifyGroup_, ModifyPicture::Yes,
+                       u"Modify pictures"_s));
+    v->addWidget(radio(u"No"_s, "ModifyPictureNoRadioButton", modifyGroup_, ModifyPicture::No,
+                       u"Send pictures unmodified"_s));
     layout->addWidget(box);
-    addHelpButton(page, "ModifyHelpBitBtn", HelpPage::SettingsModifyPicture);
+    addHelpButton(page, "ModifyHelpBitBtn", HelpPage::SettingsModifyPicture, u"Help on modifying pictures"_s);
     return page;
 }
 
@@ -349,34 +397,41 @@ QWidget *TSettingsForm::buildResizePage()
     QGroupBox *box = group(u"Picture resize settings:"_s, "ResizeGroupBox");
     auto *grid = new QGridLayout(box);
     resizeGroup_ = new QButtonGroup(this);
-    grid->addWidget(
-        radio(u"Original size"_s, "OriginalSizeRadioButton", resizeGroup_, ResizeOption::Original), 0, 0);
+    grid->addWidget(radio(u"Original size"_s, "OriginalSizeRadioButton", resizeGroup_, ResizeOption::Original,
+                          u"Keep the original size"_s),
+                    0, 0);
     grid->addWidget(radio(u"Predefided width x height:"_s, "PredefinedSizeRadioButton", resizeGroup_,
-                          ResizeOption::Predefined),
+                          ResizeOption::Predefined, u"Resize to a predefined width"_s),
                     1, 0);
     predefinedCombo_ = dropDownList("PredefinedSizeComboBox");
+    nameControl(predefinedCombo_, u"Predefined width"_s);
     grid->addWidget(predefinedCombo_, 1, 1);
-    grid->addWidget(radio(u"Custom width:"_s, "CustomSizeRadioButton", resizeGroup_, ResizeOption::Custom), 2,
-                    0);
+    grid->addWidget(radio(u"Custom width:"_s, "CustomSizeRadioButton", resizeGroup_, ResizeOption::Custom,
+                          u"Resize to a custom width"_s),
+                    2, 0);
     customSpin_ = spin("CustomSizeEdit", 1, 5000, 1);
+    nameControl(customSpin_, u"Custom width"_s);
     grid->addWidget(customSpin_, 2, 1);
     grid->addWidget(radio(u"Percentage of original:"_s, "PercentageSizeRadioButton", resizeGroup_,
-                          ResizeOption::Percentage),
+                          ResizeOption::Percentage, u"Resize to a percentage of the original"_s),
                     3, 0);
     percentageSpin_ = spin("PercentageSizeEdit", 1, 100, 1);
+    nameControl(percentageSpin_, u"Percentage of original"_s);
     grid->addWidget(percentageSpin_, 3, 1);
     layout->addWidget(box);
 
     QGroupBox *algorithm = group(u"Picture resize algorithm:"_s, "ResizeAlgorithmGroupBox");
     auto *v = new QVBoxLayout(algorithm);
-    v->addWidget(label(u"Select picture resize algorithm:"_s, "ResizeAlgorithmStaticText"));
+    QLabel *algorithmCaption = label(u"Select picture resize algorithm:"_s, "ResizeAlgorithmStaticText");
+    v->addWidget(algorithmCaption);
     algorithmCombo_ = dropDownList("ResizeAlgorithmComboBox");
+    tieLabel(algorithmCaption, algorithmCombo_, u"Resize algorithm"_s);
     for (const char *name : ResizeAlgorithmNames)
         algorithmCombo_->addItem(QString::fromUtf8(name));
     algorithmCombo_->setCurrentIndex(static_cast<int>(ResizeAlgorithm::Hermite));
     v->addWidget(algorithmCombo_);
     layout->addWidget(algorithm);
-    addHelpButton(page, "ResizeHelpBitBtn", HelpPage::SettingsResize);
+    addHelpButton(page, "ResizeHelpBitBtn", HelpPage::SettingsResize, u"Help on resizing"_s);
     return page;
 }
 
@@ -394,7 +449,8 @@ QWidget *TSettingsForm::buildWatermarkPage()
     watermarkEdit_ = new QLineEdit;
     watermarkEdit_->setObjectName(u"WatermarkEdit"_s);
     watermarkEdit_->setFixedWidth(300);
-    watermarkButton_ = openFolderButton(this, "WatermarkBitBtn");
+    nameControl(watermarkEdit_, u"Watermark file"_s);
+    watermarkButton_ = openFolderButton(this, "WatermarkBitBtn", u"Choose watermark file"_s);
     fileRow->addWidget(watermarkEdit_);
     fileRow->addWidget(watermarkButton_);
     fileRow->addStretch(1);
@@ -403,20 +459,26 @@ QWidget *TSettingsForm::buildWatermarkPage()
 
     QGroupBox *position = group(u"Watermark position:"_s, "WatermarkPositionRadioGroup");
     auto *grid = new QGridLayout(position);
-    grid->addWidget(label(u"Select watermark offset point:"_s, "WatermarkOffsetStaticText"), 0, 0);
+    QLabel *cornerCaption = label(u"Select watermark offset point:"_s, "WatermarkOffsetStaticText");
+    grid->addWidget(cornerCaption, 0, 0);
     cornerCombo_ = dropDownList("WatermarkOffsetComboBox");
+    tieLabel(cornerCaption, cornerCombo_, u"Watermark offset point"_s);
     for (const char *name : WatermarkCornerNames)
         cornerCombo_->addItem(QString::fromUtf8(name));
     cornerCombo_->setCurrentIndex(-1);
     grid->addWidget(cornerCombo_, 0, 1);
-    grid->addWidget(label(u"Select X offset:"_s, "WatermarkXOffsetStaticText"), 1, 0);
+    QLabel *xCaption = label(u"Select X offset:"_s, "WatermarkXOffsetStaticText");
+    grid->addWidget(xCaption, 1, 0);
     xOffsetSpin_ = spin("WatermarkXOffsetEdit", -100, 100, -5);
+    tieLabel(xCaption, xOffsetSpin_, u"X offset"_s);
     grid->addWidget(xOffsetSpin_, 1, 1);
-    grid->addWidget(label(u"Select Y offset:"_s, "WatermarkYOffsetStaticText"), 2, 0);
+    QLabel *yCaption = label(u"Select Y offset:"_s, "WatermarkYOffsetStaticText");
+    grid->addWidget(yCaption, 2, 0);
     yOffsetSpin_ = spin("WatermarkYOffsetEdit", -100, 100, -5);
+    tieLabel(yCaption, yOffsetSpin_, u"Y offset"_s);
     grid->addWidget(yOffsetSpin_, 2, 1);
     layout->addWidget(position);
-    addHelpButton(page, "WatermarkHelpBitBtn", HelpPage::SettingsWatermark);
+    addHelpButton(page, "WatermarkHelpBitBtn", HelpPage::SettingsWatermark, u"Help on watermarks"_s);
     return page;
 }
 
@@ -433,13 +495,14 @@ QWidget *TSettingsForm::buildBorderPage()
     borderEdit_ = new QLineEdit;
     borderEdit_->setObjectName(u"BorderEdit"_s);
     borderEdit_->setFixedWidth(300);
-    borderButton_ = openFolderButton(this, "BorderBitBtn");
+    nameControl(borderEdit_, u"Border file"_s);
+    borderButton_ = openFolderButton(this, "BorderBitBtn", u"Choose border file"_s);
     fileRow->addWidget(borderEdit_);
     fileRow->addWidget(borderButton_);
     fileRow->addStretch(1);
     v->addLayout(fileRow);
     layout->addWidget(box);
-    addHelpButton(page, "BorderHelpBitBtn", HelpPage::SettingsBorder);
+    addHelpButton(page, "BorderHelpBitBtn", HelpPage::SettingsBorder, u"Help on borders"_s);
     return page;
 }
 
@@ -449,9 +512,11 @@ QWidget *TSettingsForm::buildQualityPage()
     QFrame *page = newPage(this, "QualityPanel", layout);
     QGroupBox *box = group(u"Picture quality settings:"_s, "QualityGroupBox");
     auto *v = new QVBoxLayout(box);
-    v->addWidget(label(u"Select picture quality:"_s, "QualityStaticText"));
+    QLabel *caption = label(u"Select picture quality:"_s, "QualityStaticText");
+    v->addWidget(caption);
     qualitySlider_ = new QSlider(Qt::Horizontal);
     qualitySlider_->setObjectName(u"QualityTrackBar"_s);
+    tieLabel(caption, qualitySlider_, u"Picture quality"_s);
     qualitySlider_->setRange(5, 100);
     qualitySlider_->setSingleStep(1);
     qualitySlider_->setPageStep(5);
@@ -460,7 +525,7 @@ QWidget *TSettingsForm::buildQualityPage()
     qualitySlider_->setValue(5);
     v->addWidget(qualitySlider_);
     layout->addWidget(box);
-    addHelpButton(page, "QualityHelpBitBtn", HelpPage::SettingsQuality);
+    addHelpButton(page, "QualityHelpBitBtn", HelpPage::SettingsQuality, u"Help on picture quality"_s);
     return page;
 }
 
@@ -473,6 +538,7 @@ void TSettingsForm::edit(const std::function<void(SettingsRecord &)> &change)
 void TSettingsForm::connectControls()
 {
     connect(tree_, &QTreeWidget::itemClicked, this, [this] { SettingsTreeViewClick(); });
+    connect(tree_, &QTreeWidget::currentItemChanged, this, &TSettingsForm::SettingsTreeViewChange);
 
     connect(hostCombo_, &QComboBox::activated, this, &TSettingsForm::HostComboBoxSelect);
     connect(hostSettingsButton_, &QPushButton::clicked, this, &TSettingsForm::HostSettingsButtonClick);
@@ -700,15 +766,59 @@ void TSettingsForm::RenameLinkFormatButtonClick()
 
 void TSettingsForm::ShowPanel(int index)
 {
+    QWidget *focus = focusWidget();
+    const bool focusOnPage = focus && std::any_of(pages_.begin(), pages_.end(), [focus](QWidget *p) {
+                                 return p && p->isAncestorOf(focus);
+                             });
     for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
         if (pages_[static_cast<std::size_t>(i)])
             pages_[static_cast<std::size_t>(i)]->setVisible(i == index);
     }
+    // The focus must not stay behind on a hidden page, where the keyboard could not see or
+    // leave it; it goes to the first control of the page shown, as in a tabbed dialog.
+    if (focusOnPage && index >= 0 && index < static_cast<int>(pages_.size()) &&
+        pages_[static_cast<std::size_t>(index)])
+        focusFirstControl(pages_[static_cast<std::size_t>(index)]);
+}
+
+int TSettingsForm::shownPanel() const
+{
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i] && !pages_[i]->isHidden())
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void TSettingsForm::focusFirstControl(QWidget *page)
+{
+    for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TSettingsForm::showAdjacentPage(int step)
+{
+    const int count = static_cast<int>(nodes_.size());
+    const int next = ((shownPanel() + step) % count + count) % count;
+    // Through the tree's current item, so the tree always marks the page shown.
+    tree_->setCurrentItem(nodes_[static_cast<std::size_t>(next)]);
 }
 
 void TSettingsForm::ExpandAllNodes()
 {
     tree_->expandAll();
+}
+
+// The current node moved, by a click or by the keyboard: its page follows.
+void TSettingsForm::SettingsTreeViewChange(QTreeWidgetItem *current)
+{
+    const auto node = std::find(nodes_.begin(), nodes_.end(), current);
+    if (current && node != nodes_.end())
+        ShowPanel(static_cast<int>(node - nodes_.begin()));
 }
 
 void TSettingsForm::SettingsTreeViewClick()

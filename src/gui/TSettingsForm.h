@@ -81,9 +81,13 @@ private:
     QWidget *buildWatermarkPage();
     QWidget *buildBorderPage();
     QWidget *buildQualityPage();
-    QToolButton *addHelpButton(QWidget *page, const char *name, HelpPage help);
+    QToolButton *addHelpButton(QWidget *page, const char *name, HelpPage help, const QString &spokenName);
+    void addPageShortcuts();
     void connectControls();
     void FormCreate();
+    int shownPanel() const;
+    void focusFirstControl(QWidget *page);
+    void showAdjacentPage(int step);
 
     void refreshRecord();
     void refreshLinkFormats();
@@ -105,6 +109,7 @@ private:
     void RenameLinkFormatButtonClick();
 
     void SettingsTreeViewClick();
+    void SettingsTreeViewChange(QTreeWidgetItem *current);
     void WatermarkBitBtnClick();
     void BorderBitBtnClick();
     void WatermarkOffsetComboBoxSelect(int index);

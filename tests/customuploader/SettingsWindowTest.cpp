@@ -2,6 +2,7 @@
 #include "SettingsWindow.h"
 #include "ConfigEditDialog.h"
 #include "platform/DynamicLibrary.h"
+#include "support/AccessibilityAudit.h"
 #include "tovrel_host.h"
 
 #include <QApplication>
@@ -170,6 +171,32 @@ TEST_F(CustomUploaderWindow, EditShowsSecretsMaskedUntilClickedAndRefusesBrokenT
               std::string::npos);
     EXPECT_EQ(store.secrets().lookup("Pictures.sxcu", "Headers/X-API-Key"),
               std::optional<std::string>("changed-key-7"));
+}
+
+TEST_F(CustomUploaderWindow, EveryControlHasANameOfItsOwnAndTabGoesRoundTopToBottom)
+{
+    const std::string twoSecrets =
+        R"({"Version":"15.0.0","Name":"Pictures","RequestURL":"http://127.0.0.1:1/up",
+  "Headers":{"X-API-Key":"k1","Authorization":"Bearer t2"},"Body":"MultipartFormData","FileFormName":"image"})";
+    SettingsWindow window(folder.path().toStdString());
+    window.importFiles({writeSxcu("good.sxcu", twoSecrets)});
+    EXPECT_EQ(accessibilitytest::namingProblems(&window).join(u'\n').toStdString(), "");
+    EXPECT_EQ(accessibilitytest::focusOrderProblems(&window).join(u'\n').toStdString(), "");
+
+    ConfigStore store(folder.path().toStdString());
+    ConfigEditDialog dialog(store, *store.active());
+    // Each secret row has its own "Show" button; the spoken names tell them apart.
+    EXPECT_EQ(accessibilitytest::namingProblems(&dialog).join(u'\n').toStdString(), "");
+    auto *secret = dialog.findChild<QLineEdit *>(QStringLiteral("secret:Headers/X-API-Key"));
+    ASSERT_NE(secret, nullptr);
+    EXPECT_EQ(secret->accessibleName(), QStringLiteral("Headers/X-API-Key"));
+    bool labelled = false;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        labelled =
+            labelled || (label->buddy() == secret && label->text() == QStringLiteral("Headers/X-API-Key"));
+    EXPECT_TRUE(labelled);
+    // Tab leaves the text for the secrets rather than typing into it.
+    EXPECT_EQ(accessibilitytest::focusOrderProblems(&dialog).join(u'\n').toStdString(), "");
 }
 
 TEST_F(CustomUploaderWindow, TestReportsTheOutcomeWithoutBlockingTheWindow)

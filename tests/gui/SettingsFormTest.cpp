@@ -1,7 +1,9 @@
 #include "gui/LinkCopy.h"
 #include "gui/TSettingsForm.h"
 #include "settings/SettingsTestSupport.h"
+#include "support/AccessibilityAudit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -491,4 +493,142 @@ TEST_F(SettingsDialog, WithoutHostsTheHostSettingsButtonStaysDisabled)
     EXPECT_EQ(control<QComboBox>("HostComboBox")->count(), 0);
     EXPECT_FALSE(control("HostSettingsButton")->isEnabled());
     EXPECT_EQ(control<QPushButton>("HostSettingsButton")->text(), u"Host settings..."_s);
+}
+
+TEST_F(SettingsDialog, EveryControlHasANameOfItsOwnAndTheLabelsAreTiedToTheirFields)
+{
+    folder.withDefaultPictures();
+    create();
+    EXPECT_EQ(accessibilitytest::namingProblems(form.get()).join(u'\n').toStdString(), "");
+    const std::pair<const char *, QString> names[] = {
+        {"SettingsTreeView", u"Settings pages"_s},
+        {"CustomSizeEdit", u"Custom width"_s},
+        {"PercentageSizeEdit", u"Percentage of original"_s},
+        {"WatermarkEdit", u"Watermark file"_s},
+        {"WatermarkBitBtn", u"Choose watermark file"_s},
+        {"WatermarkXOffsetEdit", u"X offset"_s},
+        {"WatermarkYOffsetEdit", u"Y offset"_s},
+        {"BorderEdit", u"Border file"_s},
+        {"BorderBitBtn", u"Choose border file"_s},
+        {"ConnectionHelpBitBtn", u"Help on connection"_s},
+        {"ResizeHelpBitBtn", u"Help on resizing"_s},
+        {"QualityHelpBitBtn", u"Help on picture quality"_s},
+    };
+    for (const auto &[name, spoken] : names) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control(name));
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_EQ(face->text(QAccessible::Name).toStdString(), spoken.toStdString()) << name;
+    }
+    // The captions stay as they are; the label only points at its field.
+    const struct {
+        const char *label;
+        QString caption;
+        const char *field;
+    } labels[] = {
+        {"HostStaticText", u"Select picture upload host:"_s, "HostComboBox"},
+        {"LinkFormatStaticText", u"Select link format:"_s, "LinkFormatComboBox"},
+        {"ResizeAlgorithmStaticText", u"Select picture resize algorithm:"_s, "ResizeAlgorithmComboBox"},
+        {"WatermarkOffsetStaticText", u"Select watermark offset point:"_s, "WatermarkOffsetComboBox"},
+        {"WatermarkXOffsetStaticText", u"Select X offset:"_s, "WatermarkXOffsetEdit"},
+        {"WatermarkYOffsetStaticText", u"Select Y offset:"_s, "WatermarkYOffsetEdit"},
+        {"QualityStaticText", u"Select picture quality:"_s, "QualityTrackBar"},
+    };
+    for (const auto &l : labels) {
+        auto *label = control<QLabel>(l.label);
+        EXPECT_EQ(label->text(), l.caption);
+        EXPECT_EQ(label->buddy(), control(l.field)) << l.label;
+    }
+
+    // Renaming turns the link-format list into an edit field; it keeps its name.
+    form->show();
+    clickNode(u"Link Format"_s);
+    control<QPushButton>("RenameLinkFormatButton")->click();
+    ASSERT_TRUE(control<QComboBox>("LinkFormatComboBox")->isEditable());
+    EXPECT_EQ(accessibilitytest::namingProblems(form.get()).join(u'\n').toStdString(), "");
+}
+
+TEST_F(SettingsDialog, KeysAloneMoveThroughEveryPageAndTheFocusGoesAlong)
+{
+    folder.withDefaultPictures();
+    create();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto *tree = control<QTreeWidget>("SettingsTreeView");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString node;
+        const char *page;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, u"Link Format"_s, "LinkFormatPanel"},
+        {Qt::Key_Tab, Qt::ControlModifier, u"Modify Picture"_s, "ModifyPicturePanel"},
+        {Qt::Key_PageDown, Qt::ControlModifier, u"Resize"_s, "ResizePanel"},
+        {Qt::Key_Tab, Qt::ControlModifier, u"Watermark"_s, "WatermarkPanel"},
+        {Qt::Key_Tab, Qt::ControlModifier, u"Border"_s, "BorderPanel"},
+        {Qt::Key_PageDown, Qt::ControlModifier, u"Quality"_s, "QualityPanel"},
+        {Qt::Key_Tab, Qt::ControlModifier, u"Connection"_s, "ConnectionPanel"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, u"Quality"_s, "QualityPanel"},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, u"Border"_s, "BorderPanel"},
+        {Qt::Key_PageUp, Qt::ControlModifier, u"Watermark"_s, "WatermarkPanel"},
+    };
+    for (const auto &step : steps) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << step.page;
+        QTest::keyClick(focus, step.key, step.modifiers);
+        EXPECT_EQ(visiblePages(), std::vector<QString>{QString::fromLatin1(step.page)});
+        ASSERT_NE(tree->currentItem(), nullptr) << step.page;
+        EXPECT_EQ(tree->currentItem()->text(0), step.node);
+        // The focus went along to the page shown; a hidden control never keeps it.
+        focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << step.page;
+        EXPECT_TRUE(focus->isVisible()) << step.page << ": " << focus->objectName().toStdString();
+        EXPECT_TRUE(control(step.page)->isAncestorOf(focus))
+            << step.page << ": " << focus->objectName().toStdString();
+    }
+}
+
+TEST_F(SettingsDialog, ArrowKeysInTheTreeShowThePagesAsClicksDo)
+{
+    create();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto *tree = control<QTreeWidget>("SettingsTreeView");
+    clickNode(u"Connection"_s);
+    ASSERT_TRUE(tree->hasFocus()) << "one click gives the tree the keyboard";
+    const std::pair<Qt::Key, const char *> steps[] = {
+        {Qt::Key_Down, "LinkFormatPanel"}, {Qt::Key_Down, "ModifyPicturePanel"},
+        {Qt::Key_Down, "ResizePanel"},     {Qt::Key_End, "QualityPanel"},
+        {Qt::Key_Up, "BorderPanel"},       {Qt::Key_Home, "ConnectionPanel"},
+    };
+    for (const auto &[key, page] : steps) {
+        QTest::keyClick(tree, key);
+        EXPECT_EQ(visiblePages(), std::vector<QString>{QString::fromLatin1(page)});
+        EXPECT_TRUE(tree->hasFocus()) << page;
+    }
+    // Ctrl+Tab from the tree moves the page and leaves the keyboard in the tree.
+    QTest::keyClick(tree, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(visiblePages(), std::vector<QString>{u"LinkFormatPanel"_s});
+    EXPECT_TRUE(tree->hasFocus());
+}
+
+TEST_F(SettingsDialog, TabVisitsEachPageTopToBottomAndLeavesTheTreeOut)
+{
+    folder.withDefaultPictures();
+    create();
+    // The choices that enable the most controls, so the walk meets them.
+    for (const char *choice :
+         {"PredefinedSizeRadioButton", "UseWatermarkRadioButton", "UseBorderRadioButton"})
+        control<QRadioButton>(choice)->setChecked(true);
+    auto *tree = control<QTreeWidget>("SettingsTreeView");
+    for (const char *node :
+         {"Connection", "Link Format", "Modify Picture", "Resize", "Watermark", "Border", "Quality"}) {
+        tree->setCurrentItem(
+            tree->findItems(QString::fromLatin1(node), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        const QList<QWidget *> order = accessibilitytest::tabOrder(form.get());
+        EXPECT_FALSE(order.contains(tree)) << node;
+        EXPECT_TRUE(order.contains(control("OptionsOKButton"))) << node;
+        EXPECT_EQ(accessibilitytest::focusOrderProblems(form.get()).join(u'\n').toStdString(), "") << node;
+    }
 }
