@@ -178,7 +178,7 @@ TEST_F(CustomUploaderWindow, EveryControlHasANameOfItsOwnAndTabGoesRoundTopToBot
     const std::string twoSecrets =
         R"({"Version":"15.0.0","Name":"Pictures","RequestURL":"http://127.0.0.1:1/up",
   "Headers":{"X-API-Key":"k1","Authorization":"Bearer t2"},"Body":"MultipartFormData","FileFormName":"image"})";
-    SettingsWindow window(folder.path().toStdString());
+    SettingsWindow window({folder.path().toStdString(), folder.path().toStdString()});
     window.importFiles({writeSxcu("good.sxcu", twoSecrets)});
     EXPECT_EQ(accessibilitytest::namingProblems(&window).join(u'\n').toStdString(), "");
     EXPECT_EQ(accessibilitytest::focusOrderProblems(&window).join(u'\n').toStdString(), "");
