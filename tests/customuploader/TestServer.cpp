@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@ namespace
 {
 
 const std::string serverDir = std::string(TOVREL_SOURCE_DIR) + "/tests/customuploader/server";
+#define DebianNodeModules "/usr/share/nodejs"
 
 std::size_t collect(char *data, std::size_t size, std::size_t count, void *user)
 {
@@ -28,27 +28,15 @@ std::size_t collect(char *data, std::size_t size, std::size_t count, void *user)
 
 std::string TestServer::start()
 {
-    {
-        // ctest runs several test processes at once; one installs, the others wait for it.
-        const int lock = open((serverDir + "/.install-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (lock >= 0)
-            flock(lock, LOCK_EX);
-        std::string error;
-        if (std::system("command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1") != 0) {
-            error = "the test server needs Node.js and npm, which are not installed: "
-                    "run scripts/install-deps (Debian's nodejs and npm)";
-        } else if (!std::filesystem::exists(serverDir + "/node_modules/express") ||
-                   !std::filesystem::exists(serverDir + "/node_modules/busboy")) {
-            const std::string command =
-                "cd '" + serverDir + "' && npm ci --no-audit --no-fund > npm-ci.log 2>&1";
-            if (std::system(command.c_str()) != 0)
-                error = "npm ci failed; see " + serverDir + "/npm-ci.log";
-        }
-        if (lock >= 0)
-            close(lock);
-        if (!error.empty())
-            return error;
+    // Express and busboy come from Debian's packages (node-express, node-busboy): nothing is
+    // downloaded while the tests run.
+    for (const char *module : {"express", "busboy"}) {
+        if (!std::filesystem::exists(std::string(DebianNodeModules) + "/" + module))
+            return "the test server needs Node.js with Debian's node-express and node-busboy, which are "
+                   "not installed: run scripts/install-deps";
     }
+    if (std::system("command -v node >/dev/null 2>&1") != 0)
+        return "the test server needs Node.js, which is not installed: run scripts/install-deps";
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0)
         return "pipe failed";
@@ -58,6 +46,8 @@ std::string TestServer::start()
         // The server must not outlive a test that crashes.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(out[1], STDOUT_FILENO);
+        // Debian's node finds its packages there by itself; a Node.js from elsewhere is told.
+        setenv("NODE_PATH", DebianNodeModules ":/usr/lib/nodejs", 1);
         execlp("node", "node", script.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }

@@ -128,28 +128,28 @@ app.post('/location/upload', (req, res) => {
 
 // Reply shapes that descriptions read in different ways; any path below each, so that
 // addresses with blanks and brackets can be checked as the server received them.
-app.post('/shape/json/*', (req, res) => {
+app.post('/shape/json/:rest(.*)', (req, res) => {
   readMultipart(req, (fields, file) => {
     record(req, { fields, file });
     const id = file.sha256.slice(0, 8);
     res.json({ data: { url: `https://shape.test/j/${id}.png`, thumb: `https://shape.test/j/${id}.th.png`, size: 1e300 } });
   });
 });
-app.post('/shape/xml/*', (req, res) => {
+app.post('/shape/xml/:rest(.*)', (req, res) => {
   readMultipart(req, (fields, file) => {
     record(req, { fields, file });
     const id = file.sha256.slice(0, 8);
     res.type('application/xml').send(`<?xml version="1.0"?><upload><links><original>https://shape.test/x/${id}.png</original><thumb size="90">https://shape.test/x/${id}.th.png</thumb></links></upload>`);
   });
 });
-app.post('/shape/header/*', (req, res) => {
+app.post('/shape/header/:rest(.*)', (req, res) => {
   readMultipart(req, (fields, file) => {
     record(req, { fields, file });
     res.set('X-Image-Link', `https://shape.test/h/${file.sha256.slice(0, 8)}.png`).type('text').send('stored');
   });
 });
 // The reply only points at the result: its address is the link.
-app.post('/shape/moved/*', (req, res) => {
+app.post('/shape/moved/:rest(.*)', (req, res) => {
   readMultipart(req, (fields, file) => {
     record(req, { fields, file });
     res.redirect(303, `/shape/result/${file.sha256.slice(0, 8)}`);
