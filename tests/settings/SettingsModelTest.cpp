@@ -284,3 +284,18 @@ TEST_F(SettingsModel, AnUnwritableFileIsReportedAndLoadingGoesOn)
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + folder.settingsFile());
     }
 }
+
+// An installed program's first start: the user's settings folder does not exist yet. It is
+// made, for the user alone, and the settings are saved there without a message.
+TEST_F(SettingsModel, AMissingSettingsFolderIsMadeForTheUserAlone)
+{
+    TSettings::Paths paths = folder.paths();
+    paths.configDir = folder.path() + "config/kestrin-tovrel";
+    TSettings made(paths, messages.handler());
+    made.LoadSettings();
+    made.SaveSettings();
+    EXPECT_TRUE(messages.seen.empty());
+    EXPECT_TRUE(std::filesystem::exists(paths.configDir + "/" + TSettings::FileName));
+    EXPECT_EQ(std::filesystem::status(paths.configDir).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+}

@@ -1,6 +1,7 @@
 #include "settings/TSettings.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "imaging/PictureLoader.h"
 #include "platform/AppPaths.h"
@@ -47,6 +48,13 @@ TSettings::TSettings(Paths given, MessageHandler message, QObject *parent)
     configDir_ = std::move(paths.configDir);
     sharedDir_ = std::move(paths.sharedDir);
     hostFolders_ = std::move(paths.hostFolders);
+    if (!paths.readOnly && paths.settingsFile.empty()) {
+        // An installed program's first start: the user's settings folder may not exist yet.
+        // Made readable by the user alone, as the settings may name private files.
+        std::error_code ec;
+        if (std::filesystem::create_directories(configDir_, ec))
+            std::filesystem::permissions(configDir_, std::filesystem::perms::owner_all, ec);
+    }
     db_ = paths.settingsFile.empty()
               ? std::make_unique<TSettingsDBIni>(FileName, configDir_, paths.readOnly)
               : std::make_unique<TSettingsDBIni>(paths.settingsFile, std::string(), paths.readOnly);
