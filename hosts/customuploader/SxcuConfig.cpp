@@ -1,6 +1,7 @@
 #include "SxcuConfig.h"
 
 #include "UrlSyntax.h"
+#include "platform/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -157,13 +158,6 @@ std::string visible(std::string text)
     return text;
 }
 
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return s;
-}
-
 } // namespace
 
 int compareVersions(const std::string &a, const std::string &b)
@@ -255,7 +249,7 @@ SxcuParseResult parseSxcu(const std::string &jsonText)
         return result;
     if (body.empty())
         body = c.fileFormName.empty() ? "" : "MultipartFormData";
-    const std::string bodyKey = lower(body);
+    const std::string bodyKey = tovrel::asciiLower(body);
     if (bodyKey == "multipartformdata") {
         c.body = BodyKind::MultipartFormData;
         if (c.fileFormName.empty()) {
@@ -414,7 +408,7 @@ std::string mimeTypeForFileName(const std::string &fileName)
     const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
     const auto dot = base.find_last_of('.');
     if (dot != std::string::npos) {
-        const std::string ext = lower(base.substr(dot + 1));
+        const std::string ext = tovrel::asciiLower(base.substr(dot + 1));
         for (const auto &[e, type] : types)
             if (ext == e)
                 return type;

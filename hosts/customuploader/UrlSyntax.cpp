@@ -1,4 +1,5 @@
 #include "UrlSyntax.h"
+#include "platform/Text.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -20,13 +21,6 @@ namespace customuploader
 {
 namespace
 {
-
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return s;
-}
 
 std::string trimmed(const std::string &s)
 {
@@ -430,7 +424,7 @@ private:
         const std::size_t start = pos_;
         while (pos_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[pos_])))
             ++pos_;
-        const std::string name = lower(text_.substr(start, pos_ - start));
+        const std::string name = tovrel::asciiLower(text_.substr(start, pos_ - start));
         std::vector<std::string> args;
         if (pos_ < text_.size() && text_[pos_] == ':') {
             ++pos_;
@@ -509,10 +503,10 @@ private:
         } else if (name == "header") {
             if (!needReply(name))
                 return false;
-            const std::string wanted = lower(trimmed(args.empty() ? std::string() : args[0]));
+            const std::string wanted = tovrel::asciiLower(trimmed(args.empty() ? std::string() : args[0]));
             bool found = false;
             for (const auto &[key, v] : context_.reply->headers)
-                if (lower(key) == wanted) {
+                if (tovrel::asciiLower(key) == wanted) {
                     value = v;
                     found = true;
                 }
@@ -592,9 +586,9 @@ private:
 
 bool looksLikeHtml(const std::string &body, const std::string &contentType)
 {
-    if (lower(contentType).find("text/html") != std::string::npos)
+    if (tovrel::asciiLower(contentType).find("text/html") != std::string::npos)
         return true;
-    const std::string start = lower(trimmed(body.substr(0, 256)));
+    const std::string start = tovrel::asciiLower(trimmed(body.substr(0, 256)));
     return start.rfind("<!doctype html", 0) == 0 || start.rfind("<html", 0) == 0;
 }
 
@@ -628,7 +622,7 @@ TemplateResult migrateLegacySyntax(const std::string &text, const std::vector<st
             if (close != std::string::npos) {
                 const std::string token = text.substr(pos + 1, close - pos - 1);
                 const auto colon = token.find(':');
-                const std::string name = lower(token.substr(0, colon));
+                const std::string name = tovrel::asciiLower(token.substr(0, colon));
                 if (isFunction(name)) {
                     const std::vector<std::string> args = colon == std::string::npos
                                                               ? std::vector<std::string>{}
