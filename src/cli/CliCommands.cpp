@@ -12,6 +12,9 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -54,7 +57,10 @@ std::unique_ptr<TSettings> openSettings(const Arguments &arguments)
     SettingsPaths paths;
     paths.settingsFile = arguments.settingsFile.value_or(std::string());
     paths.readOnly = true;
-    return std::make_unique<TSettings>(paths);
+    auto settings = std::make_unique<TSettings>(paths);
+    if (std::string refusal = settings->settingsFileRefusal(); !refusal.empty())
+        throw CommandFailure{std::move(refusal)};
+    return settings;
 }
 
 // Why `fileName` cannot be read as an input; empty when it can be opened.
@@ -63,10 +69,11 @@ std::string unreadableReason(const std::string &fileName)
     std::error_code error;
     if (fs::is_directory(fileName, error))
         return "is a folder, not a file";
-    std::FILE *file = std::fopen(fileName.c_str(), "rb");
-    if (!file)
+    // Without waiting: a pipe nobody writes to must not hold the command up.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::strerror(errno);
-    std::fclose(file);
+    ::close(fd);
     return {};
 }
 
@@ -283,8 +290,8 @@ int runLinks(const Arguments &arguments, std::ostream &out)
     if (const std::string reason = unreadableReason(listFile); !reason.empty())
         throw CommandFailure{listFile + ": " + reason};
     PictureListModel list;
-    if (!list.LoadFromFile(listFile))
-        throw CommandFailure{listFile + ": not a picture list file (version 001 with at least one picture)"};
+    if (const Result<int32_t> loaded = list.LoadFromFile(listFile); !loaded)
+        throw CommandFailure{listFile + ": " + loaded.error()};
 
     std::vector<LinkRow> rows;
     for (int row = 0; row < list.count(); ++row)

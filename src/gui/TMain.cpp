@@ -308,11 +308,12 @@ void TMain::LoadPictureListFiles(const QStringList &files)
 {
     for (const QString &file : files) {
         const QString path = QFileInfo(file).absoluteFilePath();
-        if (FPictureView->LoadFromFile(path)) {
+        if (const Result<int32_t> loaded = FPictureView->LoadFromFile(path)) {
             FPictureListFile = path;
             setWindowTitle(title_() + QStringLiteral(" - ") + FPictureListFile);
         } else {
-            ShowWarning(PictureListModel::LoadFailedText().arg(path));
+            ShowWarning(PictureListModel::LoadFailedText().arg(path) + u'\n' +
+                        QString::fromStdString(loaded.error()));
         }
     }
 }

@@ -137,7 +137,7 @@ void TPictureView::SaveToFile(const QString &fileName) const
     pictures_->SaveToFile(fileName.toStdString());
 }
 
-bool TPictureView::LoadFromFile(const QString &fileName)
+Result<int32_t> TPictureView::LoadFromFile(const QString &fileName)
 {
     return pictures_->LoadFromFile(fileName.toStdString());
 }

@@ -36,7 +36,8 @@ public:
     void UncheckAll() { pictures_->UncheckAll(); }
     void InvertChecks() { pictures_->InvertChecks(); }
     void SaveToFile(const QString &fileName) const;
-    bool LoadFromFile(const QString &fileName);
+    // The number of rows added, or why the file was refused.
+    Result<int32_t> LoadFromFile(const QString &fileName);
 
     // The cell's rectangle in viewport coordinates, 2 pixels in from every side.
     QRect GetCellRect(int row, int column) const;

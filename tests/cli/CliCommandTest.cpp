@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -366,7 +368,7 @@ TEST_F(CliCommandTest, LinksFormatsEveryRowOfAListFile)
     EXPECT_TRUE(contains(r.err, path("absent.pli") + ": No such file")) << r.err;
     r = run({"links", path("notes.txt")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": not a picture list file")) << r.err;
+    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": Not a picture list")) << r.err;
 }
 
 TEST_F(CliCommandTest, ARunNeitherCreatesNorChangesTheSettingsFile)
@@ -393,6 +395,26 @@ TEST_F(CliCommandTest, ARunNeitherCreatesNorChangesTheSettingsFile)
         EXPECT_EQ(run(args).status, 0) << args.front();
         EXPECT_EQ(readText(dir_ / "settings.ini"), stored) << args.front();
     }
+}
+
+// A list or settings file that cannot be read cheaply (a pipe nobody writes to, a file of
+// 200 MB) ends the command at once with the reason, and nothing waits.
+TEST_F(CliCommandTest, ListsAndSettingsThatCannotBeReadCheaplyAreRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    writeText(dir_ / "big.pli", "[Header]\r\nFileVersion=001\r\nPictureCount=1\r\n");
+    fs::resize_file(dir_ / "big.pli", 200u << 20);
+
+    CliRun r = run({"links", path("pipe")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "Not a regular file: " + path("pipe"))) << r.err;
+    r = run({"links", path("big.pli")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "File too large: " + path("big.pli"))) << r.err;
+    r = run({"hosts", "--settings", path("pipe")}, false);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "Not a regular file: " + path("pipe"))) << r.err;
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ struct MainWindow : ::testing::Test {
     }
     int countIn(const QString &file)
     {
-        return tovrel::IniFile(file.toStdString()).readInteger("Header", "PictureCount", -1);
+        return tovrel::IniFile::open(file.toStdString()).value().readInteger("Header", "PictureCount", -1);
     }
 };
 
@@ -191,6 +191,7 @@ TEST_F(MainWindow, LoadAppendsSetsCaptionAndSaveGoesToTheLoadedFile)
     EXPECT_EQ(rows().caption(3), "z.jpg");
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].contains(path("bad.pli")));
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("Not a picture list"))) << warnings[0].toStdString();
     EXPECT_EQ(main.FPictureListFile, two);
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Kestrin Tovrel DEMO - ") + two);
 

@@ -62,6 +62,9 @@ public:
     static std::string Title() { return TOVREL_EDITION_TITLE; }
     const std::string &programDir() const { return programDir_; }
     const std::string &hostsFolder() const { return hostsFolder_; }
+    // Why the settings file was not read (too large, no regular file); empty when it was.
+    // The defaults are then in effect and nothing is written over that file.
+    std::string settingsFileRefusal() const;
     std::string defaultWatermarkFile() const;
     std::string defaultBorderFile() const;
 
