@@ -1,13 +1,13 @@
 #include "app/TovrelProgram.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QStatusBar>
 
 #include <chrono>
 #include <thread>
 
 #include "app/PictureListRows.h"
+#include "gui/CantLoadPictureBox.h"
 #include "gui/Help.h"
 #include "gui/LinkCopy.h"
 #include "gui/TAboutBox.h"
@@ -67,9 +67,12 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
     Rows_ = std::make_unique<PictureListRows>(pictures);
     QObject::connect(Rows_.get(), &PictureListRows::statusRequested, Main_->Info,
                      [this](const QString &text) { Main_->Info->showMessage(text); });
-    QObject::connect(Rows_.get(), &PictureListRows::messageRequested, Main_.get(),
-                     [this](const QString &text, const QString &caption) {
-                         QMessageBox::warning(Main_.get(), caption, text);
+    // One box per run, shown when the run has ended; it does not hold up the window.
+    QObject::connect(Rows_.get(), &PictureListRows::unloadedPicturesReported, Main_.get(),
+                     [this](const std::vector<UnloadedPicture> &pictures) {
+                         auto *box = new CantLoadPictureBox(pictures, Main_.get());
+                         box->setAttribute(Qt::WA_DeleteOnClose);
+                         box->open();
                      });
     Upload_ = std::make_unique<PictureUploadJob>(*Rows_, [&model] { return model.uploadOptions(); });
     Main_->setUploadCommand([this] { Upload_->start(); });

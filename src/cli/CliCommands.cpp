@@ -77,12 +77,14 @@ std::string unreadableReason(const std::string &fileName)
     return {};
 }
 
-std::string pictureLoadReason(const std::string &fileName)
+// Why no reader loads a file: the system's reason when it cannot be opened, else each
+// reader's refusal.
+std::string pictureLoadReason(const std::string &fileName, const std::string &readersRefusals)
 {
     std::string reason = unreadableReason(fileName);
     if (!reason.empty())
         return reason;
-    return PictureUploadJob::CantLoadPictureText + " (no reader recognises this file)";
+    return PictureUploadJob::CantLoadPictureText + ": " + readersRefusals;
 }
 
 void loadLinkFormats(TSettings &settings)
@@ -246,18 +248,19 @@ int runProcess(const Arguments &arguments, std::ostream &out, std::ostream &erro
     };
     std::set<std::string> written;
     for (const std::string &file : arguments.files) {
-        std::optional<PreparedPicture> picture;
+        std::optional<Prepared> picture;
         try {
             picture = PreparePictureAs(file, options, arguments.format);
         } catch (const std::exception &e) {
             fail(file, e.what());
             continue;
         }
-        if (!picture) {
-            fail(file, pictureLoadReason(file));
+        if (!*picture) {
+            fail(file, pictureLoadReason(file, picture->error()));
             continue;
         }
-        const std::string target = outputPath(arguments, *picture);
+        const PreparedPicture &prepared = picture->value();
+        const std::string target = outputPath(arguments, prepared);
         // Two spellings of one path are one output.
         std::error_code error;
         fs::path key = fs::weakly_canonical(target, error);
@@ -271,7 +274,7 @@ int runProcess(const Arguments &arguments, std::ostream &out, std::ostream &erro
             fail(file, "the output " + target + " was already written for another picture");
             continue;
         }
-        if (const std::string reason = writeFile(target, picture->bytes); !reason.empty()) {
+        if (const std::string reason = writeFile(target, prepared.bytes); !reason.empty()) {
             fail(file, "cannot write " + target + ": " + reason);
             continue;
         }

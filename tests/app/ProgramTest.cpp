@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "app/TovrelProgram.h"
+#include "gui/CantLoadPictureBox.h"
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
 #include "gui/TSettingsForm.h"
@@ -95,6 +96,51 @@ TEST_F(ProgramTest, UploadCheckedSendsThroughTheStoredHostAndFillsTheRow)
     const testhost::Record record = host.record();
     ASSERT_EQ(record.uploads.size(), 1u);
     EXPECT_EQ(record.uploads[0].fileName, path("photo.png").toStdString());
+}
+
+// Fifty unreadable pictures make one "Cant Load picture" box when the run ends, listing
+// them with the reason of each; every row is Failed with its reason, and the picture that
+// loads is still sent.
+TEST_F(ProgramTest, ARunOverManyUnreadablePicturesShowsOneBox)
+{
+    TovrelProgram program(paths());
+    PictureListModel &pictures = *program.Main().FPictureView->pictures();
+    QStringList files;
+    for (int i = 0; i < 50; ++i) {
+        files << path("broken%1.jpg").arg(i);
+        QFile file(files.back());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    files.insert(20, path("photo.png"));
+    program.Main().AddPictureFiles(files);
+    pictures.CheckAll();
+
+    program.Main().UploadChecked();
+    waitForUpload(program);
+
+    const auto boxes = program.Main().findChildren<CantLoadPictureBox *>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->isVisible());
+    EXPECT_EQ(boxes[0]->windowTitle(), QStringLiteral("Cant Load picture"));
+    const QString listed = boxes[0]->informativeText();
+    EXPECT_TRUE(
+        listed.startsWith(QStringLiteral("These 50 pictures could not be loaded:\nbroken0.jpg: PNG: ")))
+        << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("\nbroken9.jpg: PNG: ")));
+    EXPECT_FALSE(listed.contains(QStringLiteral("broken10.jpg")));
+    EXPECT_TRUE(listed.endsWith(QStringLiteral("... and 40 more (Show Details lists them all)")));
+    for (int i = 0; i < 50; ++i) {
+        const int row = i < 20 ? i : i + 1;
+        EXPECT_TRUE(boxes[0]->detailedText().contains(path("broken%1.jpg\n    PNG: ").arg(i))) << i;
+        EXPECT_EQ(pictures.subItem(row, PictureListModel::SubItemState), "Failed") << i;
+        EXPECT_TRUE(pictures.data(pictures.index(row, PictureListModel::ColState), Qt::ToolTipRole)
+                        .toString()
+                        .startsWith(QStringLiteral("Cant Load picture: PNG: ")))
+            << i;
+    }
+    EXPECT_EQ(pictures.subItem(20, PictureListModel::SubItemState), "Done");
+    EXPECT_EQ(host.record().uploads.size(), 1u);
 }
 
 TEST_F(ProgramTest, CopyCheckedLinksUsesTheStoredLinkFormat)

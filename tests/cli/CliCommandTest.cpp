@@ -217,7 +217,10 @@ TEST_F(CliCommandTest, ProcessReportsEachFailedFileAndWritesTheOthers)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, (dir_ / "out" / "photo.jpg").string() + "\n");
     EXPECT_TRUE(contains(r.err, path("missing.jpg") + ": No such file")) << r.err;
-    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": Cant Load picture")) << r.err;
+    // Each reader's refusal, not only that none recognised the file.
+    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": Cant Load picture: PNG: ")) << r.err;
+    for (const char *attempt : {"; by extension: Unknown extension \"txt\"", "; BMP: ", "; system decoder: "})
+        EXPECT_TRUE(contains(r.err, attempt)) << attempt << " in " << r.err;
     EXPECT_EQ(pictureSize(dir_ / "out" / "photo.jpg"), std::pair(30, 23));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 1);
 }
@@ -326,7 +329,8 @@ TEST_F(CliCommandTest, UploadReportsMissingFilesAndPrintsTheLinksOfTheOthers)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "https://example.test/photo.jpg\r\n");
     EXPECT_TRUE(contains(r.err, path("gone.jpg") + ": No such file")) << r.err;
-    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": Cant Load picture")) << r.err;
+    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": Cant Load picture: PNG: ")) << r.err;
+    EXPECT_TRUE(contains(r.err, "; system decoder: ")) << r.err;
 }
 
 TEST_F(CliCommandTest, UploadWithoutAUsableHostFailsBeforeSending)
