@@ -4,6 +4,7 @@
 #include "gui/Announcement.h"
 #include "gui/Help.h"
 #include "gui/Icons.h"
+#include "gui/PictureFileDialog.h"
 #include "gui/TPictureView.h"
 #include "gui/TPreviewImage.h"
 
@@ -46,9 +47,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
     setWindowIcon(QIcon(programPicture(48, 48)));
 
     ChoosePictures = [this] {
-        QFileDialog dialog(this, QStringLiteral("Add Picture(s)"));
-        dialog.setNameFilter(PictureFilter);
-        dialog.setFileMode(QFileDialog::ExistingFiles);
+        PictureFileDialog dialog(this, QStringLiteral("Add Picture(s)"), QString(), PictureFilter,
+                                 QFileDialog::ExistingFiles);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     };
     ChooseSaveFile = [this] {

@@ -45,6 +45,9 @@ public:
 
     void ShowPicture(int row);
     void StoreComment(int row);
+    // The row's whole story in a box (object name "RowDetails"): its file, its state with
+    // the reason, however long, and its link. The row's context menu offers it as "Details...".
+    void ShowDetails(int row);
     // The current row's position, or -1.
     int CurrentItem() const;
 
@@ -64,6 +67,7 @@ protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                  const QModelIndex &index) const override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -8,8 +8,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/TovrelProgram.h"
 #include "gui/CantLoadPictureBox.h"
@@ -155,6 +157,28 @@ TEST_F(ProgramTest, CopyCheckedLinksUsesTheStoredLinkFormat)
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     program.Main().CopyCheckedLinks();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://a.test/2\r\n"));
+}
+
+// A comment typed in the memo over several lines is copied with CR LF like the template's own
+// lines: the text never mixes LF and CR LF.
+TEST_F(ProgramTest, CopiedLinksUseCrLfThroughoutTypedCommentsIncluded)
+{
+    writeSettings("[Settings]\r\nHostName=Test host\r\nLinkFormat=Forum\r\n");
+    TovrelProgram program(paths());
+    PictureListModel &pictures = *program.Main().FPictureView->pictures();
+    program.Main().AddPictureFiles({path("photo.png")});
+    QCoreApplication::processEvents(); // the added row becomes current
+    pictures.setCell(pictures.rowIds()[0], PictureListModel::SubItemLink, "https://a.test/1");
+    pictures.setChecked(0, true);
+    QPlainTextEdit *memo = program.Main().CommentMemo;
+    QTest::keyClicks(memo, QStringLiteral("first line"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("second line"));
+
+    program.Main().CopyCheckedLinks();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied, QStringLiteral("[IMG]https://a.test/1[/IMG]\r\nfirst line\r\nsecond line\r\n"));
+    EXPECT_EQ(copied.count(u'\n'), copied.count(QStringLiteral("\r\n")));
 }
 
 TEST_F(ProgramTest, LoadingAListPutsTheSettingsTitleInTheCaption)

@@ -1,3 +1,4 @@
+#include "gui/PictureFileDialog.h"
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
 #include "platform/IniFile.h"
@@ -5,14 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 using tovrel::PictureListModel;
 using tovrel::TMain;
@@ -238,4 +245,38 @@ TEST_F(MainWindow, AddPicturesAddsTheChosenFilesInOrder)
     EXPECT_NE(rows().record(0).Id, rows().record(2).Id);
     QCoreApplication::processEvents();
     EXPECT_EQ(main.FPictureView->CurrentItem(), 2); // the last added row is current
+}
+
+// "Add Picture(s)..." opens the pickers' dialog: several files at once, and a preview of the
+// picture under the cursor; a file that shows no picture, or a pipe, leaves it empty at once.
+TEST(AddPicturesDialog, ShowsThePictureUnderTheCursor)
+{
+    TMain main;
+    QTemporaryDir dir;
+    const QString picture = QStringLiteral(TOVREL_TESTDATA_DIR "/pngsuite/basn2c08.png");
+    const QString text = dir.filePath(QStringLiteral("notes.jpg")),
+                  pipe = dir.filePath(QStringLiteral("pipe.jpg"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    std::vector<bool> previewed;
+    QTimer::singleShot(0, &main, [&] {
+        auto *dialog = qobject_cast<tovrel::PictureFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_EQ(dialog->preview(), dialog->findChild<QLabel *>(QStringLiteral("PicturePreview")));
+        for (const QString &file : {picture, text, pipe, picture}) {
+            emit dialog->currentChanged(file);
+            previewed.push_back(!dialog->preview()->pixmap().isNull());
+        }
+        dialog->selectFile(picture);
+        static_cast<QDialog *>(dialog)->accept(); // as the Open button does
+    });
+    main.AddPictures();
+    EXPECT_EQ(previewed, (std::vector<bool>{true, false, false, true}));
+    ASSERT_EQ(main.FPictureView->pictures()->count(), 1);
+    EXPECT_EQ(main.FPictureView->pictures()->record(0).FileName, QDir::cleanPath(picture).toStdString());
 }

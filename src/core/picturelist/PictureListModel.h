@@ -89,6 +89,8 @@ public:
     const TPictureViewData &record(int row) const { return rows_.at(size_t(row)).data; }
     const std::string &caption(int row) const { return rows_.at(size_t(row)).caption; }
     const std::string &subItem(int row, int subItem) const;
+    // Why the row is in its state; empty when nothing was said.
+    const std::string &stateReason(int row) const { return rows_.at(size_t(row)).stateReason; }
     bool checked(int row) const { return rows_.at(size_t(row)).checked; }
     void setChecked(int row, bool checked);
     // Position of the row with this id, or -1. Constant time: the upload job's progress
