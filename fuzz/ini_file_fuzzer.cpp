@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const std::string path =
         fuzzsupport::writeScratch("fuzz.ini", reinterpret_cast<const uint8_t *>(in.data()), in.size());
-    IniFile ini(path);
+    IniFile ini = IniFile::open(path).value();
     const std::string parsedText = ini.text();
     const auto before = valuesOf(ini, section);
     for (const std::string &k : ini.keys(section))
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(ini.hasSection(section));
 
     ini.save();
-    const IniFile reread(path);
+    const IniFile reread = IniFile::open(path).value();
     FUZZ_CHECK(reread.text() == ini.text());
     FUZZ_CHECK(reread.readString(section, key, {}) == value);
     auto after = valuesOf(reread, section);
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     expected.erase(folded(key));
     FUZZ_CHECK(after == expected);
 
-    IniFile removed(path);
+    IniFile removed = IniFile::open(path).value();
     FUZZ_CHECK(removed.deleteKey(section, key));
     FUZZ_CHECK(!removed.value(section, key).has_value());
     fuzzsupport::removeScratch("fuzz.ini");

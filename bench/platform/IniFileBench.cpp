@@ -55,7 +55,7 @@ void BM_SaveNewList(benchmark::State &state)
     BenchFile file;
     for (auto _ : state) {
         fs::remove(file.path());
-        IniFile ini(file.path());
+        IniFile ini = IniFile::empty(file.path());
         fillList(ini, "Done");
         ini.save();
     }
@@ -68,12 +68,12 @@ void BM_SaveOverExistingList(benchmark::State &state)
 {
     BenchFile file;
     {
-        IniFile ini(file.path());
+        IniFile ini = IniFile::empty(file.path());
         fillList(ini, "Ready");
         ini.save();
     }
     for (auto _ : state) {
-        IniFile ini(file.path());
+        IniFile ini = IniFile::open(file.path()).value();
         fillList(ini, "Done");
         ini.save();
     }
@@ -86,12 +86,12 @@ void BM_LoadList(benchmark::State &state)
 {
     BenchFile file;
     {
-        IniFile ini(file.path());
+        IniFile ini = IniFile::empty(file.path());
         fillList(ini, "Done");
         ini.save();
     }
     for (auto _ : state) {
-        const IniFile ini(file.path());
+        const IniFile ini = IniFile::open(file.path()).value();
         const int count = ini.readInteger("Header", "PictureCount", 0);
         size_t bytes = ini.readString("Header", "FileVersion", "").size();
         for (int i = 0; i < count; ++i) {

@@ -110,11 +110,10 @@ void PictureListRows::addProgress(int32_t id, int32_t step)
     post([id, step](PictureListModel &m) { m.addProgress(id, step); });
 }
 
-void PictureListRows::showMessage(const std::string &text, const std::string &caption)
+void PictureListRows::showUnloadedPictures(const std::vector<UnloadedPicture> &pictures)
 {
-    const QString t = QString::fromStdString(text), c = QString::fromStdString(caption);
     QMetaObject::invokeMethod(
-        this, [this, t, c] { emit messageRequested(t, c); }, Qt::QueuedConnection);
+        this, [this, pictures] { emit unloadedPicturesReported(pictures); }, Qt::QueuedConnection);
 }
 
 void PictureListRows::status(const std::string &text)

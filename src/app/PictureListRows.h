@@ -38,12 +38,13 @@ public:
     void resetProgress(int32_t id) override;
     void setProgressMax(int32_t id, int32_t maximum) override;
     void addProgress(int32_t id, int32_t step) override;
-    void showMessage(const std::string &text, const std::string &caption) override;
+    void showUnloadedPictures(const std::vector<UnloadedPicture> &pictures) override;
     void status(const std::string &text) override;
 
 signals:
-    // Emitted on the user-interface thread: show a message box with an OK button.
-    void messageRequested(const QString &text, const QString &caption);
+    // Emitted on the user-interface thread, once a run has ended: show the run's one
+    // "Cant Load picture" box listing these pictures.
+    void unloadedPicturesReported(const std::vector<tovrel::UnloadedPicture> &pictures);
     // Emitted on the user-interface thread: show the text in the status bar.
     void statusRequested(const QString &text);
 

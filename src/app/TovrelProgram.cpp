@@ -1,7 +1,6 @@
 #include "app/TovrelProgram.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QStatusBar>
 
 #include <chrono>
@@ -10,6 +9,7 @@
 #include "app/PictureListRows.h"
 #include "app/UploaderDescriptionImport.h"
 #include "customuploader/ConfigStore.h"
+#include "gui/CantLoadPictureBox.h"
 #include "gui/DescriptionImportBox.h"
 #include "gui/Help.h"
 #include "gui/LinkCopy.h"
@@ -72,9 +72,12 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
     Rows_ = std::make_unique<PictureListRows>(pictures);
     QObject::connect(Rows_.get(), &PictureListRows::statusRequested, Main_->Info,
                      [this](const QString &text) { Main_->Info->showMessage(text); });
-    QObject::connect(Rows_.get(), &PictureListRows::messageRequested, Main_.get(),
-                     [this](const QString &text, const QString &caption) {
-                         QMessageBox::warning(Main_.get(), caption, text);
+    // One box per run, shown when the run has ended; it does not hold up the window.
+    QObject::connect(Rows_.get(), &PictureListRows::unloadedPicturesReported, Main_.get(),
+                     [this](const std::vector<UnloadedPicture> &pictures) {
+                         auto *box = new CantLoadPictureBox(pictures, Main_.get());
+                         box->setAttribute(Qt::WA_DeleteOnClose);
+                         box->open();
                      });
     Upload_ = std::make_unique<PictureUploadJob>(*Rows_, [&model] { return model.uploadOptions(); });
     Main_->setUploadCommand([this] { Upload_->start(); });

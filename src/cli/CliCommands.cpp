@@ -14,6 +14,9 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -58,7 +61,10 @@ std::unique_ptr<TSettings> openSettings(const Arguments &arguments)
     SettingsPaths paths;
     paths.settingsFile = arguments.settingsFile.value_or(std::string());
     paths.readOnly = true;
-    return std::make_unique<TSettings>(paths);
+    auto settings = std::make_unique<TSettings>(paths);
+    if (std::string refusal = settings->settingsFileRefusal(); !refusal.empty())
+        throw CommandFailure{std::move(refusal)};
+    return settings;
 }
 
 // Why `fileName` cannot be read as an input; empty when it can be opened.
@@ -67,19 +73,22 @@ std::string unreadableReason(const std::string &fileName)
     std::error_code error;
     if (fs::is_directory(fileName, error))
         return "is a folder, not a file";
-    std::FILE *file = std::fopen(fileName.c_str(), "rb");
-    if (!file)
+    // Without waiting: a pipe nobody writes to must not hold the command up.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::strerror(errno);
-    std::fclose(file);
+    ::close(fd);
     return {};
 }
 
-std::string pictureLoadReason(const std::string &fileName)
+// Why no reader loads a file: the system's reason when it cannot be opened, else each
+// reader's refusal.
+std::string pictureLoadReason(const std::string &fileName, const std::string &readersRefusals)
 {
     std::string reason = unreadableReason(fileName);
     if (!reason.empty())
         return reason;
-    return PictureUploadJob::CantLoadPictureText + " (no reader recognises this file)";
+    return PictureUploadJob::CantLoadPictureText + ": " + readersRefusals;
 }
 
 void loadLinkFormats(TSettings &settings)
@@ -245,18 +254,19 @@ int runProcess(const Arguments &arguments, std::ostream &out, std::ostream &erro
     };
     std::set<std::string> written;
     for (const std::string &file : arguments.files) {
-        std::optional<PreparedPicture> picture;
+        std::optional<Prepared> picture;
         try {
             picture = PreparePictureAs(file, options, arguments.format);
         } catch (const std::exception &e) {
             fail(file, e.what());
             continue;
         }
-        if (!picture) {
-            fail(file, pictureLoadReason(file));
+        if (!*picture) {
+            fail(file, pictureLoadReason(file, picture->error()));
             continue;
         }
-        const std::string target = outputPath(arguments, *picture);
+        const PreparedPicture &prepared = picture->value();
+        const std::string target = outputPath(arguments, prepared);
         // Two spellings of one path are one output.
         std::error_code error;
         fs::path key = fs::weakly_canonical(target, error);
@@ -270,7 +280,7 @@ int runProcess(const Arguments &arguments, std::ostream &out, std::ostream &erro
             fail(file, "the output " + target + " was already written for another picture");
             continue;
         }
-        if (const std::string reason = writeFile(target, picture->bytes); !reason.empty()) {
+        if (const std::string reason = writeFile(target, prepared.bytes); !reason.empty()) {
             fail(file, "cannot write " + target + ": " + reason);
             continue;
         }
@@ -289,8 +299,8 @@ int runLinks(const Arguments &arguments, std::ostream &out)
     if (const std::string reason = unreadableReason(listFile); !reason.empty())
         throw CommandFailure{listFile + ": " + reason};
     PictureListModel list;
-    if (!list.LoadFromFile(listFile))
-        throw CommandFailure{listFile + ": not a picture list file (version 001 with at least one picture)"};
+    if (const Result<int32_t> loaded = list.LoadFromFile(listFile); !loaded)
+        throw CommandFailure{listFile + ": " + loaded.error()};
 
     std::vector<LinkRow> rows;
     for (int row = 0; row < list.count(); ++row)

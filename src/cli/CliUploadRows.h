@@ -37,7 +37,7 @@ public:
     void setProgressMax(int32_t id, int32_t maximum) override;
     void addProgress(int32_t id, int32_t step) override;
     // The failure's reason reaches setState as well; printing it once is enough.
-    void showMessage(const std::string &, const std::string &) override {}
+    void showUnloadedPictures(const std::vector<UnloadedPicture> &) override {}
     void status(const std::string &) override {}
 
 private:

@@ -6,6 +6,7 @@
 #include "gui/CommandKeys.h"
 #include "gui/Help.h"
 #include "gui/Icons.h"
+#include "gui/PictureFileDialog.h"
 #include "gui/StatusTipFilter.h"
 #include "gui/TPictureView.h"
 #include "gui/TPreviewImage.h"
@@ -49,9 +50,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
     setWindowIcon(programIcon());
 
     ChoosePictures = [this] {
-        QFileDialog dialog(this, QStringLiteral("Add Picture(s)"));
-        dialog.setNameFilter(PictureFilter);
-        dialog.setFileMode(QFileDialog::ExistingFiles);
+        PictureFileDialog dialog(this, QStringLiteral("Add Picture(s)"), QString(), PictureFilter,
+                                 QFileDialog::ExistingFiles);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     };
     ChooseSaveFile = [this] {
@@ -328,11 +328,12 @@ void TMain::LoadPictureListFiles(const QStringList &files)
 {
     for (const QString &file : files) {
         const QString path = QFileInfo(file).absoluteFilePath();
-        if (FPictureView->LoadFromFile(path)) {
+        if (const Result<int32_t> loaded = FPictureView->LoadFromFile(path)) {
             FPictureListFile = path;
             setWindowTitle(title_() + QStringLiteral(" - ") + FPictureListFile);
         } else {
-            ShowWarning(PictureListModel::LoadFailedText().arg(path));
+            ShowWarning(PictureListModel::LoadFailedText().arg(path) + u'\n' +
+                        QString::fromStdString(loaded.error()));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "gui/TPictureView.h"
 
 #include "gui/Icons.h"
+#include "gui/MemoText.h"
 #include "gui/TPreviewImage.h"
 
 #include <QDrag>
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -146,7 +149,7 @@ void TPictureView::SaveToFile(const QString &fileName) const
     pictures_->SaveToFile(fileName.toStdString());
 }
 
-bool TPictureView::LoadFromFile(const QString &fileName)
+Result<int32_t> TPictureView::LoadFromFile(const QString &fileName)
 {
     return pictures_->LoadFromFile(fileName.toStdString());
 }
@@ -206,7 +209,7 @@ void TPictureView::ShowPicture(int row)
         // The record already holds this text; storing it back through the change handler
         // could only alter its line breaks.
         const QSignalBlocker block(memo_);
-        memo_->setPlainText(QString::fromStdString(record.Comment));
+        memo_->setPlainText(memoText(record.Comment));
     }
     const QString path = QString::fromStdString(record.FileName);
     const QFileInfo info(path);
@@ -236,16 +239,47 @@ void TPictureView::ShowPicture(int row)
     }
 }
 
+void TPictureView::ShowDetails(int row)
+{
+    if (row < 0 || row >= pictures_->count())
+        return;
+    const auto qs = [](const std::string &s) { return QString::fromStdString(s); };
+    QString story = qs(pictures_->subItem(row, PictureListModel::SubItemState));
+    if (!pictures_->stateReason(row).empty())
+        story += QStringLiteral(": ") + qs(pictures_->stateReason(row));
+    if (const std::string &link = pictures_->subItem(row, PictureListModel::SubItemLink); !link.empty())
+        story += QStringLiteral("\nLink: ") + qs(link);
+    auto *box = new QMessageBox(QMessageBox::Information, qs(pictures_->caption(row)),
+                                qs(pictures_->record(row).FileName), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("RowDetails"));
+    box->setInformativeText(story);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void TPictureView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos()); // in the viewport's coordinates
+    if (!index.isValid())
+        return;
+    QMenu menu(this);
+    const int row = index.row();
+    connect(menu.addAction(QStringLiteral("Details...")), &QAction::triggered, this,
+            [this, row] { ShowDetails(row); });
+    menu.exec(event->globalPos());
+}
+
 void TPictureView::StoreComment(int row)
 {
     if (memo_ && row >= 0 && row < pictures_->count())
-        pictures_->setComment(pictures_->record(row).Id, memo_->toPlainText().toStdString());
+        pictures_->setComment(pictures_->record(row).Id, storedText(memo_->toPlainText()));
 }
 
 void TPictureView::CommentMemoChange()
 {
     if (memo_ && pictures_->currentId() >= 0)
-        pictures_->setComment(pictures_->currentId(), memo_->toPlainText().toStdString());
+        pictures_->setComment(pictures_->currentId(), storedText(memo_->toPlainText()));
 }
 
 void TPictureView::focusedRowChanged(const QModelIndex &current)

@@ -38,7 +38,8 @@ public:
     void UncheckAll() { pictures_->UncheckAll(); }
     void InvertChecks() { pictures_->InvertChecks(); }
     void SaveToFile(const QString &fileName) const;
-    bool LoadFromFile(const QString &fileName);
+    // The number of rows added, or why the file was refused.
+    Result<int32_t> LoadFromFile(const QString &fileName);
 
     // The cell's rectangle in viewport coordinates, 2 pixels in from every side.
     QRect GetCellRect(int row, int column) const;
@@ -46,6 +47,9 @@ public:
 
     void ShowPicture(int row);
     void StoreComment(int row);
+    // The row's whole story in a box (object name "RowDetails"): its file, its state with
+    // the reason, however long, and its link. The row's context menu offers it as "Details...".
+    void ShowDetails(int row);
     // The current row's position, or -1.
     int CurrentItem() const;
 
@@ -65,6 +69,7 @@ protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                  const QModelIndex &index) const override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -2,6 +2,9 @@
 #include "gui/AccessibleNames.h"
 #include "gui/Icons.h"
 
+#include "gui/MemoText.h"
+#include "gui/PictureFileDialog.h"
+
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,23 +46,6 @@ QString qs(const std::string &s)
 std::string ss(const QString &s)
 {
     return s.toStdString();
-}
-
-// Templates keep CR LF between lines; the memo works with LF.
-QString toMemoText(const std::string &templ)
-{
-    QString text = qs(templ);
-    text.replace(u"\r\n"_s, u"\n"_s);
-    text.replace(u'\r', u'\n');
-    return text;
-}
-
-std::string fromMemoText(const QString &memo)
-{
-    QString text = memo;
-    text.replace(u"\r\n"_s, u"\n"_s);
-    text.replace(u"\n"_s, u"\r\n"_s);
-    return ss(text);
 }
 
 // A radio button of a group whose id is the choice it stands for. A caption that only reads
@@ -115,33 +100,6 @@ QToolButton *openFolderButton(QWidget *owner, const char *name, const QString &s
     b->setIcon(owner->style()->standardIcon(QStyle::SP_DirOpenIcon));
     nameControl(b, spokenName);
     return b;
-}
-
-// The pickers' dialog: a file dialog with a preview of the picture under the cursor.
-QString pickPictureWithPreview(QWidget *parent, const QString &caption, const QString &folder,
-                               const QString &filter)
-{
-    QFileDialog dialog(parent, caption, folder, filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    auto *preview = new QLabel(&dialog);
-    preview->setObjectName(u"PicturePreview"_s);
-    preview->setFixedSize(160, 160);
-    preview->setAlignment(Qt::AlignCenter);
-    preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
-        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
-    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString &path) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        // Decoding at the preview's size keeps large photos cheap to show.
-        const QSize full = reader.size();
-        if (full.isValid())
-            reader.setScaledSize(full.scaled(preview->size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-        const QImage image = reader.read();
-        preview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
-    });
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 template <typename Choice> void setChecked(QButtonGroup *group, Choice choice)
@@ -547,7 +505,7 @@ void TSettingsForm::connectControls()
     connect(linkFormatCombo_, &QComboBox::activated, this, &TSettingsForm::LinkFormatComboBoxSelect);
     connect(linkFormatMemo_, &QPlainTextEdit::textChanged, this, [this] {
         if (!refreshing_) {
-            const std::string text = fromMemoText(linkFormatMemo_->toPlainText());
+            const std::string text = storedText(linkFormatMemo_->toPlainText());
             model_.editLinkFormats([&](LinkFormatList &list) { list.setMemoText(text); });
         }
     });
@@ -693,8 +651,8 @@ void TSettingsForm::refreshLinkFormats()
         if (linkFormatCombo_->lineEdit()->text() != text)
             linkFormatCombo_->lineEdit()->setText(text);
     }
-    const QString memo = toMemoText(list.memoText());
-    if (fromMemoText(linkFormatMemo_->toPlainText()) != list.memoText())
+    const QString memo = memoText(list.memoText());
+    if (storedText(linkFormatMemo_->toPlainText()) != list.memoText())
         linkFormatMemo_->setPlainText(memo);
     refreshing_ = false;
     if (becameEditable) {

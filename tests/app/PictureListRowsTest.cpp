@@ -20,10 +20,10 @@ using Model = PictureListModel;
 namespace
 {
 
-std::optional<PreparedPicture> madeUpPicture(const std::string &fileName, const UploadOptions &)
+Prepared madeUpPicture(const std::string &fileName, const UploadOptions &)
 {
     if (fileName.ends_with(".missing"))
-        return std::nullopt;
+        return Prepared::failure("file: no such file");
     return PreparedPicture{fileName, std::vector<uint8_t>(1536, 1)};
 }
 
@@ -85,7 +85,7 @@ TEST_F(PictureListRowsTest, RowsShowSizeProgressStateAndLink)
     b.link = "https://x.test/a";
     b.progress = {{true, true, 0, 10}, {false, true, 0, 4}};
     control.configure(b);
-    QSignalSpy messages(&rows, &PictureListRows::messageRequested);
+    QSignalSpy boxes(&rows, &PictureListRows::unloadedPicturesReported);
     QSignalSpy status(&rows, &PictureListRows::statusRequested);
 
     auto job = makeJob();
@@ -99,13 +99,15 @@ TEST_F(PictureListRowsTest, RowsShowSizeProgressStateAndLink)
     EXPECT_EQ(model.FindById(sent)->Progress, 4);
     EXPECT_EQ(model.state(failed), "Failed");
     EXPECT_EQ(model.data(model.index(model.rowOfId(failed), Model::ColState), Qt::ToolTipRole).toString(),
-              QStringLiteral("Cant Load picture"));
+              QStringLiteral("Cant Load picture: file: no such file"));
     EXPECT_EQ(model.state(unchecked), "Ready");
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages[0][0].toString(), QStringLiteral("Cant Load picture"));
-    EXPECT_EQ(messages[0][1].toString(), QStringLiteral("Cant Load picture"));
+    ASSERT_EQ(boxes.count(), 1);
+    const auto listed = boxes[0][0].value<std::vector<UnloadedPicture>>();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].fileName, "/p/b.missing");
+    EXPECT_EQ(listed[0].reason, "file: no such file");
     ASSERT_EQ(status.count(), 1);
-    EXPECT_EQ(status[0][0].toString(), QStringLiteral("b.missing: Cant Load picture"));
+    EXPECT_EQ(status[0][0].toString(), QStringLiteral("b.missing: Cant Load picture: file: no such file"));
 }
 
 TEST_F(PictureListRowsTest, RowsEditedOnTheModelDuringARun)

@@ -8,11 +8,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/TovrelProgram.h"
+#include "gui/CantLoadPictureBox.h"
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
 #include "gui/TSettingsForm.h"
@@ -98,6 +101,51 @@ TEST_F(ProgramTest, UploadCheckedSendsThroughTheStoredHostAndFillsTheRow)
     EXPECT_EQ(record.uploads[0].fileName, path("photo.png").toStdString());
 }
 
+// Fifty unreadable pictures make one "Cant Load picture" box when the run ends, listing
+// them with the reason of each; every row is Failed with its reason, and the picture that
+// loads is still sent.
+TEST_F(ProgramTest, ARunOverManyUnreadablePicturesShowsOneBox)
+{
+    TovrelProgram program(paths());
+    PictureListModel &pictures = *program.Main().FPictureView->pictures();
+    QStringList files;
+    for (int i = 0; i < 50; ++i) {
+        files << path("broken%1.jpg").arg(i);
+        QFile file(files.back());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    files.insert(20, path("photo.png"));
+    program.Main().AddPictureFiles(files);
+    pictures.CheckAll();
+
+    program.Main().UploadChecked();
+    waitForUpload(program);
+
+    const auto boxes = program.Main().findChildren<CantLoadPictureBox *>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->isVisible());
+    EXPECT_EQ(boxes[0]->windowTitle(), QStringLiteral("Cant Load picture"));
+    const QString listed = boxes[0]->informativeText();
+    EXPECT_TRUE(
+        listed.startsWith(QStringLiteral("These 50 pictures could not be loaded:\nbroken0.jpg: PNG: ")))
+        << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("\nbroken9.jpg: PNG: ")));
+    EXPECT_FALSE(listed.contains(QStringLiteral("broken10.jpg")));
+    EXPECT_TRUE(listed.endsWith(QStringLiteral("... and 40 more (Show Details lists them all)")));
+    for (int i = 0; i < 50; ++i) {
+        const int row = i < 20 ? i : i + 1;
+        EXPECT_TRUE(boxes[0]->detailedText().contains(path("broken%1.jpg\n    PNG: ").arg(i))) << i;
+        EXPECT_EQ(pictures.subItem(row, PictureListModel::SubItemState), "Failed") << i;
+        EXPECT_TRUE(pictures.data(pictures.index(row, PictureListModel::ColState), Qt::ToolTipRole)
+                        .toString()
+                        .startsWith(QStringLiteral("Cant Load picture: PNG: ")))
+            << i;
+    }
+    EXPECT_EQ(pictures.subItem(20, PictureListModel::SubItemState), "Done");
+    EXPECT_EQ(host.record().uploads.size(), 1u);
+}
+
 TEST_F(ProgramTest, CopyCheckedLinksUsesTheStoredLinkFormat)
 {
     TovrelProgram program(paths());
@@ -110,6 +158,28 @@ TEST_F(ProgramTest, CopyCheckedLinksUsesTheStoredLinkFormat)
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     program.Main().CopyCheckedLinks();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://a.test/2\r\n"));
+}
+
+// A comment typed in the memo over several lines is copied with CR LF like the template's own
+// lines: the text never mixes LF and CR LF.
+TEST_F(ProgramTest, CopiedLinksUseCrLfThroughoutTypedCommentsIncluded)
+{
+    writeSettings("[Settings]\r\nHostName=Test host\r\nLinkFormat=Forum\r\n");
+    TovrelProgram program(paths());
+    PictureListModel &pictures = *program.Main().FPictureView->pictures();
+    program.Main().AddPictureFiles({path("photo.png")});
+    QCoreApplication::processEvents(); // the added row becomes current
+    pictures.setCell(pictures.rowIds()[0], PictureListModel::SubItemLink, "https://a.test/1");
+    pictures.setChecked(0, true);
+    QPlainTextEdit *memo = program.Main().CommentMemo;
+    QTest::keyClicks(memo, QStringLiteral("first line"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("second line"));
+
+    program.Main().CopyCheckedLinks();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied, QStringLiteral("[IMG]https://a.test/1[/IMG]\r\nfirst line\r\nsecond line\r\n"));
+    EXPECT_EQ(copied.count(u'\n'), copied.count(QStringLiteral("\r\n")));
 }
 
 TEST_F(ProgramTest, LoadingAListPutsTheSettingsTitleInTheCaption)

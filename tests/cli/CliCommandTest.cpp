@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -232,7 +234,10 @@ TEST_F(CliCommandTest, ProcessReportsEachFailedFileAndWritesTheOthers)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, (dir_ / "out" / "photo.jpg").string() + "\n");
     EXPECT_TRUE(contains(r.err, path("missing.jpg") + ": No such file")) << r.err;
-    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": Cant Load picture")) << r.err;
+    // Each reader's refusal, not only that none recognised the file.
+    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": Cant Load picture: PNG: ")) << r.err;
+    for (const char *attempt : {"; by extension: Unknown extension \"txt\"", "; BMP: ", "; system decoder: "})
+        EXPECT_TRUE(contains(r.err, attempt)) << attempt << " in " << r.err;
     EXPECT_EQ(pictureSize(dir_ / "out" / "photo.jpg"), std::pair(30, 23));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 1);
 }
@@ -341,7 +346,8 @@ TEST_F(CliCommandTest, UploadReportsMissingFilesAndPrintsTheLinksOfTheOthers)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "https://example.test/photo.jpg\r\n");
     EXPECT_TRUE(contains(r.err, path("gone.jpg") + ": No such file")) << r.err;
-    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": Cant Load picture")) << r.err;
+    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": Cant Load picture: PNG: ")) << r.err;
+    EXPECT_TRUE(contains(r.err, "; system decoder: ")) << r.err;
 }
 
 TEST_F(CliCommandTest, UploadWithoutAUsableHostFailsBeforeSending)
@@ -399,7 +405,7 @@ TEST_F(CliCommandTest, LinksFormatsEveryRowOfAListFile)
     EXPECT_TRUE(contains(r.err, path("absent.pli") + ": No such file")) << r.err;
     r = run({"links", path("notes.txt")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": not a picture list file")) << r.err;
+    EXPECT_TRUE(contains(r.err, path("notes.txt") + ": Not a picture list")) << r.err;
 }
 
 TEST_F(CliCommandTest, ARunNeitherCreatesNorChangesTheSettingsFile)
@@ -426,6 +432,26 @@ TEST_F(CliCommandTest, ARunNeitherCreatesNorChangesTheSettingsFile)
         EXPECT_EQ(run(args).status, 0) << args.front();
         EXPECT_EQ(readText(dir_ / "settings.ini"), stored) << args.front();
     }
+}
+
+// A list or settings file that cannot be read cheaply (a pipe nobody writes to, a file of
+// 200 MB) ends the command at once with the reason, and nothing waits.
+TEST_F(CliCommandTest, ListsAndSettingsThatCannotBeReadCheaplyAreRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    writeText(dir_ / "big.pli", "[Header]\r\nFileVersion=001\r\nPictureCount=1\r\n");
+    fs::resize_file(dir_ / "big.pli", 200u << 20);
+
+    CliRun r = run({"links", path("pipe")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "Not a regular file: " + path("pipe"))) << r.err;
+    r = run({"links", path("big.pli")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "File too large: " + path("big.pli"))) << r.err;
+    r = run({"hosts", "--settings", path("pipe")}, false);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.err, "Not a regular file: " + path("pipe"))) << r.err;
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "gui/PictureFileDialog.h"
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
 #include "gui/WindowLayout.h"
@@ -6,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
@@ -19,8 +22,11 @@
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 using tovrel::PictureListModel;
 using tovrel::TMain;
@@ -66,7 +72,7 @@ struct MainWindow : ::testing::Test {
     }
     int countIn(const QString &file)
     {
-        return tovrel::IniFile(file.toStdString()).readInteger("Header", "PictureCount", -1);
+        return tovrel::IniFile::open(file.toStdString()).value().readInteger("Header", "PictureCount", -1);
     }
 };
 
@@ -203,6 +209,7 @@ TEST_F(MainWindow, LoadAppendsSetsCaptionAndSaveGoesToTheLoadedFile)
     EXPECT_EQ(rows().caption(3), "z.jpg");
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].contains(path("bad.pli")));
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("Not a picture list"))) << warnings[0].toStdString();
     EXPECT_EQ(main.FPictureListFile, two);
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Kestrin Tovrel DEMO - ") + two);
 
@@ -393,4 +400,38 @@ TEST(WindowLayout, AStoredLayoutThatIsNotOneIsIgnored)
     tovrel::WindowLayout(file).restore(main);
     EXPECT_EQ(main.size(), builtSize);
     EXPECT_EQ(main.Splitter2->sizes(), builtSplit);
+}
+
+// "Add Picture(s)..." opens the pickers' dialog: several files at once, and a preview of the
+// picture under the cursor; a file that shows no picture, or a pipe, leaves it empty at once.
+TEST(AddPicturesDialog, ShowsThePictureUnderTheCursor)
+{
+    TMain main;
+    QTemporaryDir dir;
+    const QString picture = QStringLiteral(TOVREL_TESTDATA_DIR "/pngsuite/basn2c08.png");
+    const QString text = dir.filePath(QStringLiteral("notes.jpg")),
+                  pipe = dir.filePath(QStringLiteral("pipe.jpg"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    std::vector<bool> previewed;
+    QTimer::singleShot(0, &main, [&] {
+        auto *dialog = qobject_cast<tovrel::PictureFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_EQ(dialog->preview(), dialog->findChild<QLabel *>(QStringLiteral("PicturePreview")));
+        for (const QString &file : {picture, text, pipe, picture}) {
+            emit dialog->currentChanged(file);
+            previewed.push_back(!dialog->preview()->pixmap().isNull());
+        }
+        dialog->selectFile(picture);
+        static_cast<QDialog *>(dialog)->accept(); // as the Open button does
+    });
+    main.AddPictures();
+    EXPECT_EQ(previewed, (std::vector<bool>{true, false, false, true}));
+    ASSERT_EQ(main.FPictureView->pictures()->count(), 1);
+    EXPECT_EQ(main.FPictureView->pictures()->record(0).FileName, QDir::cleanPath(picture).toStdString());
 }

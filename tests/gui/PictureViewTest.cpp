@@ -7,12 +7,17 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 
 using tovrel::PictureListModel;
 using tovrel::TListViewEx;
@@ -83,8 +88,9 @@ TEST_F(PictureView, CurrentRowFollowsFocusAndCarriesTheComment)
     EXPECT_EQ(status->currentMessage(), PictureListModel::FileMissingText().arg(QStringLiteral("gone.jpg")));
     EXPECT_FALSE(preview->isVisible());
 
+    // The memo works with LF; the comment keeps CR LF, as link copying puts it out.
     memo->setPlainText(QStringLiteral("first line\nsecond line"));
-    EXPECT_EQ(rows().record(1).Comment, "first line\nsecond line");
+    EXPECT_EQ(rows().record(1).Comment, "first line\r\nsecond line");
 
     focus(0);
     EXPECT_EQ(view->CurrentItem(), 0);
@@ -111,6 +117,53 @@ TEST_F(PictureView, CurrentRowFollowsFocusAndCarriesTheComment)
     memo->setPlainText(QStringLiteral("typed afterwards"));
     add(missing);
     EXPECT_EQ(rows().record(0).Comment, "");
+}
+
+// Whatever breaks a comment holds when it is loaded, the memo shows one break per line, and
+// what is typed is kept with CR LF throughout.
+TEST_F(PictureView, CommentsKeepCrLfAndTheMemoShowsOneBreakPerLine)
+{
+    rows().AddItem("/p/a.jpg", "Ready", "", "one\r\ntwo\nthree\rfour");
+    QApplication::processEvents();
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("one\ntwo\nthree\nfour"));
+    EXPECT_EQ(memo->document()->blockCount(), 4);
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, QStringLiteral("five"));
+    EXPECT_EQ(rows().record(0).Comment, "one\r\ntwo\r\nthree\r\nfour\r\nfive");
+}
+
+// A reason longer than the status bar is read whole in the row's details, which its context
+// menu offers.
+TEST_F(PictureView, TheRowsDetailsShowTheWholeReason)
+{
+    add(dir.filePath(QStringLiteral("a.jpg")));
+    const int32_t id = rows().record(0).Id;
+    const std::string reason =
+        "Cant Load picture: PNG: Not a PNG file; by extension: " + std::string(300, 'x') +
+        "; BMP: Not a BMP file; system decoder: Not a picture the system decoder reads";
+    rows().setStateReason(id, reason);
+    rows().setCell(id, PictureListModel::SubItemState, "Failed");
+
+    QTimer::singleShot(0, view, [] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Details..."));
+        menu->actions()[0]->trigger();
+        menu->close();
+    });
+    const QPoint inRow = view->visualRect(rows().index(0, 1)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inRow, view->viewport()->mapToGlobal(inRow));
+    QApplication::sendEvent(view->viewport(), &event);
+    QApplication::processEvents();
+
+    auto *details = view->findChild<QMessageBox *>(QStringLiteral("RowDetails"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_EQ(details->windowTitle(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(details->text(), dir.filePath(QStringLiteral("a.jpg")));
+    EXPECT_EQ(details->informativeText(), QStringLiteral("Failed: ") + QString::fromStdString(reason));
 }
 
 TEST_F(PictureView, DeletingTheCurrentRowHandsCurrentToARemainingRow)

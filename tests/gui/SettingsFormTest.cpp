@@ -364,7 +364,7 @@ TEST_F(SettingsDialog, OkSavesTheEditsAndCancelRestoresTheStoredValues)
 TEST_F(SettingsDialog, AFailedSaveIsShownAndTheDialogStillClosesWithOk)
 {
     folder.withDefaultPictures();
-    folder.blockSettingsFile();
+    const auto blocked = folder.blockWrites();
     create();
     messages.seen.clear(); // the start already reported that the defaults could not be written
     control<QSpinBox>("PercentageSizeEdit")->setValue(33);

@@ -379,6 +379,90 @@ TEST_F(PictureLoaderTest, HugeHeadersAreRefused)
     EXPECT_FALSE(load((TestData / "bmpsuite" / "b" / "reallybig.bmp").string()).picture);
 }
 
+// Sizes are read as numbers no larger than a picture size can be, and their product is
+// formed without overflow before the 2^28-pixel limit is applied: 2^32 x 2^32 would wrap
+// to 0 in 64 bits and pass.
+TEST_F(PictureLoaderTest, PortableAnymapSizesThatOverflowAreRefused)
+{
+    const std::string invalid = "Invalid portable anymap header", tooLarge = "Picture larger than 2^28";
+    const std::pair<std::string, std::string> cases[] = {
+        {"P6 4294967296 4294967296 255\n", invalid},
+        {"P6\n2147483648 1\n255\n", invalid},
+        {"P5 1 99999999999999999999999 255\n", invalid},
+        {"P7\nWIDTH 4294967296\nHEIGHT 4294967296\nDEPTH 3\nMAXVAL 255\nENDHDR\n", invalid},
+        {"P6 2147483647 2147483647 255\n", tooLarge},
+        {"P6 65536 65536 255\n", tooLarge},
+        {"P7\nWIDTH 65536\nHEIGHT 65536\nDEPTH 3\nMAXVAL 255\nENDHDR\n", tooLarge},
+    };
+    for (const auto &[header, reason] : cases) {
+        writeFile(dir.file("huge.ppm"), std::vector<uint8_t>(header.begin(), header.end()));
+        const Loaded l = load(dir.file("huge.ppm"));
+        EXPECT_FALSE(l.picture) << header;
+        EXPECT_NE(l.reason.find("by extension: " + reason), std::string::npos) << header << ": " << l.reason;
+    }
+    std::vector<uint8_t> small = {'P', '6', ' ', '2', ' ', '1', ' ', '2', '5', '5', '\n'};
+    small.insert(small.end(), {0xFF, 0, 0, 0, 0, 0xFF});
+    writeFile(dir.file("small.ppm"), small);
+    const Loaded l = load(dir.file("small.ppm"));
+    ASSERT_TRUE(l.picture) << l.reason;
+    EXPECT_EQ(pixel(l.picture->toBitmap(), 0, 0), 0xFF0000u);
+    EXPECT_EQ(pixel(l.picture->toBitmap(), 1, 0), 0x0000FFu);
+}
+
+// An uncompressed 8-bit grey TIFF of the given pages; pixels only for pages of at most 64
+// pixels, the others only announce their size.
+std::vector<uint8_t> greyTiff(const std::vector<std::pair<uint32_t, uint32_t>> &pages)
+{
+    std::vector<uint8_t> out = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    auto put = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    constexpr uint32_t entries = 9, ifdSize = 2 + entries * 12 + 4;
+    uint32_t data = 8 + uint32_t(pages.size()) * ifdSize;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const auto [w, h] = pages[p];
+        const size_t ifd = out.size();
+        out.resize(ifd + ifdSize, 0);
+        put(ifd, entries, 2);
+        const uint32_t fields[entries][3] = {{256, 4, w}, {257, 4, h}, {258, 3, 8},
+                                             {259, 3, 1}, {262, 3, 1}, {273, 4, data},
+                                             {277, 3, 1}, {278, 4, h}, {279, 4, w * h}};
+        for (uint32_t e = 0; e < entries; ++e) {
+            const size_t at = ifd + 2 + e * 12;
+            put(at, fields[e][0], 2);
+            put(at + 2, fields[e][1], 2);
+            put(at + 4, 1, 4);
+            put(at + 8, fields[e][2], fields[e][1] == 3 ? 2 : 4);
+        }
+        put(ifd + 2 + entries * 12, p + 1 < pages.size() ? uint32_t(ifd + ifdSize) : 0, 4);
+        if (uint64_t(w) * h <= 64)
+            data += w * h;
+    }
+    for (const auto &[w, h] : pages) {
+        if (uint64_t(w) * h <= 64)
+            for (uint32_t i = 0; i < w * h; ++i)
+                out.push_back(uint8_t(i * 40));
+    }
+    return out;
+}
+
+// The decode reads the first page, but every page's size is checked before anything is
+// decoded: a later page announcing too many pixels refuses the file, naming the page.
+TEST_F(PictureLoaderTest, EveryFrameOfAPackPictureIsCheckedBeforeDecoding)
+{
+    writeFile(dir.file("two.tif"), greyTiff({{2, 2}, {3, 1}}));
+    const Loaded two = load(dir.file("two.tif"));
+    ASSERT_TRUE(two.picture) << two.reason;
+    EXPECT_EQ(two.picture->width(), 2);
+    EXPECT_EQ(two.picture->height(), 2);
+
+    writeFile(dir.file("huge-second.tif"), greyTiff({{2, 2}, {20000, 20000}}));
+    const Loaded huge = load(dir.file("huge-second.tif"));
+    EXPECT_FALSE(huge.picture);
+    EXPECT_NE(huge.reason.find("2^28 pixels (20000 x 20000, frame 2)"), std::string::npos) << huge.reason;
+}
+
 TEST(ExtensionRegistry, HoldsTheTableAndNoGif)
 {
     const std::pair<const char *, RegisteredReader> expected[] = {

@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using tovrel::IniFile;
@@ -45,7 +47,7 @@ TEST_F(ListFile, SavedRowsComeBackInOrderUncheckedWithNewIds)
     const std::string file = path("list.pli");
     saved.SaveToFile(file);
 
-    const IniFile ini(file);
+    const IniFile ini = IniFile::open(file).value();
     EXPECT_EQ(ini.readString("Header", "FileVersion", ""), "001");
     EXPECT_EQ(ini.readString("Header", "PictureCount", ""), "2");
     EXPECT_EQ(ini.keys("1"), (std::vector<std::string>{"FileName", "State", "Link", "Comment"}));
@@ -82,40 +84,77 @@ TEST_F(ListFile, SavingFewerRowsOverALongerListLeavesOldSectionsButCountRules)
     two.AddPicture("y");
     two.SaveToFile(file);
 
-    EXPECT_TRUE(IniFile(file).hasSection("4"));
+    EXPECT_TRUE(IniFile::open(file).value().hasSection("4"));
     PictureListModel loaded;
     ASSERT_TRUE(loaded.LoadFromFile(file));
     ASSERT_EQ(loaded.count(), 2);
     EXPECT_EQ(loaded.caption(1), "y");
 }
 
-TEST_F(ListFile, RefusedFilesAddNothing)
+TEST_F(ListFile, RefusedFilesAddNothingAndSayWhy)
 {
-    const char *cases[] = {
-        "[Header]\r\nFileVersion=1\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n",
-        "[Header]\r\nFileVersion=01\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n",
-        "[Header]\r\nFileVersion=002\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n",
-        "[Header]\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n",
-        "[Header]\r\nFileVersion=001\r\nPictureCount=0\r\n",
-        "[Header]\r\nFileVersion=001\r\nPictureCount=-3\r\n",
-        "[Header]\r\nFileVersion=001\r\nPictureCount=two\r\n[0]\r\nFileName=a\r\n",
-        "[Header]\r\nFileVersion=001\r\n[0]\r\nFileName=a\r\n",
-        "[Header]\r\nFileVersion=001\r\nPictureCount=2000000000\r\n",
-        "not an ini file at all",
-        "",
+    const std::string wrongVersion = "Not a picture list";
+    const std::string noPictures = "No pictures in the list";
+    const std::pair<const char *, std::string> cases[] = {
+        {"[Header]\r\nFileVersion=1\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n", wrongVersion},
+        {"[Header]\r\nFileVersion=01\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n", wrongVersion},
+        {"[Header]\r\nFileVersion=002\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n", wrongVersion},
+        {"[Header]\r\nPictureCount=1\r\n[0]\r\nFileName=a\r\n", wrongVersion},
+        {"[Header]\r\nFileVersion=001\r\nPictureCount=0\r\n", noPictures},
+        {"[Header]\r\nFileVersion=001\r\nPictureCount=-3\r\n", noPictures},
+        {"[Header]\r\nFileVersion=001\r\nPictureCount=two\r\n[0]\r\nFileName=a\r\n", noPictures},
+        {"[Header]\r\nFileVersion=001\r\n[0]\r\nFileName=a\r\n", noPictures},
+        {"[Header]\r\nFileVersion=001\r\nPictureCount=100001\r\n", "Too many pictures in the list"},
+        {"[Header]\r\nFileVersion=001\r\nPictureCount=2000000000\r\n", "Too many pictures in the list"},
+        {"not an ini file at all", wrongVersion},
+        {"", wrongVersion},
     };
-    for (const char *text : cases) {
+    for (const auto &[text, reason] : cases) {
         const std::string file = path("bad.pli");
         write(file, text);
         PictureListModel m;
         m.AddPicture("kept");
-        EXPECT_FALSE(m.LoadFromFile(file)) << text;
+        const auto loaded = m.LoadFromFile(file);
+        ASSERT_FALSE(loaded) << text;
+        EXPECT_EQ(loaded.error().rfind(reason, 0), 0u) << text << ": " << loaded.error();
         EXPECT_EQ(m.count(), 1) << text;
     }
     PictureListModel m;
     EXPECT_FALSE(m.LoadFromFile(path("missing.pli")));
     m.SaveToFile(path("empty.pli")); // an empty list saves, but is refused when loaded
     EXPECT_FALSE(m.LoadFromFile(path("empty.pli")));
+}
+
+// The size of the file bounds what it holds, before a byte is read: a 200 MB file (sparse,
+// so the test makes it at once), a pipe and a folder are refused with the reason and the
+// path; saving over such a file is refused too, and it stays as it was.
+TEST_F(ListFile, FilesThatCannotBeReadCheaplyAreRefusedUnread)
+{
+    const std::string big = path("big.pli"), pipe = path("pipe.pli"), folder = path("folder.pli");
+    write(big, "[Header]\r\nFileVersion=001\r\nPictureCount=1\r\n");
+    ASSERT_EQ(::truncate(big.c_str(), 200 << 20), 0);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    for (const auto &[file, reason] : {std::pair{big, std::string("File too large: ")},
+                                       std::pair{pipe, std::string("Not a regular file: ")},
+                                       std::pair{folder, std::string("Not a regular file: ")}}) {
+        PictureListModel m;
+        const auto loaded = m.LoadFromFile(file);
+        ASSERT_FALSE(loaded) << file;
+        EXPECT_EQ(loaded.error().rfind(reason + file, 0), 0u) << loaded.error();
+        EXPECT_EQ(m.count(), 0);
+
+        m.AddPicture("a.jpg");
+        try {
+            m.SaveToFile(file);
+            FAIL() << "saved over " << file;
+        } catch (const tovrel::WriteError &e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Unable to write to " + file + ": " + reason, 0), 0u)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(QFileInfo(QString::fromStdString(big)).size(), 200 << 20);
+    EXPECT_EQ(::access(pipe.c_str(), F_OK), 0);
 }
 
 TEST_F(ListFile, MissingSectionsGiveEmptyRowsAndReadingRulesApply)
@@ -166,7 +205,7 @@ TEST_F(ListFile, ValuesWithLineBreaksAndLongValuesRoundTrip)
         start = end + 2;
     }
     // Readers that know nothing of the continuation key see the first line.
-    EXPECT_EQ(IniFile(file).readString("0", "Comment", ""), "first line");
+    EXPECT_EQ(IniFile::open(file).value().readString("0", "Comment", ""), "first line");
 
     PictureListModel loaded;
     ASSERT_TRUE(loaded.LoadFromFile(file));
@@ -188,13 +227,13 @@ TEST_F(ListFile, ASingleLineCommentReplacesAnEarlierMultiLineOne)
     m.SaveToFile(file);
     m.setComment(m.record(0).Id, "one line");
     m.SaveToFile(file);
-    EXPECT_FALSE(IniFile(file).value("0", "Comment.Text").has_value());
+    EXPECT_FALSE(IniFile::open(file).value().value("0", "Comment.Text").has_value());
 
     // A writer that knows only "Comment" replaced it: its value wins over the stale whole text.
     PictureListModel multi;
     multi.AddItem("a.jpg", "Ready", "", "two\nlines");
     multi.SaveToFile(file);
-    IniFile ini(file);
+    IniFile ini = IniFile::open(file).value();
     ini.writeString("0", "Comment", "changed elsewhere");
     ini.save();
     PictureListModel loaded;

@@ -1,18 +1,23 @@
 #include "platform/IniFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/HeapPeak.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace fs = std::filesystem;
 using tovrel::IniFile;
+using tovrel::Result;
 
 namespace
 {
@@ -53,7 +58,7 @@ std::string readFile(const fs::path &path)
 IniFile iniWith(const TempDir &dir, const std::string &text)
 {
     writeFile(dir / "t.ini", text);
-    return IniFile((dir / "t.ini").string());
+    return IniFile::open((dir / "t.ini").string()).value();
 }
 
 const std::string kSample = "; settings\r\n"
@@ -113,8 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IniFile, MissingOrUnreadableFileReadsAsEmpty)
 {
     TempDir dir;
-    for (const fs::path &path : {dir / "absent.ini", dir.path(), dir / "no" / "dir.ini"}) {
-        const IniFile ini(path.string());
+    writeFile(dir / "locked.ini", "[Main]\r\nKey=1\r\n");
+    ::chmod((dir / "locked.ini").c_str(), 0);
+    const bool unreadable = ::access((dir / "locked.ini").c_str(), R_OK) != 0; // root reads anything
+    for (const fs::path &path : {dir / "absent.ini", dir / "no" / "dir.ini", dir / "locked.ini"}) {
+        if (path == dir / "locked.ini" && !unreadable)
+            continue;
+        const Result<IniFile> opened = IniFile::open(path.string());
+        ASSERT_TRUE(opened) << opened.error();
+        const IniFile &ini = opened.value();
         EXPECT_EQ(ini.readString("Main", "Key", "d"), "d");
         EXPECT_EQ(ini.readInteger("Main", "Key", 7), 7);
         EXPECT_TRUE(ini.keys("Main").empty());
@@ -284,13 +296,13 @@ TEST(IniFile, RefusesNamesAndValuesItCannotHold)
 TEST(IniFile, QuotedValuesReadBackExactly)
 {
     TempDir dir;
-    IniFile ini((dir / "q.ini").string());
+    IniFile ini = IniFile::empty((dir / "q.ini").string());
     const std::vector<std::string> values{"plain", "",       " lead", "trail ", "\"both\"", "'single'",
                                           "\"",    "\"open", "\"x'",  "''",     "\t",       "a \"b\" c"};
     for (size_t i = 0; i < values.size(); ++i)
         ini.writeString("Q", "k" + std::to_string(i), IniFile::quoted(values[i]));
     ini.save();
-    const IniFile reread(ini.path());
+    const IniFile reread = IniFile::open(ini.path()).value();
     for (size_t i = 0; i < values.size(); ++i)
         EXPECT_EQ(reread.readString("Q", "k" + std::to_string(i), "<none>"), values[i]);
     EXPECT_EQ(IniFile::quoted("plain"), "plain");
@@ -300,14 +312,14 @@ TEST(IniFile, SaveAndReopenKeepsEverything)
 {
     TempDir dir;
     const fs::path path = dir / "round.ini";
-    IniFile ini(path.string());
+    IniFile ini = IniFile::empty(path.string());
     ini.writeString("Header", "FileVersion", "001");
     ini.writeInteger("Header", "PictureCount", 2);
     ini.writeString("0", "Comment", std::string(5000, 'c'));
     ini.save();
     EXPECT_EQ(readFile(path), ini.text());
 
-    const IniFile reread(path.string());
+    const IniFile reread = IniFile::open(path.string()).value();
     EXPECT_EQ(reread.readString("header", "fileversion", ""), "001");
     EXPECT_EQ(reread.readInteger("HEADER", "PictureCount", 0), 2);
     EXPECT_EQ(reread.readString("0", "Comment", ""), std::string(5000, 'c'));
@@ -320,7 +332,7 @@ TEST(IniFile, SaveKeepsTheFilesPermissionsAndLeavesNoTemporaryFile)
     const fs::path path = dir / "perm.ini";
     writeFile(path, "[A]\r\nx=1\r\n");
     ::chmod(path.c_str(), 0640);
-    IniFile ini(path.string());
+    IniFile ini = IniFile::open(path.string()).value();
     ini.writeString("A", "x", "2");
     ini.save();
     struct stat st {
@@ -335,7 +347,7 @@ TEST(IniFile, SaveThroughASymbolicLinkReplacesTheTarget)
     TempDir dir;
     writeFile(dir / "real.ini", "[A]\r\nx=1\r\n");
     fs::create_symlink("real.ini", dir / "link.ini");
-    IniFile ini((dir / "link.ini").string());
+    IniFile ini = IniFile::open((dir / "link.ini").string()).value();
     ini.writeString("A", "x", "2");
     ini.save();
     EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
@@ -347,7 +359,7 @@ TEST(IniFile, RefusedWriteRaisesWithTheFullPath)
     TempDir dir;
     writeFile(dir / "plain-file", "");
     for (const fs::path &path : {dir / "missing-folder" / "x.ini", dir / "plain-file" / "x.ini"}) {
-        IniFile ini(path.string());
+        IniFile ini = IniFile::open(path.string()).value();
         ini.writeString("A", "x", "1");
         try {
             ini.save();
@@ -364,7 +376,7 @@ TEST(IniFile, FailedSaveLeavesTheOldFileWhole)
     const fs::path path = dir / "old.ini";
     const std::string old = "[A]\r\nx=1\r\n";
     writeFile(path, old);
-    IniFile ini(path.string());
+    IniFile ini = IniFile::open(path.string()).value();
     ini.writeString("A", "big", std::string(100000, 'b'));
     {
         FileSizeLimit limit(4096);
@@ -372,6 +384,196 @@ TEST(IniFile, FailedSaveLeavesTheOldFileWhole)
     }
     EXPECT_EQ(readFile(path), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// Runs work() in a child process and gives what it returned, or "blocked" when it has not
+// returned within `seconds`: a call that waits forever fails the test instead of hanging it.
+std::string inChildWithin(unsigned seconds, const std::function<std::string()> &work)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        ::alarm(seconds);
+        const std::string result = work();
+        (void)!::write(fds[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, size_t(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) ? "blocked" : result;
+}
+
+// Sparse: a file of any size made at once, without the disk space.
+void makeSparseFile(const fs::path &path, uint64_t size)
+{
+    std::ofstream(path, std::ios::binary) << "[Header]\r\nFileVersion=001\r\n";
+    fs::resize_file(path, size);
+}
+
+struct RefusalCase {
+    const char *name;
+    std::function<fs::path(const TempDir &)> make;
+    const char *reason;
+};
+
+class IniFileRefusal : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+// Refused before anything is read or waited for, with the reason and the path; what the
+// refusal costs does not grow with the file.
+TEST_P(IniFileRefusal, IsImmediateAndSaysWhy)
+{
+    TempDir dir;
+    const fs::path path = GetParam().make(dir);
+    const std::string outcome = inChildWithin(10, [&] {
+        heappeak::restart();
+        const size_t before = heappeak::live();
+        const Result<IniFile> opened = IniFile::open(path.string());
+        if (heappeak::peak() - before > (64u << 10))
+            return std::string("took ") + std::to_string(heappeak::peak() - before) + " bytes";
+        return opened ? std::string("opened") : opened.error();
+    });
+    EXPECT_EQ(outcome.rfind(GetParam().reason, 0), 0u) << outcome;
+    EXPECT_NE(outcome.find(path.string()), std::string::npos) << outcome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileRefusal,
+    ::testing::Values(
+        RefusalCase{"A200MBListFile",
+                    [](const TempDir &dir) {
+                        makeSparseFile(dir / "big.pli", 200u << 20);
+                        return dir / "big.pli";
+                    },
+                    "File too large"},
+        RefusalCase{"OneByteOverTheLimit",
+                    [](const TempDir &dir) {
+                        makeSparseFile(dir / "over.ini", IniFile::MaxFileBytes + 1);
+                        return dir / "over.ini";
+                    },
+                    "File too large"},
+        RefusalCase{"APipeNoOneWritesTo",
+                    [](const TempDir &dir) {
+                        ::mkfifo((dir / "pipe.ini").c_str(), 0600);
+                        return dir / "pipe.ini";
+                    },
+                    "Not a regular file"},
+        RefusalCase{"ADevice", [](const TempDir &) { return fs::path("/dev/zero"); }, "Not a regular file"},
+        RefusalCase{"AFolder", [](const TempDir &dir) { return dir.path(); }, "Not a regular file"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(IniFile, AFileOfExactlyTheLimitIsRead)
+{
+    TempDir dir;
+    makeSparseFile(dir / "full.ini", IniFile::MaxFileBytes);
+    const Result<IniFile> opened = IniFile::open((dir / "full.ini").string());
+    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_EQ(opened.value().readString("Header", "FileVersion", ""), "001");
+}
+
+struct ShapeCase {
+    const char *name;
+    std::function<std::string(size_t bytes)> make;
+};
+
+class IniFileMemory : public ::testing::TestWithParam<ShapeCase>
+{
+};
+
+// Whatever a file holds, parsing it takes at most six times its size (the text once, and a
+// few bytes of index per section and per key), and everything in it can still be found.
+TEST_P(IniFileMemory, ParsingStaysWithinSixTimesTheFileSize)
+{
+    TempDir dir;
+    const std::string text = GetParam().make(1u << 20);
+    writeFile(dir / "shape.ini", text);
+    heappeak::restart();
+    const size_t before = heappeak::live();
+    const Result<IniFile> opened = IniFile::open((dir / "shape.ini").string());
+    const size_t used = heappeak::peak() - before;
+    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_LE(used, 6 * text.size()) << double(used) / double(text.size()) << " times the file";
+    RecordProperty("times the file size", std::to_string(double(used) / double(text.size())));
+    EXPECT_EQ(opened.value().text().size() >= text.size() - 3, true);
+    EXPECT_EQ(opened.value().readString("Last", "k", ""), "found");
+}
+
+// Each shape fills about `bytes` with what costs most to index, and ends with [Last] k=found.
+std::string repeated(size_t bytes, const std::function<std::string(size_t i)> &line)
+{
+    std::string text;
+    text.reserve(bytes + 64);
+    for (size_t i = 0; text.size() < bytes; ++i)
+        text += line(i);
+    return text + "[Last]\nk=found\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, IniFileMemory,
+    ::testing::Values(
+        ShapeCase{"LineBreaks", [](size_t n) { return std::string(n, '\n') + "[Last]\nk=found\n"; }},
+        ShapeCase{"EmptyHeaders", [](size_t n) { return repeated(n, [](size_t) { return "[]\n"; }); }},
+        ShapeCase{
+            "DistinctSections",
+            [](size_t n) { return repeated(n, [](size_t i) { return "[" + std::to_string(i) + "]\n"; }); }},
+        ShapeCase{"KeysOfOneSection",
+                  [](size_t n) {
+                      return "[Many]\n" + repeated(n, [](size_t i) { return std::to_string(i) + "=\n"; });
+                  }},
+        ShapeCase{"SectionsOfOneKey",
+                  [](size_t n) {
+                      return repeated(n, [](size_t i) { return "[" + std::to_string(i) + "]\nk=\n"; });
+                  }},
+        ShapeCase{"PictureListRows",
+                  [](size_t n) {
+                      return "[Header]\r\nFileVersion=001\r\n" + repeated(n, [](size_t i) {
+                                 const std::string s = std::to_string(i);
+                                 return "[" + s + "]\r\nFileName=/home/user/Pictures/IMG_" + s +
+                                        ".jpg\r\nState=Done\r\nLink=https://host.test/i/" + s +
+                                        "\r\nComment=picture " + s + "\r\n";
+                             });
+                  }},
+        ShapeCase{"OneLongValue",
+                  [](size_t n) { return "[Long]\nk=" + std::string(n, 'v') + "\n[Last]\nk=found\n"; }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// An edited file still finds every key: edits move a section's lines into a string of its
+// own and keep the long sections' tables in step.
+TEST(IniFile, EditsOfALongSectionKeepItsKeysFound)
+{
+    TempDir dir;
+    std::string text = "[Many]\r\n";
+    for (int i = 0; i < 3000; ++i)
+        text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    IniFile ini = iniWith(dir, text + "[Next]\r\nx=1\r\n");
+    ini.writeString("Many", "k10", "a much longer value than before");
+    ini.writeString("many", "added", "new");
+    EXPECT_TRUE(ini.deleteKey("Many", "K20"));
+    ini.writeString("Many", "k2999", "last");
+    for (int i = 0; i < 3000; ++i) {
+        const std::string expected = i == 10     ? "a much longer value than before"
+                                     : i == 2999 ? "last"
+                                                 : std::to_string(i);
+        if (i == 20)
+            EXPECT_FALSE(ini.value("Many", "k20").has_value());
+        else
+            ASSERT_EQ(ini.readString("Many", "k" + std::to_string(i), "?"), expected) << i;
+    }
+    EXPECT_EQ(ini.readString("Many", "added", ""), "new");
+    EXPECT_EQ(ini.readString("Next", "x", ""), "1");
+    EXPECT_EQ(ini.keys("Many").size(), 3000u);
+    ini.save();
+    EXPECT_EQ(IniFile::open(ini.path()).value().text(), ini.text());
 }
 
 } // namespace

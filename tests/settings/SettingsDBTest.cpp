@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -220,6 +222,35 @@ TEST_F(SettingsDB, RefusedWriteLeavesFileAndStoreAsTheyWere)
     EXPECT_EQ(reopened->ReadInteger("", "Quality", 0), 80);
     EXPECT_EQ(reopened->ReadString("LinkFormat", "Forum", ""), "[IMG][LINK][/IMG]");
     EXPECT_TRUE(reopened->ReadString("LinkFormat", "Long", "").empty());
+}
+
+// A settings file that is refused reads as empty and is never written over: what was there
+// (a pipe, someone's huge file) stays as it was, and the store says why it read nothing.
+TEST_F(SettingsDB, ARefusedFileReadsAsEmptyAndIsNeverWritten)
+{
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"Not a regular file: ", [this] { ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0); }},
+        {"File too large: ",
+         [this] {
+             writeFileText("[Settings]\r\nJPEGQuality=50\r\n");
+             fs::resize_file(file(), tovrel::IniFile::MaxFileBytes + 1);
+         }},
+    };
+    for (const auto &[reason, make] : cases) {
+        fs::remove(file());
+        make();
+        const auto before = fs::status(file()).type();
+        auto db = open();
+        EXPECT_EQ(db->FileRefusal().rfind(reason + file().string(), 0), 0u) << db->FileRefusal();
+        EXPECT_EQ(db->ReadInteger("", "JPEGQuality", 7), 7);
+        db->WriteInteger("", "JPEGQuality", 90);
+        db->DeleteKey("", "JPEGQuality");
+        db->WriteString("", "HostName", "x");
+        EXPECT_EQ(db->ReadString("", "HostName", ""), "x") << "kept in memory";
+        EXPECT_EQ(fs::status(file()).type(), before) << reason;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << reason;
+    }
+    EXPECT_EQ(fs::file_size(file()), tovrel::IniFile::MaxFileBytes + 1);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 using namespace tovrel;
@@ -84,7 +86,8 @@ TEST_F(SettingsModel, WithoutAFileEveryOptionTakesItsDefault)
     auto db = folder.store();
     EXPECT_EQ(db.ReadString("", "LinkFormat", ""), "Forum");
     for (const OptionKey &option : OptionKeys)
-        EXPECT_NE(IniFile(folder.settingsFile()).value("Settings", option.key), std::nullopt) << option.key;
+        EXPECT_NE(IniFile::open(folder.settingsFile()).value().value("Settings", option.key), std::nullopt)
+            << option.key;
     EXPECT_EQ(db.ReadString("", "WatermarkFile", ""), defaults().watermarkFile)
         << "saved as the absolute path";
     EXPECT_EQ(db.ReadInteger("", "PictureResizePredefined", 0), 2);
@@ -111,7 +114,8 @@ TEST_P(StoredValues, AreHeldToTheirRangeWhenLoadedAndSavedAsShown)
     EXPECT_EQ(numberOf(model->record(), c.key), c.loaded);
     model->ApplySettings();
     model->SaveSettings();
-    const std::optional<std::string> text = IniFile(folder.settingsFile()).value("Settings", c.key);
+    const std::optional<std::string> text =
+        IniFile::open(folder.settingsFile()).value().value("Settings", c.key);
     EXPECT_EQ(text, c.saved ? std::to_string(*c.saved) : std::string(c.stored));
 }
 
@@ -270,7 +274,7 @@ TEST_F(SettingsModel, UploadOptionsFollowTheRecord)
 TEST_F(SettingsModel, AnUnwritableFileIsReportedAndLoadingGoesOn)
 {
     folder.withDefaultPictures();
-    folder.blockSettingsFile();
+    const auto blocked = folder.blockWrites();
     start();
     ASSERT_EQ(messages.seen.size(), 1u);
     EXPECT_EQ(messages.seen[0].second, "Unable to write to " + folder.settingsFile());
@@ -298,4 +302,18 @@ TEST_F(SettingsModel, AMissingSettingsFolderIsMadeForTheUserAlone)
     EXPECT_TRUE(std::filesystem::exists(paths.configDir + "/" + TSettings::FileName));
     EXPECT_EQ(std::filesystem::status(paths.configDir).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
+}
+
+TEST_F(SettingsModel, ARefusedFileIsReportedOnceAndTheDefaultsHold)
+{
+    folder.withDefaultPictures();
+    ASSERT_EQ(::mkfifo(folder.settingsFile().c_str(), 0600), 0);
+    start();
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].second.rfind("Not a regular file: " + folder.settingsFile(), 0), 0u)
+        << messages.seen[0].second;
+    EXPECT_EQ(model->settingsFileRefusal(), "Not a regular file: " + folder.settingsFile());
+    EXPECT_EQ(model->record(), defaults());
+    model->SaveSettings();
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.settingsFile()));
 }

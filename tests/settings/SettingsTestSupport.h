@@ -5,6 +5,7 @@
 
 #include "settings/SettingsDB.h"
 #include "settings/TSettings.h"
+#include "support/FileSizeLimit.h"
 
 #include <QTemporaryDir>
 
@@ -52,8 +53,9 @@ public:
     {
         return tovrel::TSettingsDBIni(tovrel::TSettings::FileName, path());
     }
-    // A folder where the file should be: every write to the settings file then fails.
-    void blockSettingsFile() const { std::filesystem::create_directory(settingsFile()); }
+    // Every write of the settings file fails while the result lives (also for root, whom
+    // permissions do not stop); the file itself stays a file that can be read.
+    [[nodiscard]] static FileSizeLimit blockWrites() { return FileSizeLimit(0); }
 
     tovrel::TSettings::Paths paths(std::string hostsFolder = {}) const
     {

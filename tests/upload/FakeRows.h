@@ -56,10 +56,11 @@ public:
         FakeRow *r = find(id);
         return r ? *r : FakeRow{};
     }
-    std::vector<std::pair<std::string, std::string>> messages()
+    // What each showUnloadedPictures call listed: one "Cant Load picture" box each.
+    std::vector<std::vector<tovrel::UnloadedPicture>> unloadedReports()
     {
         std::lock_guard lock(mutex_);
-        return messages_;
+        return unloadedReports_;
     }
     std::vector<std::string> statusTexts()
     {
@@ -132,10 +133,10 @@ public:
     {
         edit(id, [&](FakeRow &r) { r.progress = std::clamp(r.progress + step, 0, r.maximum); });
     }
-    void showMessage(const std::string &text, const std::string &caption) override
+    void showUnloadedPictures(const std::vector<tovrel::UnloadedPicture> &pictures) override
     {
         std::lock_guard lock(mutex_);
-        messages_.emplace_back(text, caption);
+        unloadedReports_.push_back(pictures);
     }
     void status(const std::string &text) override
     {
@@ -153,7 +154,7 @@ private:
     std::mutex mutex_;
     std::vector<FakeRow> rows_;
     int32_t nextId_ = 0;
-    std::vector<std::pair<std::string, std::string>> messages_;
+    std::vector<std::vector<tovrel::UnloadedPicture>> unloadedReports_;
     std::vector<std::string> status_;
     std::function<void(int32_t, const std::string &)> hook_;
 };

@@ -226,10 +226,17 @@ TEST_F(PicturePreparationTest, SettingsThatCannotBeAppliedFailWithAReason)
     }
 }
 
-TEST_F(PicturePreparationTest, UnreadableFileGivesNoPicture)
+// No picture, and why: each reader's refusal, or why the file could not be read at all.
+TEST_F(PicturePreparationTest, UnreadableFileGivesNoPictureAndEveryReadersReason)
 {
-    EXPECT_FALSE(PreparePicture(path("notes.txt"), modifying()));
-    EXPECT_FALSE(PreparePicture(path("missing.png"), modifying()));
+    const Prepared notes = PreparePicture(path("notes.txt"), modifying());
+    ASSERT_FALSE(notes);
+    for (const char *attempt :
+         {"PNG: ", "; by extension: Unknown extension \"txt\"", "; BMP: ", "; system decoder: "})
+        EXPECT_NE(notes.error().find(attempt), std::string::npos) << attempt << " in " << notes.error();
+    const Prepared missing = PreparePicture(path("missing.png"), modifying());
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().find("No such file"), std::string::npos) << missing.error();
 }
 
 TEST(PercentageWidth, RoundsHalfAwayFromZeroAndKeepsOneColumn)

@@ -24,15 +24,16 @@ std::vector<uint8_t> patternBytes(size_t size)
     return bytes;
 }
 
-// "size:N" gives N bytes under the same name, "unreadable" no picture, "error:TEXT" throws.
-std::optional<PreparedPicture> madeUpPicture(const std::string &fileName, const UploadOptions &)
+// "size:N" gives N bytes under the same name, "error:TEXT" throws, any other name is a
+// file no reader loads.
+Prepared madeUpPicture(const std::string &fileName, const UploadOptions &)
 {
     const std::string base = fileName.substr(fileName.rfind('/') + 1);
     if (base.starts_with("size:"))
         return PreparedPicture{fileName, patternBytes(std::stoul(base.substr(5)))};
     if (base.starts_with("error:"))
         throw std::runtime_error(base.substr(6));
-    return std::nullopt;
+    return Prepared::failure("PNG: not " + base + "; BMP: not " + base);
 }
 
 bool isLoaded(const std::string &path)
@@ -117,7 +118,7 @@ TEST_F(UploadJobTest, SendsTheCheckedRowsInListOrder)
     EXPECT_EQ(rows.row(a).fileSize, "25 KB");
     EXPECT_EQ(rows.row(b).fileSize, "0 B");
     EXPECT_TRUE(rows.row(skipped).states.empty());
-    EXPECT_TRUE(rows.messages().empty());
+    EXPECT_TRUE(rows.unloadedReports().empty());
 }
 
 TEST_F(UploadJobTest, ProgressReachesRowsById)
@@ -199,16 +200,50 @@ TEST_F(UploadJobTest, BadPicturesFailTheirRowAndTheRunGoesOn)
     runOnce();
 
     EXPECT_EQ(rows.row(unreadable).states, (std::vector<std::string>{"Uploading", "Failed"}));
-    EXPECT_EQ(rows.row(unreadable).reason, "Cant Load picture");
-    EXPECT_EQ(rows.messages(),
-              (std::vector<std::pair<std::string, std::string>>{{"Cant Load picture", "Cant Load picture"}}));
+    EXPECT_EQ(rows.row(unreadable).reason, "Cant Load picture: PNG: not unreadable; BMP: not unreadable");
+    ASSERT_EQ(rows.unloadedReports().size(), 1u);
+    ASSERT_EQ(rows.unloadedReports()[0].size(), 1u);
+    EXPECT_EQ(rows.unloadedReports()[0][0].fileName, "/p/unreadable");
     EXPECT_EQ(rows.row(broken).states, (std::vector<std::string>{"Uploading", "Failed"}));
     EXPECT_EQ(rows.row(broken).reason, "Out of memory");
     EXPECT_EQ(rows.row(broken).fileSize, "");
     EXPECT_EQ(rows.row(good).state, "Done");
     EXPECT_EQ(control.record().uploads.size(), 1u);
-    EXPECT_EQ(rows.statusTexts(), (std::vector<std::string>{"unreadable: Cant Load picture",
-                                                            "error:Out of memory: Out of memory"}));
+    EXPECT_EQ(
+        rows.statusTexts(),
+        (std::vector<std::string>{"unreadable: Cant Load picture: PNG: not unreadable; BMP: not unreadable",
+                                  "error:Out of memory: Out of memory"}));
+}
+
+// Fifty unreadable pictures are one report, made when the run has walked its rows: each
+// picture in list order with its own reason, and every row Failed with that reason.
+TEST_F(UploadJobTest, ARunOverManyUnreadablePicturesReportsThemOnceAtItsEnd)
+{
+    std::vector<int32_t> unreadable;
+    for (int i = 0; i < 50; ++i) {
+        unreadable.push_back(rows.add("/p/broken" + std::to_string(i) + ".jpg"));
+        if (i == 25)
+            rows.add("/p/size:3");
+    }
+    size_t reportsWhenTheLastRowFailed = 99;
+    rows.onState([&](int32_t id, const std::string &state) {
+        if (id == unreadable.back() && state == "Failed")
+            reportsWhenTheLastRowFailed = rows.unloadedReports().size();
+    });
+    runOnce();
+
+    EXPECT_EQ(reportsWhenTheLastRowFailed, 0u);
+    const auto reports = rows.unloadedReports();
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports[0].size(), 50u);
+    for (size_t i = 0; i < 50; ++i) {
+        const std::string name = "broken" + std::to_string(i) + ".jpg";
+        EXPECT_EQ(reports[0][i].fileName, "/p/" + name);
+        EXPECT_EQ(reports[0][i].reason, "PNG: not " + name + "; BMP: not " + name);
+        EXPECT_EQ(rows.row(unreadable[i]).state, "Failed");
+        EXPECT_EQ(rows.row(unreadable[i]).reason, "Cant Load picture: " + reports[0][i].reason);
+    }
+    EXPECT_EQ(control.record().uploads.size(), 1u);
 }
 
 TEST_F(UploadJobTest, RowsChangedDuringARunAreTakenAsTheyAreWhenReached)

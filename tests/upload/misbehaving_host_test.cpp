@@ -39,7 +39,7 @@ protected:
         return std::make_unique<PictureUploadJob>(
             rows, [this] { return options; },
             [](const std::string &fileName, const UploadOptions &) {
-                return std::optional<PreparedPicture>(PreparedPicture{fileName, std::vector<uint8_t>(10, 7)});
+                return Prepared(PreparedPicture{fileName, std::vector<uint8_t>(10, 7)});
             });
     }
     void runOnce()

@@ -19,6 +19,21 @@ namespace tovrel::codecs
 // Raised when a module's tables change shape, so a module of another build is refused.
 inline constexpr int CodecModuleAbi = 1;
 
+// ImageMagick's resource limits, set when the pack codec starts whatever its policy file
+// says (a policy may lower them, never raise them): no frame larger than our pictures may
+// be, the pixels of one such picture in memory (16 bits a channel), never a pixel cache on
+// disk or in a mapped file, and a bounded number of frames or layers.
+struct PackResourceLimits {
+    uint64_t width, height, area, memory, map, disk, listLength;
+};
+inline constexpr PackResourceLimits PackLimits = {uint64_t(MaxPicturePixels),
+                                                  uint64_t(MaxPicturePixels),
+                                                  uint64_t(MaxPicturePixels),
+                                                  uint64_t(MaxPicturePixels) * 8,
+                                                  0,
+                                                  0,
+                                                  1024};
+
 struct PackCodecTable {
     int abi;
     bool (*decode)(PackFormat format, const uint8_t *data, size_t size, Bitmap &out, std::string &error);

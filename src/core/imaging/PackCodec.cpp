@@ -24,6 +24,14 @@ void initializeMagick()
         // The upload thread decodes one picture at a time; extra worker threads only
         // compete with the user interface for the cores.
         Magick::ResourceLimits::thread(1);
+        // Ours, not whatever the distribution's or the user's policy file allows.
+        Magick::ResourceLimits::width(PackLimits.width);
+        Magick::ResourceLimits::height(PackLimits.height);
+        Magick::ResourceLimits::area(PackLimits.area);
+        Magick::ResourceLimits::memory(PackLimits.memory);
+        Magick::ResourceLimits::map(PackLimits.map);
+        Magick::ResourceLimits::disk(PackLimits.disk);
+        Magick::ResourceLimits::listLength(PackLimits.listLength);
     });
 }
 
@@ -69,8 +77,19 @@ Bitmap toBitmap(Magick::Image &image)
     return out;
 }
 
+// Refuses a frame larger than our pictures may be; the product is formed without overflow.
+void checkFrameSize(uint64_t width, uint64_t height, size_t frame)
+{
+    uint64_t pixels = 0;
+    if (__builtin_mul_overflow(width, height, &pixels) || pixels > uint64_t(MaxPicturePixels))
+        throw ImagingError("Picture larger than 2^28 pixels (" + std::to_string(width) + " x " +
+                           std::to_string(height) +
+                           (frame > 0 ? ", frame " + std::to_string(frame + 1) + ")" : std::string(")")));
+}
+
 // Width and height from a portable anymap header (P1..P7). The pack's own header read of
-// these files leaks, so their size is checked here instead.
+// these files leaks, so their size is checked here instead. A size beyond 2^31 - 1 is no
+// picture size, and is refused before anything is multiplied.
 bool pnmSize(const uint8_t *data, size_t size, uint64_t &width, uint64_t &height)
 {
     if (size < 3 || data[0] != 'P' || data[1] < '1' || data[1] > '7')
@@ -90,8 +109,11 @@ bool pnmSize(const uint8_t *data, size_t size, uint64_t &width, uint64_t &height
         if (pos >= size || !std::isdigit(data[pos]))
             return false;
         value = 0;
-        while (pos < size && std::isdigit(data[pos]) && value < (uint64_t(1) << 40))
-            value = value * 10 + uint64_t(data[pos++] - '0');
+        for (; pos < size && std::isdigit(data[pos]); ++pos) {
+            value = value * 10 + uint64_t(data[pos] - '0');
+            if (value > uint64_t(INT32_MAX))
+                return false;
+        }
         return true;
     };
     if (data[1] != '7')
@@ -104,17 +126,38 @@ bool pnmSize(const uint8_t *data, size_t size, uint64_t &width, uint64_t &height
         while (pos < size && std::isalpha(data[pos]))
             ++pos;
         const std::string word(reinterpret_cast<const char *>(data + start), pos - start);
-        if (word == "WIDTH")
-            gotWidth = number(width);
-        else if (word == "HEIGHT")
-            gotHeight = number(height);
-        else if (word == "ENDHDR" || word.empty())
+        if (word == "WIDTH") {
+            if (!(gotWidth = number(width)))
+                return false;
+        } else if (word == "HEIGHT") {
+            if (!(gotHeight = number(height)))
+                return false;
+        } else if (word == "ENDHDR" || word.empty()) {
             return false;
-        else
+        } else {
             while (pos < size && data[pos] != '\n')
                 ++pos;
+        }
     }
     return gotWidth && gotHeight;
+}
+
+// Every frame and layer the coder reports, pinged (sizes only, no pixels) before any is
+// decoded: the decode reads the first frame, but a coder may build others on the way.
+void checkEveryFrame(const char *coder, const Magick::Blob &blob)
+{
+    Magick::ReadOptions options;
+    options.quiet(true);
+    MagickCore::ImageInfo *info = options.imageInfo();
+    info->ping = MagickCore::MagickTrue;
+    MagickCore::CopyMagickString(info->magick, coder, MaxTextExtent);
+    MagickCore::FormatLocaleString(info->filename, MaxTextExtent, "%s:", coder);
+    std::vector<Magick::Image> frames;
+    Magick::readImages(&frames, blob, options);
+    if (frames.empty())
+        throw ImagingError(std::string(coder) + ": no picture in the file");
+    for (size_t i = 0; i < frames.size(); ++i)
+        checkFrameSize(frames[i].columns(), frames[i].rows(), i);
 }
 
 Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
@@ -125,24 +168,16 @@ Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
     const char *coder = coderOf(format);
     try {
         const Magick::Blob blob(data, size);
-        Magick::Image image;
-        image.quiet(true);
-        image.magick(coder);
-        image.subImage(0);
-        image.subRange(1);
-        // Read the header first so that a picture announcing a huge size is refused before
+        // Read the headers first so that a picture announcing a huge size is refused before
         // its pixels are allocated.
-        uint64_t width = 0, height = 0;
         if (format == PackFormat::PortablePixmap) {
+            uint64_t width = 0, height = 0;
             if (!pnmSize(data, size, width, height))
                 throw ImagingError("Invalid portable anymap header");
+            checkFrameSize(width, height, 0);
         } else {
-            image.ping(blob);
-            width = image.columns();
-            height = image.rows();
+            checkEveryFrame(coder, blob);
         }
-        if (width * height > uint64_t(MaxPicturePixels))
-            throw ImagingError("Picture larger than 2^28 pixels");
         Magick::Image full;
         full.quiet(true);
         full.magick(coder);

@@ -33,10 +33,6 @@ const std::string kLink = "Link";
 const std::string kComment = "Comment";
 const std::string kTextSuffix = ".Text";
 
-// A count beyond this is no list this program wrote; refusing it keeps a damaged or hostile
-// file from making millions of empty rows.
-constexpr int32_t kMaxPictureCount = 100000;
-
 bool hasLineBreak(std::string_view s)
 {
     return s.find_first_of("\r\n") != std::string_view::npos;
@@ -169,8 +165,11 @@ std::string readValue(const IniFile &ini, const std::string &section, const std:
 void PictureListModel::SaveToFile(const std::string &fileName) const
 {
     // Existing keys are updated in place and the file is replaced in one rename, so a
-    // failed save leaves the old file whole.
-    IniFile ini(fileName);
+    // failed save leaves the old file whole. A file that cannot be read is not replaced.
+    Result<IniFile> opened = IniFile::open(fileName);
+    if (!opened)
+        throw WriteError(fileName, opened.error());
+    IniFile &ini = opened.value();
     ini.writeString(kHeader, kFileVersion, kVersion);
     ini.writeInteger(kHeader, kPictureCount, int32_t(rows_.size()));
     for (size_t i = 0; i < rows_.size(); ++i) {
@@ -184,27 +183,32 @@ void PictureListModel::SaveToFile(const std::string &fileName) const
     ini.save();
 }
 
-bool PictureListModel::LoadFromFile(const std::string &fileName)
+Result<int32_t> PictureListModel::LoadFromFile(const std::string &fileName)
 {
-    const IniFile ini(fileName);
+    using Loaded = Result<int32_t>;
+    // The file's size bounds what it holds; PictureCount bounds what it announces.
+    const Result<IniFile> opened = IniFile::open(fileName);
+    if (!opened)
+        return Loaded::failure(opened.error());
+    const IniFile &ini = opened.value();
     if (ini.readString(kHeader, kFileVersion, {}) != kVersion)
-        return false;
+        return Loaded::failure("Not a picture list (its FileVersion is not " + kVersion + ")");
     const int32_t n = ini.readInteger(kHeader, kPictureCount, 0);
-    if (n < 1 || n > kMaxPictureCount)
-        return false;
+    if (n < 1)
+        return Loaded::failure("No pictures in the list (its PictureCount is below 1)");
+    if (n > MaxPictureCount)
+        return Loaded::failure("Too many pictures in the list (its PictureCount " + std::to_string(n) +
+                               " is above " + std::to_string(MaxPictureCount) + ")");
 
-    std::vector<Row> rows;
-    rows.reserve(size_t(n));
-    for (int32_t i = 0; i < n; ++i) {
+    appendRows(n, [&](int i) {
         const std::string section = std::to_string(i);
         const std::string link = readValue(ini, section, kLink);
         const std::string comment = readValue(ini, section, kComment);
         const std::string state = readValue(ini, section, kState);
         const std::string file = readValue(ini, section, kFileName);
-        rows.push_back(makeRow(file, state, link, comment));
-    }
-    appendRows(std::move(rows));
-    return true;
+        return makeRow(file, state, link, comment);
+    });
+    return n;
 }
 
 } // namespace tovrel

@@ -40,7 +40,7 @@ QString PictureListModel::FileMissingText()
 
 QString PictureListModel::LoadFailedText()
 {
-    return QStringLiteral("%1 is not a picture list this program can read, or it lists no pictures.");
+    return QStringLiteral("The picture list %1 cannot be loaded.");
 }
 
 PictureListModel::PictureListModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -78,13 +78,18 @@ PictureListModel::Row PictureListModel::makeRow(const std::string &fileName, con
     return row;
 }
 
-void PictureListModel::appendRows(std::vector<Row> rows)
+void PictureListModel::appendRows(int n, const std::function<Row(int i)> &makeRow)
 {
-    if (rows.empty())
+    if (n < 1)
         return;
     const int first = count();
-    beginInsertRows({}, first, first + int(rows.size()) - 1);
-    std::move(rows.begin(), rows.end(), std::back_inserter(rows_));
+    // Made in place: a list of 100,000 rows is not held twice while it is added. The room
+    // still grows by doubling, or adding rows one by one would copy them all each time.
+    if (rows_.size() + size_t(n) > rows_.capacity())
+        rows_.reserve(std::max(rows_.size() + size_t(n), 2 * rows_.capacity()));
+    beginInsertRows({}, first, first + n - 1);
+    for (int i = 0; i < n; ++i)
+        rows_.push_back(makeRow(i));
     reindex(first, count() - 1);
     endInsertRows();
 }
@@ -97,11 +102,8 @@ int32_t PictureListModel::AddPicture(const std::string &fileName)
 int32_t PictureListModel::AddItem(const std::string &fileName, const std::string &state,
                                   const std::string &link, const std::string &comment)
 {
-    std::vector<Row> rows;
-    rows.push_back(makeRow(fileName, state, link, comment));
-    const int32_t id = rows.back().data.Id;
-    appendRows(std::move(rows));
-    return id;
+    appendRows(1, [&](int) { return makeRow(fileName, state, link, comment); });
+    return rows_.back().data.Id;
 }
 
 const TPictureViewData *PictureListModel::FindById(int32_t id) const

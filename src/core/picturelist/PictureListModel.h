@@ -2,11 +2,13 @@
 
 #include "picturelist/RowState.h"
 #include "picturelist/TPictureViewData.h"
+#include "platform/Result.h"
 
 #include <QAbstractTableModel>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -77,14 +79,21 @@ public:
     // Writes the rows to an INI list file in one atomic write. Throws tovrel::WriteError
     // ("Unable to write to <path>"); the old file then stays as it was.
     void SaveToFile(const std::string &fileName) const;
-    // Appends the rows of a list file; false (nothing added) for a file that is refused.
-    bool LoadFromFile(const std::string &fileName);
+    // Appends the rows of a list file and gives their number; a file that is refused adds
+    // nothing and gives the reason (too large or no regular file, naming the path; another
+    // version; no pictures or more than MaxPictureCount).
+    Result<int32_t> LoadFromFile(const std::string &fileName);
+    // A count beyond this is no list this program wrote; refusing it keeps a damaged or
+    // hostile file from making millions of empty rows.
+    static constexpr int32_t MaxPictureCount = 100000;
 
     // Reading by position ----------------------------------------------------------------
     int count() const { return int(rows_.size()); }
     const TPictureViewData &record(int row) const { return rows_.at(size_t(row)).data; }
     const std::string &caption(int row) const { return rows_.at(size_t(row)).caption; }
     const std::string &subItem(int row, int subItem) const;
+    // Why the row is in its state; empty when nothing was said.
+    const std::string &stateReason(int row) const { return rows_.at(size_t(row)).stateReason; }
     bool checked(int row) const { return rows_.at(size_t(row)).checked; }
     void setChecked(int row, bool checked);
     // Position of the row with this id, or -1. Constant time: the upload job's progress
@@ -139,7 +148,8 @@ private:
 
     Row makeRow(const std::string &fileName, const std::string &state, const std::string &link,
                 const std::string &comment);
-    void appendRows(std::vector<Row> rows);
+    // Appends makeRow(0) .. makeRow(n - 1).
+    void appendRows(int n, const std::function<Row(int i)> &makeRow);
     void rowChanged(int row, int firstColumn, int lastColumn, const QList<int> &roles = {});
     Row *rowById(int32_t id);
     const Row *rowById(int32_t id) const;

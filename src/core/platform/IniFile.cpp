@@ -6,19 +6,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
-#include <sstream>
 
 namespace tovrel
 {
 
-WriteError::WriteError(const std::string &path) : std::runtime_error("Unable to write to " + path) {}
+WriteError::WriteError(const std::string &path, const std::string &reason)
+    : std::runtime_error("Unable to write to " + path + (reason.empty() ? std::string() : ": " + reason))
+{
+}
 
 namespace
 {
@@ -38,13 +39,6 @@ std::string_view trimmed(std::string_view s)
         return {};
     const auto last = s.find_last_not_of(kBlanks);
     return s.substr(first, last - first + 1);
-}
-
-// Names match without regard to case; only ASCII letters fold, which is what every name
-// the program writes consists of.
-std::string folded(std::string_view s)
-{
-    return asciiLower(s);
 }
 
 // The section name of a header line, or nothing when the line is no header. The last "]"
@@ -88,18 +82,6 @@ bool hasLineBreak(std::string_view s)
 bool hasOuterBlank(std::string_view s)
 {
     return !s.empty() && (isBlank(s.front()) || isBlank(s.back()));
-}
-
-std::string readWholeFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        return {};
-    return std::move(buffer).str();
 }
 
 bool writeAll(int fd, const std::string &data)
@@ -193,86 +175,382 @@ bool replaceFile(const std::filesystem::path &target, const std::string &data)
 
 } // namespace
 
-void IniFile::Section::reindex()
+namespace
 {
-    keyIndex.clear();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].isKey)
-            keyIndex.try_emplace(lines[i].folded, i);
+
+// A section longer than this finds its keys through a table; a shorter one (every section
+// of a picture list) searches its few lines, which costs less than a table's memory.
+constexpr size_t LongSection = 1024;
+
+// Where the line that runs from `pos` ends: at its CR or LF, or at the end of the text. (A
+// loop over the bytes: find_first_of would look each one up in the set of two.)
+size_t lineEnd(std::string_view text, size_t pos)
+{
+    const char *p = text.data() + pos;
+    const char *const last = text.data() + text.size();
+    while (p != last && *p != '\n' && *p != '\r')
+        ++p;
+    return size_t(p - text.data());
+}
+
+// The line of `text` that starts at `start`, without its line end.
+std::string_view lineFrom(std::string_view text, size_t start)
+{
+    return text.substr(start, lineEnd(text, start) - start);
+}
+
+// The line of `text` that starts at `pos`: its end (without the line end) and where the next
+// one starts. CR LF, a lone CR and a lone LF each end a line.
+bool lineAt(std::string_view text, size_t pos, size_t &end, size_t &next)
+{
+    if (pos >= text.size())
+        return false;
+    end = lineEnd(text, pos);
+    if (end == text.size()) {
+        next = end;
+        return true;
+    }
+    next = end + 1;
+    if (text[end] == '\r' && next < text.size() && text[next] == '\n')
+        ++next;
+    return true;
+}
+
+// Calls visit(start, end, next) for each line of text from `pos` on; stops when it returns true.
+template <typename Visit> void forEachLine(std::string_view text, size_t pos, Visit visit)
+{
+    for (size_t end = 0, next = 0; lineAt(text, pos, end, next); pos = next) {
+        if (visit(pos, end, next))
+            return;
     }
 }
+
+uint32_t nameHash(std::string_view name)
+{
+    uint32_t h = 2166136261u; // FNV-1a over the folded letters
+    for (const char c : name)
+        h = (h ^ uint8_t(asciiLower(c))) * 16777619u;
+    // Mixed, since the table uses the low bits and names often differ only in a last digit.
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    return h ^ (h >> 16);
+}
+
+std::string absolutePath(const std::string &path)
+{
+    std::error_code ec;
+    const auto full = std::filesystem::absolute(path, ec);
+    return ec ? path : full.lexically_normal().string();
+}
+
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// A table's entries are found again by name through nameOf(entry), so the names are not
+// kept twice.
+template <typename Table, typename NameOf>
+std::optional<uint32_t> findName(const Table &table, std::string_view name, NameOf nameOf)
+{
+    if (table.cells.empty())
+        return std::nullopt;
+    const size_t mask = table.cells.size() - 1;
+    const uint32_t hash = nameHash(name);
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const auto &cell = table.cells[i];
+        if (cell.entry == 0)
+            return std::nullopt;
+        if (cell.hash == hash && sameIgnoringAsciiCase(nameOf(cell.entry), name))
+            return cell.entry;
+    }
+}
+
+template <typename Table> void prefetchName(const Table &table, std::string_view name)
+{
+    if (!table.cells.empty())
+        __builtin_prefetch(&table.cells[nameHash(name) & (table.cells.size() - 1)]);
+}
+
+// Adds `entry` under `name` unless the name is there already (the first of a name wins).
+template <typename Table, typename NameOf>
+void insertName(Table &table, uint32_t entry, std::string_view name, NameOf nameOf)
+{
+    if ((table.count + 1) * 4 > table.cells.size() * 3) {
+        Table grown;
+        grown.cells.resize(std::max<size_t>(8, table.cells.size() * 2));
+        const size_t grownMask = grown.cells.size() - 1;
+        for (const auto &cell : table.cells) {
+            if (cell.entry == 0)
+                continue;
+            size_t i = cell.hash & grownMask;
+            while (grown.cells[i].entry != 0)
+                i = (i + 1) & grownMask;
+            grown.cells[i] = cell;
+        }
+        grown.count = table.count;
+        table = std::move(grown);
+    }
+    const size_t mask = table.cells.size() - 1;
+    const uint32_t hash = nameHash(name);
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        auto &cell = table.cells[i];
+        if (cell.entry == 0) {
+            cell = {entry, hash};
+            ++table.count;
+            return;
+        }
+        if (cell.hash == hash && sameIgnoringAsciiCase(nameOf(cell.entry), name))
+            return;
+    }
+}
+
+} // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path))
 {
-    parse(readWholeFile(path_));
+    sections_.push_back(Section{});
 }
 
-void IniFile::parse(const std::string &text)
+IniFile::IniFile(IniFile &&) noexcept = default;
+IniFile &IniFile::operator=(IniFile &&) noexcept = default;
+IniFile::~IniFile() = default;
+
+IniFile IniFile::empty(std::string path)
 {
-    sections_.assign(1, Section{});
-    sectionIndex_.clear();
-    std::string_view rest(text);
-    byteOrderMark_ = rest.substr(0, kByteOrderMark.size()) == kByteOrderMark;
-    if (byteOrderMark_)
-        rest.remove_prefix(kByteOrderMark.size());
+    return IniFile(std::move(path));
+}
 
-    while (!rest.empty()) {
-        const auto end = rest.find_first_of("\r\n");
-        const auto line = rest.substr(0, end);
-        if (end == std::string_view::npos) {
-            rest = {};
-        } else {
-            const bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
-            rest.remove_prefix(end + (crlf ? 2 : 1));
-        }
+Result<IniFile> IniFile::open(const std::string &path)
+{
+    using Opened = Result<IniFile>;
+    IniFile ini(path);
+    const auto notRegular = [&] { return Opened::failure("Not a regular file: " + absolutePath(path)); };
+    const auto tooLarge = [&] {
+        return Opened::failure("File too large: " + absolutePath(path) + " (more than " +
+                               std::to_string(MaxFileBytes >> 20) + " MiB)");
+    };
+    // Looked at before it is opened: opening a device can have effects of its own.
+    struct stat st {
+    };
+    if (::stat(path.c_str(), &st) != 0)
+        return ini;
+    if (!S_ISREG(st.st_mode))
+        return notRegular();
+    if (uint64_t(st.st_size) > MaxFileBytes)
+        return tooLarge();
+    // Without waiting, should a pipe have taken the file's place meanwhile.
+    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    const int fd = file.fd;
+    if (fd < 0)
+        return ini;
+    if (::fstat(fd, &st) != 0)
+        return ini;
+    if (!S_ISREG(st.st_mode))
+        return notRegular();
+    if (uint64_t(st.st_size) > MaxFileBytes)
+        return tooLarge();
 
-        if (const auto name = headerName(line)) {
-            Section section;
-            section.hasHeader = true;
-            section.header = std::string(line);
-            sectionIndex_.try_emplace(folded(*name), sections_.size());
-            sections_.push_back(std::move(section));
+    ini.text_.resize(size_t(st.st_size));
+    size_t got = 0;
+    while (got < ini.text_.size()) {
+        const ssize_t n = ::read(fd, ini.text_.data() + got, ini.text_.size() - got);
+        if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0) {
+            ini.text_.clear();
+            return ini;
         }
-        Line entry{std::string(line), {}, false};
-        if (const auto key = keyName(line)) {
-            entry.folded = folded(*key);
-            entry.isKey = true;
-        }
-        Section &current = sections_.back();
-        if (entry.isKey)
-            current.keyIndex.try_emplace(entry.folded, current.lines.size());
-        current.lines.push_back(std::move(entry));
+        if (n == 0)
+            break; // it shrank meanwhile
+        got += size_t(n);
+    }
+    ini.text_.resize(got);
+    ini.parse();
+    return ini;
+}
+
+void IniFile::parse()
+{
+    const std::string_view text(text_);
+    bodyOffset_ = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    // Only a line whose first non-blank is "[" can be a header; the others are passed at once.
+    const auto isHeader = [&](size_t start, size_t end) {
+        size_t i = start;
+        while (i < end && isBlank(text[i]))
+            ++i;
+        return i < end && text[i] == '[' && headerName(text.substr(start, end - start)).has_value();
+    };
+    // Counted first, so the sections take exactly the room they need.
+    size_t headers = 0;
+    forEachLine(text, bodyOffset_, [&](size_t start, size_t end, size_t) {
+        headers += isHeader(start, end);
+        return false;
+    });
+    sections_.clear();
+    sections_.reserve(headers + 1);
+    sections_.push_back(Section{uint32_t(bodyOffset_), 0});
+    forEachLine(text, bodyOffset_, [&](size_t start, size_t end, size_t) {
+        if (isHeader(start, end))
+            sections_.push_back(Section{uint32_t(start), 0});
+        return false;
+    });
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        // The table's cell of a section a few ahead is fetched meanwhile: with millions of
+        // sections each lookup would otherwise wait for memory.
+        if (i + 8 < sections_.size())
+            prefetchName(sectionTable_, *headerName(lineFrom(sectionText(i + 8), 0)));
+        if (i > 0)
+            indexSection(i);
+        if (sectionText(i).size() > LongSection)
+            rebuildKeyTable(i);
     }
 }
 
-const IniFile::Section *IniFile::findSection(const std::string &section) const
+IniFile::SectionExtra *IniFile::extraOf(size_t section)
 {
-    const auto it = sectionIndex_.find(folded(section));
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+    const uint32_t e = sections_[section].extra;
+    return e == 0 ? nullptr : &extras_[e - 1];
 }
 
-IniFile::Section *IniFile::findSection(const std::string &section)
+const IniFile::SectionExtra *IniFile::extraOf(size_t section) const
 {
-    const auto it = sectionIndex_.find(folded(section));
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+    const uint32_t e = sections_[section].extra;
+    return e == 0 ? nullptr : &extras_[e - 1];
 }
 
-const IniFile::Line *IniFile::findLine(const Section &section, const std::string &key)
+std::string_view IniFile::sectionText(size_t section) const
 {
-    const auto it = section.keyIndex.find(folded(key));
-    return it == section.keyIndex.end() ? nullptr : &section.lines[it->second];
+    if (const SectionExtra *x = extraOf(section); x && x->text)
+        return *x->text;
+    const size_t begin = sections_[section].begin;
+    const size_t end = section + 1 < sections_.size() ? sections_[section + 1].begin : text_.size();
+    return std::string_view(text_).substr(begin, end - begin);
+}
+
+size_t IniFile::bodyStart(size_t section) const
+{
+    if (section == 0)
+        return 0;
+    size_t end = 0, next = 0;
+    return lineAt(sectionText(section), 0, end, next) ? next : 0;
+}
+
+std::string &IniFile::editableText(size_t section)
+{
+    if (sections_[section].extra == 0) {
+        extras_.emplace_back();
+        sections_[section].extra = uint32_t(extras_.size());
+    }
+    if (!extraOf(section)->text) {
+        const std::string_view old = sectionText(section);
+        std::string own;
+        own.reserve(old.size() + 1);
+        forEachLine(old, 0, [&](size_t start, size_t end, size_t) {
+            own.append(old.substr(start, end - start));
+            own += '\n';
+            return false;
+        });
+        extraOf(section)->text = std::move(own);
+        if (!extraOf(section)->keys.cells.empty())
+            rebuildKeyTable(section); // the line ends may have changed length
+    }
+    return *extraOf(section)->text;
+}
+
+std::optional<size_t> IniFile::findSection(std::string_view name) const
+{
+    const auto found = findName(sectionTable_, name,
+                                [this](uint32_t s) { return *headerName(lineFrom(sectionText(s), 0)); });
+    return found ? std::optional<size_t>(*found) : std::nullopt;
+}
+
+void IniFile::indexSection(size_t section)
+{
+    const auto nameOf = [this](uint32_t s) { return *headerName(lineFrom(sectionText(s), 0)); };
+    insertName(sectionTable_, uint32_t(section), nameOf(uint32_t(section)), nameOf);
+}
+
+size_t IniFile::addSection(const std::string &name)
+{
+    extras_.emplace_back();
+    extras_.back().text = "[" + name + "]\n";
+    sections_.push_back(Section{uint32_t(text_.size()), uint32_t(extras_.size())});
+    indexSection(sections_.size() - 1);
+    return sections_.size() - 1;
+}
+
+std::optional<IniFile::LineSpan> IniFile::findKey(size_t section, std::string_view key) const
+{
+    const std::string_view text = sectionText(section);
+    const auto keyAt = [&](size_t start, size_t end) { return keyName(text.substr(start, end - start)); };
+    std::optional<LineSpan> found;
+    if (const SectionExtra *x = extraOf(section); x && !x->keys.cells.empty()) {
+        const auto entry =
+            findName(x->keys, key, [&](uint32_t e) { return *keyName(lineFrom(text, e - 1)); });
+        if (entry) {
+            size_t end = 0, next = 0;
+            lineAt(text, *entry - 1, end, next);
+            found = LineSpan{*entry - 1, end, next};
+        }
+        return found;
+    }
+    forEachLine(text, bodyStart(section), [&](size_t start, size_t end, size_t next) {
+        const auto name = keyAt(start, end);
+        if (name && sameIgnoringAsciiCase(*name, key))
+            found = LineSpan{start, end, next};
+        return found.has_value();
+    });
+    return found;
+}
+
+void IniFile::rebuildKeyTable(size_t section)
+{
+    if (sections_[section].extra == 0) {
+        extras_.emplace_back();
+        sections_[section].extra = uint32_t(extras_.size());
+    }
+    NameTable table;
+    const std::string_view text = sectionText(section);
+    const auto nameOf = [&](uint32_t e) { return *keyName(lineFrom(text, e - 1)); };
+    forEachLine(text, bodyStart(section), [&](size_t start, size_t end, size_t) {
+        if (const auto name = keyName(text.substr(start, end - start)))
+            insertName(table, uint32_t(start + 1), *name, nameOf);
+        return false;
+    });
+    // A table is never empty once made, so a long section without keys still takes no search.
+    if (table.cells.empty())
+        table.cells.resize(8);
+    extraOf(section)->keys = std::move(table);
+}
+
+void IniFile::shiftKeyTable(size_t section, size_t from, std::ptrdiff_t delta)
+{
+    SectionExtra *x = extraOf(section);
+    if (!x)
+        return;
+    for (auto &cell : x->keys.cells) {
+        if (cell.entry != 0 && cell.entry - 1 >= from)
+            cell.entry = uint32_t(std::ptrdiff_t(cell.entry) + delta);
+    }
 }
 
 std::optional<std::string> IniFile::value(const std::string &section, const std::string &key) const
 {
-    const Section *s = findSection(section);
+    const auto s = findSection(section);
     if (!s)
         return std::nullopt;
-    const Line *line = findLine(*s, key);
+    const auto line = findKey(*s, key);
     if (!line)
         return std::nullopt;
-    return valueOf(line->text);
+    const auto [start, end, next] = *line;
+    return valueOf(sectionText(*s).substr(start, end - start));
 }
 
 std::string IniFile::readString(const std::string &section, const std::string &key,
@@ -293,21 +571,23 @@ int32_t IniFile::readInteger(const std::string &section, const std::string &key,
 std::vector<std::string> IniFile::keys(const std::string &section) const
 {
     std::vector<std::string> names;
-    const Section *s = findSection(section);
+    const auto s = findSection(section);
     if (!s)
         return names;
+    const std::string_view text = sectionText(*s);
     // Only the first line of a repeated key is ever read, so each key is listed once.
-    for (size_t i = 0; i < s->lines.size(); ++i) {
-        const Line &line = s->lines[i];
-        if (line.isKey && s->keyIndex.at(line.folded) == i)
-            names.emplace_back(*keyName(line.text));
-    }
+    forEachLine(text, bodyStart(*s), [&](size_t start, size_t end, size_t) {
+        const auto name = keyName(text.substr(start, end - start));
+        if (name && findKey(*s, *name)->start == start)
+            names.emplace_back(*name);
+        return false;
+    });
     return names;
 }
 
 bool IniFile::hasSection(const std::string &section) const
 {
-    return findSection(section) != nullptr;
+    return findSection(section).has_value();
 }
 
 void IniFile::writeString(const std::string &section, const std::string &key, const std::string &value)
@@ -319,33 +599,36 @@ void IniFile::writeString(const std::string &section, const std::string &key, co
     if (hasLineBreak(value))
         throw std::invalid_argument("The value of \"" + key + "\" holds a line break");
 
-    Section *s = findSection(section);
-    if (!s) {
-        Section added;
-        added.hasHeader = true;
-        added.header = "[" + section + "]";
-        sectionIndex_.emplace(folded(section), sections_.size());
-        sections_.push_back(std::move(added));
-        s = &sections_.back();
-    }
-    const std::string foldedKey = folded(key);
-    if (const auto it = s->keyIndex.find(foldedKey); it != s->keyIndex.end()) {
+    const auto found = findSection(section);
+    const size_t s = found ? *found : addSection(section);
+    std::string &text = editableText(s);
+    if (const auto line = findKey(s, key)) {
         // The name keeps the spelling the file already has.
-        Line &line = s->lines[it->second];
-        line.text = std::string(*keyName(line.text)) + "=" + value;
+        const auto [start, end, next] = *line;
+        const std::string replacement =
+            std::string(*keyName(std::string_view(text).substr(start, end - start))) + "=" + value;
+        text.replace(start, end - start, replacement);
+        shiftKeyTable(s, end, std::ptrdiff_t(replacement.size()) - std::ptrdiff_t(end - start));
         return;
     }
     // A new key follows the section's last non-blank line, ahead of the blank lines that
     // usually part it from the next section.
-    size_t at = s->lines.size();
-    while (at > 0 && trimmed(s->lines[at - 1].text).empty())
-        --at;
-    s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at),
-                    Line{key + "=" + value, foldedKey, true});
-    if (at + 1 == s->lines.size())
-        s->keyIndex.emplace(foldedKey, at);
-    else
-        s->reindex();
+    size_t at = bodyStart(s);
+    forEachLine(text, at, [&](size_t start, size_t end, size_t next) {
+        if (!trimmed(std::string_view(text).substr(start, end - start)).empty())
+            at = next;
+        return false;
+    });
+    const std::string line = key + "=" + value + "\n";
+    text.insert(at, line);
+    shiftKeyTable(s, at, std::ptrdiff_t(line.size()));
+    SectionExtra &x = *extraOf(s);
+    if (!x.keys.cells.empty()) {
+        const std::string &t = *x.text;
+        insertName(x.keys, uint32_t(at + 1), key, [&t](uint32_t e) { return *keyName(lineFrom(t, e - 1)); });
+    } else if (text.size() > LongSection) {
+        rebuildKeyTable(s);
+    }
 }
 
 void IniFile::writeInteger(const std::string &section, const std::string &key, int32_t value)
@@ -355,48 +638,51 @@ void IniFile::writeInteger(const std::string &section, const std::string &key, i
 
 bool IniFile::deleteKey(const std::string &section, const std::string &key)
 {
-    Section *s = findSection(section);
-    if (!s)
+    const auto s = findSection(section);
+    if (!s || !findKey(*s, key))
         return false;
-    const std::string foldedKey = folded(key);
-    if (!s->keyIndex.count(foldedKey))
+    std::string &text = editableText(*s);
+    std::string kept;
+    kept.reserve(text.size());
+    const size_t body = bodyStart(*s);
+    kept.append(text, 0, body);
+    forEachLine(text, body, [&](size_t start, size_t end, size_t next) {
+        const auto name = keyName(std::string_view(text).substr(start, end - start));
+        if (!name || !sameIgnoringAsciiCase(*name, key))
+            kept.append(text, start, next - start);
         return false;
-    std::erase_if(s->lines, [&](const Line &line) { return line.isKey && line.folded == foldedKey; });
-    s->reindex();
+    });
+    text = std::move(kept);
+    if (!extraOf(*s)->keys.cells.empty())
+        rebuildKeyTable(*s);
     return true;
 }
 
 std::string IniFile::text() const
 {
-    size_t size = byteOrderMark_ ? kByteOrderMark.size() : 0;
-    for (const Section &s : sections_) {
-        if (s.hasHeader)
-            size += s.header.size() + 2;
-        for (const Line &line : s.lines)
-            size += line.text.size() + 2;
+    size_t size = bodyOffset_;
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        forEachLine(sectionText(i), 0, [&](size_t start, size_t end, size_t) {
+            size += end - start + 2;
+            return false;
+        });
     }
     std::string out;
     out.reserve(size);
-    if (byteOrderMark_)
-        out += kByteOrderMark;
-    for (const Section &s : sections_) {
-        if (s.hasHeader) {
-            out += s.header;
+    out.append(text_, 0, bodyOffset_);
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        const std::string_view t = sectionText(i);
+        forEachLine(t, 0, [&](size_t start, size_t end, size_t) {
+            out.append(t.substr(start, end - start));
             out += "\r\n";
-        }
-        for (const Line &line : s.lines) {
-            out += line.text;
-            out += "\r\n";
-        }
+            return false;
+        });
     }
     return out;
 }
-
 std::string IniFile::fullPath() const
 {
-    std::error_code ec;
-    const auto full = std::filesystem::absolute(path_, ec);
-    return ec ? path_ : full.lexically_normal().string();
+    return absolutePath(path_);
 }
 
 void IniFile::save() const

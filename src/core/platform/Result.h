@@ -20,8 +20,11 @@ public:
     explicit operator bool() const { return ok(); }
 
     // Only when ok().
-    T &value() { return std::get<0>(state_); }
-    const T &value() const { return std::get<0>(state_); }
+    T &value() & { return std::get<0>(state_); }
+    const T &value() const & { return std::get<0>(state_); }
+    T &&value() && { return std::get<0>(std::move(state_)); }
+    T *operator->() { return &value(); }
+    const T *operator->() const { return &value(); }
     // Only when not ok().
     const Error &error() const { return std::get<1>(state_); }
 

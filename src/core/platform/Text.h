@@ -35,6 +35,24 @@ inline bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
     return true;
 }
 
+// The text with every line break (CR LF, a lone CR or a lone LF) made CR LF, the break the
+// program keeps in comments and templates, so a text never mixes two kinds.
+inline std::string withCrLf(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += "\r\n";
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 // An unsigned number of `bytes` bytes (1 to 4) stored least significant byte first.
 inline uint32_t readLittleEndian(const uint8_t *p, int bytes)
 {

@@ -25,8 +25,21 @@ TSettingsDBIni::TSettingsDBIni(const std::string &fileName)
 }
 
 TSettingsDBIni::TSettingsDBIni(const std::string &fileName, const std::string &folder, bool readOnly)
-    : FIniFile(folder.empty() ? fileName : joinPath(folder, fileName)), readOnly_(readOnly)
+    : FIniFile(IniFile::empty(folder.empty() ? fileName : joinPath(folder, fileName))), readOnly_(readOnly)
 {
+    open(FIniFile.path());
+}
+
+void TSettingsDBIni::open(const std::string &path)
+{
+    Result<IniFile> opened = IniFile::open(path);
+    if (opened) {
+        FIniFile = std::move(opened.value());
+        return;
+    }
+    refusal_ = opened.error();
+    readOnly_ = true;
+    FIniFile = IniFile::empty(path);
 }
 
 void TSettingsDBIni::WriteInteger(const std::string &section, const std::string &key, int32_t value)
@@ -78,7 +91,7 @@ void TSettingsDBIni::save()
         FIniFile.save();
     } catch (const WriteError &) {
         // The file on disk is still the old one; reading it back keeps memory and file alike.
-        FIniFile = IniFile(FIniFile.path());
+        open(FIniFile.path());
         throw;
     }
 }

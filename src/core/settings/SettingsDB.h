@@ -38,10 +38,14 @@ public:
     virtual void DeleteKey(const std::string &section, const std::string &key) = 0;
     // Key names of the section in file order, empty ones included; empty for an absent section.
     virtual std::vector<std::string> ReadSection(const std::string &section) const = 0;
+    // Why the store's file was not read (too large, no regular file); empty when it was.
+    virtual std::string FileRefusal() const { return {}; }
 };
 
 // The store over an INI file. The file is parsed once when the store is created; each
-// write or deletion saves the whole file at once, atomically.
+// write or deletion saves the whole file at once, atomically. A file that is refused (larger
+// than IniFile::MaxFileBytes, or no regular file) reads as empty and is never written over:
+// the store then keeps its writes in memory, as a read-only one does.
 class TSettingsDBIni : public TSettingsDB
 {
 public:
@@ -59,6 +63,7 @@ public:
                            const std::string &defaultValue) const override;
     void DeleteKey(const std::string &section, const std::string &key) override;
     std::vector<std::string> ReadSection(const std::string &section) const override;
+    std::string FileRefusal() const override { return refusal_; }
 
     // The settings file's full path.
     const std::string &FileName() const { return FIniFile.path(); }
@@ -66,9 +71,11 @@ public:
 private:
     void store(const std::string &section, const std::string &key, const std::string &text);
     void save();
+    void open(const std::string &path);
 
     IniFile FIniFile;
     bool readOnly_ = false;
+    std::string refusal_;
 };
 
 } // namespace tovrel

@@ -58,9 +58,17 @@ TSettings::TSettings(Paths given, MessageHandler message, QObject *parent)
     db_ = paths.settingsFile.empty()
               ? std::make_unique<TSettingsDBIni>(FileName, configDir_, paths.readOnly)
               : std::make_unique<TSettingsDBIni>(paths.settingsFile, std::string(), paths.readOnly);
+    if (const std::string refusal = settingsFileRefusal(); !refusal.empty())
+        report(Title(), refusal + "\nThe settings were not read: the defaults are in effect, and changes are "
+                                  "not saved.");
 }
 
 TSettings::~TSettings() = default;
+
+std::string TSettings::settingsFileRefusal() const
+{
+    return db_->FileRefusal();
+}
 
 std::string TSettings::defaultWatermarkFile() const
 {

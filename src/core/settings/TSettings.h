@@ -66,6 +66,9 @@ public:
     const std::string &configDir() const { return configDir_; }
     const std::string &sharedDir() const { return sharedDir_; }
     const std::vector<std::string> &hostFolders() const { return hostFolders_; }
+    // Why the settings file was not read (too large, no regular file); empty when it was.
+    // The defaults are then in effect and nothing is written over that file.
+    std::string settingsFileRefusal() const;
     std::string defaultWatermarkFile() const;
     std::string defaultBorderFile() const;
 

@@ -110,21 +110,21 @@ std::vector<uint8_t> encodeRgbPng(const Bitmap &bitmap)
 
 } // namespace
 
-std::optional<PreparedPicture> PreparePicture(const std::string &fileName, const UploadOptions &options)
+Prepared PreparePicture(const std::string &fileName, const UploadOptions &options)
 {
     return PreparePictureAs(fileName, options, PreparedFormat::Upload);
 }
 
-std::optional<PreparedPicture> PreparePictureAs(const std::string &fileName, const UploadOptions &options,
-                                                PreparedFormat format)
+Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &options, PreparedFormat format)
 {
     bool modified = false;
     std::unique_ptr<Picture> picture = loadResizedJpeg(fileName, options);
     const bool resized = picture != nullptr;
+    std::string reason;
     if (!picture)
-        picture = LoadPicture(fileName, modified);
+        picture = LoadPicture(fileName, modified, &reason);
     if (!picture)
-        return std::nullopt;
+        return Prepared::failure(reason);
     if (options.modify && modify(*picture, options, resized))
         modified = true;
     switch (format) {

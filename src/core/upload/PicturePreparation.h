@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Result.h"
 #include "upload/UploadOptions.h"
 
 #include <cstdint>
@@ -17,13 +18,16 @@ struct PreparedPicture {
     std::vector<uint8_t> bytes;
 };
 
+// A prepared picture, or why no reader could load the file (each reader's refusal).
+using Prepared = Result<PreparedPicture>;
+
 // Loads `fileName`, applies the modifications `options` switch on (resize, watermark,
 // border, in that order) and encodes the result: JPEG at the options' quality, under the
 // name with the extension ".jpg", when anything modified it or only the last-resort
 // decoder could read it; else the picture's own bytes under its own name.
-// nullopt when no decoder reads the file. Throws std::exception with a reason for
+// A failure when no reader reads the file. Throws std::exception with a reason for
 // settings that cannot be applied and for picture or encoder errors.
-std::optional<PreparedPicture> PreparePicture(const std::string &fileName, const UploadOptions &options);
+Prepared PreparePicture(const std::string &fileName, const UploadOptions &options);
 
 // How PreparePictureAs encodes the prepared picture.
 enum class PreparedFormat {
@@ -34,12 +38,10 @@ enum class PreparedFormat {
 };
 
 // PreparePicture with the encoding chosen, for writing the prepared picture to a file.
-// Same loading, modifications, nullopt and exceptions.
-std::optional<PreparedPicture> PreparePictureAs(const std::string &fileName, const UploadOptions &options,
-                                                PreparedFormat format);
+// Same loading, modifications, failures and exceptions.
+Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &options, PreparedFormat format);
 
-using PicturePreparer =
-    std::function<std::optional<PreparedPicture>(const std::string &, const UploadOptions &)>;
+using PicturePreparer = std::function<Prepared(const std::string &, const UploadOptions &)>;
 
 // The width a percentage resize gives: width * percentage / 100 rounded half away from
 // zero in 64 bits, at least 1 so that a tiny picture still has a column.

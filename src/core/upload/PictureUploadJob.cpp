@@ -40,6 +40,7 @@ void PictureUploadJob::wait()
 
 void PictureUploadJob::run(std::vector<int32_t> ids)
 {
+    std::vector<UnloadedPicture> unloaded;
     for (int32_t id : ids) {
         if (stop_)
             break;
@@ -50,23 +51,26 @@ void PictureUploadJob::run(std::vector<int32_t> ids)
         const std::optional<std::string> fileName = rows_.fileName(id);
         if (!fileName)
             continue;
-        uploadRow(id, *fileName);
+        uploadRow(id, *fileName, unloaded);
     }
+    if (!unloaded.empty())
+        rows_.showUnloadedPictures(unloaded);
     if (finished_)
         finished_();
     running_ = false;
 }
 
-void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName)
+void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName,
+                                 std::vector<UnloadedPicture> &unloaded)
 {
     rows_.resetProgress(id);
     rows_.setState(id, RowState::Uploading, {});
 
     UploadOptions options;
-    std::optional<PreparedPicture> picture;
+    std::optional<Prepared> prepared;
     try {
         options = options_();
-        picture = prepare_(fileName, options);
+        prepared = prepare_(fileName, options);
     } catch (const std::exception &e) {
         fail(id, fileName, e.what());
         return;
@@ -74,12 +78,13 @@ void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName)
         fail(id, fileName, "Unknown error while preparing the picture");
         return;
     }
-    if (!picture) {
-        rows_.showMessage(CantLoadPictureText, CantLoadPictureText);
-        fail(id, fileName, CantLoadPictureText);
+    if (!*prepared) {
+        unloaded.push_back({fileName, prepared->error()});
+        fail(id, fileName, CantLoadPictureText + ": " + prepared->error());
         return;
     }
-    rows_.setFileSize(id, FormatFileSize(picture->bytes.size()));
+    const PreparedPicture &picture = prepared->value();
+    rows_.setFileSize(id, FormatFileSize(picture.bytes.size()));
 
     // Without the three upload entry points nothing is sent; the row must not read "Done".
     if (!options.host || !options.host->canUpload()) {
@@ -90,8 +95,8 @@ void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName)
         return;
     }
     const HostReply reply =
-        SendPicture(*options.host, picture->name, picture->bytes, id,
-                    {&PictureUploadJob::setProgressMax, this}, {&PictureUploadJob::incProgress, this});
+        SendPicture(*options.host, picture.name, picture.bytes, id, {&PictureUploadJob::setProgressMax, this},
+                    {&PictureUploadJob::incProgress, this});
     if (reply.outcome != 0) {
         fail(id, fileName,
              reply.text.empty() ? "The host reported a failure (" + std::to_string(reply.outcome) + ")"

@@ -21,6 +21,8 @@ namespace tovrel
 // check box and path when it reaches it and skips a row deleted meanwhile. For every
 // checked row it takes a fresh options snapshot, prepares the picture and hands it to the
 // host the snapshot names; the row ends "Done" with the link or "Failed" with a reason.
+// The pictures that could not be loaded are listed once, when the run has walked its rows,
+// so a run over many unreadable files shows one "Cant Load picture" box, not one each.
 class PictureUploadJob
 {
 public:
@@ -51,7 +53,8 @@ public:
 
 private:
     void run(std::vector<int32_t> ids);
-    void uploadRow(int32_t id, const std::string &fileName);
+    // Adds the picture to `unloaded` when no reader could load it.
+    void uploadRow(int32_t id, const std::string &fileName, std::vector<UnloadedPicture> &unloaded);
     void fail(int32_t id, const std::string &fileName, const std::string &reason);
 
     static void setProgressMax(void *context, int32_t id, int32_t value);

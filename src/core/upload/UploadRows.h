@@ -10,6 +10,12 @@
 namespace tovrel
 {
 
+// A picture that no reader could load, and why each reader refused it.
+struct UnloadedPicture {
+    std::string fileName; // full path
+    std::string reason;
+};
+
 // The picture list as the upload job sees it: rows addressed by id.
 //
 // rowIds() is called by PictureUploadJob::start on the thread that starts the job (the
@@ -39,9 +45,10 @@ public:
     virtual void setProgressMax(int32_t id, int32_t maximum) = 0;
     virtual void addProgress(int32_t id, int32_t step) = 0;
 
-    // A message box with an OK button, shown on the user-interface thread; the job does
-    // not wait for it.
-    virtual void showMessage(const std::string &text, const std::string &caption) = 0;
+    // Once a run has walked its rows, when checked pictures could not be loaded: the one
+    // "Cant Load picture" box of the run, listing them. Shown on the user-interface
+    // thread; the job does not wait for it.
+    virtual void showUnloadedPictures(const std::vector<UnloadedPicture> &pictures) = 0;
     // A text for the status bar.
     virtual void status(const std::string &text) = 0;
 };

@@ -1,0 +1,32 @@
+#include "gui/CantLoadPictureBox.h"
+
+#include "upload/PictureUploadJob.h"
+
+#include <QFileInfo>
+
+namespace tovrel
+{
+
+CantLoadPictureBox::CantLoadPictureBox(const std::vector<UnloadedPicture> &pictures, QWidget *parent)
+    : QMessageBox(QMessageBox::Warning, QString::fromStdString(PictureUploadJob::CantLoadPictureText),
+                  QString::fromStdString(PictureUploadJob::CantLoadPictureText), QMessageBox::Ok, parent)
+{
+    setObjectName(QStringLiteral("CantLoadPicture"));
+    const int count = int(pictures.size());
+    QString listed = count == 1 ? QStringLiteral("This picture could not be loaded:")
+                                : QStringLiteral("These %1 pictures could not be loaded:").arg(count);
+    QString details;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QString::fromStdString(pictures[size_t(i)].fileName);
+        const QString reason = QString::fromStdString(pictures[size_t(i)].reason);
+        if (i < ListedInText)
+            listed += QStringLiteral("\n%1: %2").arg(QFileInfo(path).fileName(), reason);
+        details += QStringLiteral("%1\n    %2\n").arg(path, reason);
+    }
+    if (count > ListedInText)
+        listed += QStringLiteral("\n... and %1 more (Show Details lists them all)").arg(count - ListedInText);
+    setInformativeText(listed);
+    setDetailedText(details);
+}
+
+} // namespace tovrel
