@@ -49,7 +49,7 @@ class IniFile
 {
 public:
     // The largest list or settings file read: the program's own stay far below it (a list
-    // of 100,000 pictures takes about 20 MiB).
+    // of 100,000 pictures takes about 15 MiB).
     static constexpr uint64_t MaxFileBytes = uint64_t(64) << 20;
 
     // Reads and parses `path`. A file that is missing or cannot be opened reads as empty.
