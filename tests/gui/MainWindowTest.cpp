@@ -81,7 +81,7 @@ struct MainWindow : ::testing::Test {
 TEST_F(MainWindow, MenusAndToolBarHoldTheCommandsInOrder)
 {
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Kestrin tovrel"));
-    // The item texts as described, with a mnemonic added to each.
+    // The menus' item texts, each with a mnemonic added.
     const std::vector<std::pair<QString, QStringList>> menus = {
         {QStringLiteral("&File"),
          {QStringLiteral("Add &Picture(s)..."),
