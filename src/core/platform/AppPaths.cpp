@@ -22,8 +22,8 @@ std::string withSeparator(std::string dir)
     return dir;
 }
 
-// An XDG base folder: the variable when it holds an absolute path (the specification says to
-// ignore relative ones), else the default below the home folder.
+// An XDG base folder: the variable when it holds an absolute path (a relative one is ignored,
+// as the XDG base-directory rules ask), else the default below the home folder.
 std::string xdgFolder(const char *variable, const char *homeDefault)
 {
     if (const char *value = std::getenv(variable); value && value[0] == '/')
