@@ -114,6 +114,83 @@ TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, c
                                       TovrelCallback setMax, TovrelCallback step, int32_t reserved6,
                                       int32_t reserved7, const int32_t *id, int32_t *outcome);
 
+/*
+ * ---------------------------------------------------------------------------------------
+ * Second edition (optional): one more export, TovrelHostQuery, through which a plug-in
+ * offers cancelling, retrying, parallel transfers and extra addresses for the history.
+ * A plug-in without it, or whose query returns NULL, is called as above, one picture at a
+ * time, its failures final. A plug-in that offers it still exports the first edition's
+ * functions (the scan reads TovrelDllVersion and TovrelDllName as before), but the
+ * program sends pictures through `upload` alone and never calls ReasetDllSream, SendPart
+ * or UploadPicture of such a plug-in.
+ * ---------------------------------------------------------------------------------------
+ */
+
+/* The edition TovrelHostQuery is asked for. */
+#define TOVREL_HOST_EDITION 2
+
+/* TovrelHostInterface.flags: `upload` may run on several threads at once, each with its
+   own request and result. Without it the program never overlaps two calls of `upload`. */
+#define TOVREL_HOST_CONCURRENT 0x1u
+
+/* What `upload` returns. */
+#define TOVREL_UPLOAD_DONE 0    /* sent; result->link holds the link */
+#define TOVREL_UPLOAD_FAILED 1  /* not sent; result->reason says why */
+#define TOVREL_UPLOAD_STOPPED 2 /* the request's stop callback asked to end; nothing kept */
+
+/* Returns non-zero when the upload must end now. Any thread; cheap; call it often (at
+   least every second while waiting on the network). */
+typedef int32_t (*TovrelStopProc)(void *context);
+
+/*
+ * One picture to send. Filled by the program; read-only for the plug-in and valid only
+ * during the `upload` call that received it (copy what must outlive it).
+ */
+typedef struct TovrelUploadRequest {
+    uint32_t size;         /* sizeof(TovrelUploadRequest) of the program that built it */
+    const char *file_name; /* as UploadPicture's fileName: ".jpg" after re-encoding */
+    const uint8_t *bytes;  /* the whole picture; NULL only when byte_count is 0 */
+    uint64_t byte_count;
+    int32_t id;             /* the row's id, for the progress callbacks */
+    TovrelCallback set_max; /* as UploadPicture's setMax, called with `id` */
+    TovrelCallback step;    /* as UploadPicture's step, called with `id` */
+    TovrelStopProc stop;    /* never NULL */
+    void *stop_context;     /* given back to `stop` */
+} TovrelUploadRequest;
+
+/*
+ * What became of the picture. The program zeroes it and sets `size` before the call; the
+ * plug-in fills it. Every text is zero-terminated UTF-8 or NULL, owned by the plug-in and
+ * valid until the program passes the same result to `release`, which it does exactly once
+ * after each `upload` call, on the same thread, after copying what it needs.
+ */
+typedef struct TovrelUploadResult {
+    uint32_t size;               /* sizeof(TovrelUploadResult) of the program */
+    const char *link;            /* DONE: the picture's address */
+    const char *thumbnail;       /* optional: a small picture's address */
+    const char *deletion;        /* optional: where the upload can be deleted */
+    const char *reason;          /* FAILED: why, short, one line ("HTTP 503: busy") */
+    int32_t transient;           /* FAILED: non-zero when trying again later may work */
+    int32_t retry_after_seconds; /* transient: the host's own wait (0: none said) */
+} TovrelUploadResult;
+
+typedef struct TovrelHostInterface {
+    uint32_t size;  /* sizeof(TovrelHostInterface) of the plug-in; later editions grow at the end */
+    uint32_t flags; /* TOVREL_HOST_CONCURRENT or 0 */
+    /* Sends one picture; returns TOVREL_UPLOAD_DONE, _FAILED or _STOPPED. Called on an
+       upload thread, never the user-interface thread; see TOVREL_HOST_CONCURRENT. */
+    int32_t (*upload)(const TovrelUploadRequest *request, TovrelUploadResult *result);
+    /* Frees what `upload` put into `result`. */
+    void (*release)(TovrelUploadResult *result);
+} TovrelHostInterface;
+
+/*
+ * Returns the interface of `edition` (TOVREL_HOST_EDITION), or NULL when the plug-in does
+ * not speak it. Called once per load on the thread that loads the plug-in; the interface
+ * must stay valid while the library is loaded.
+ */
+TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition);
+
 /* Pointer types of the exports, for loaders. */
 typedef int32_t (*TovrelDllVersionProc)(void);
 typedef const char *(*TovrelDllNameProc)(void);
@@ -124,6 +201,7 @@ typedef void (*SendPartProc)(const void *bytes, int32_t size, int32_t part);
 typedef void (*UploadPictureProc)(const char *fileName, int32_t reserved1, const char **link,
                                   TovrelCallback setMax, TovrelCallback step, int32_t reserved6,
                                   int32_t reserved7, const int32_t *id, int32_t *outcome);
+typedef const TovrelHostInterface *(*TovrelHostQueryProc)(uint32_t edition);
 
 #ifdef __cplusplus
 }

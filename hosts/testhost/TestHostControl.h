@@ -18,6 +18,14 @@ struct ProgressCall {
     int32_t value = 0;
 };
 
+// One answer of a second-edition upload, taken in order before the fixed behaviour below.
+struct ScriptedReply {
+    int32_t outcome = 0; // TOVREL_UPLOAD_DONE, _FAILED or _STOPPED
+    std::string text;    // the link when done, else the reason
+    bool transient = false;
+    int32_t retryAfterSeconds = 0;
+};
+
 struct Behaviour {
     std::string name; // empty: the name the library was built with
     int32_t version = 1;
@@ -28,6 +36,15 @@ struct Behaviour {
     std::string link = "https://example.test/picture";
     std::vector<ProgressCall> progress;
     int delayMs = 0; // sleep inside UploadPicture
+    // 2: TovrelHostQuery offers the second edition, whose upload does what this says.
+    int32_t edition = 1;
+    bool concurrent = false; // the second edition's TOVREL_HOST_CONCURRENT
+    std::vector<ScriptedReply> replies;
+    bool waitForStop = false; // second edition: wait until the stop callback says so
+    bool transient = false;   // second edition, failing outcome: worth retrying
+    int32_t retryAfterSeconds = 0;
+    std::string thumbnail;
+    std::string deletion;
 };
 
 struct Part {
@@ -54,6 +71,10 @@ struct Record {
     std::vector<Part> pendingParts;    // parts received since the last reset
     std::vector<uint8_t> pendingBytes; // their bytes joined
     std::vector<Upload> uploads;
+    int queries = 0;    // TovrelHostQuery calls
+    int releases = 0;   // second-edition results released
+    int mostAtOnce = 0; // the most second-edition uploads running at one time
+    int stopsSeen = 0;  // uploads that ended because the stop callback said so
 };
 
 } // namespace testhost

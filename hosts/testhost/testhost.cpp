@@ -3,7 +3,10 @@
 #include "TestHostControl.h"
 #include "tovrel_host.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -29,6 +32,18 @@ int resetsSinceUpload = 0;
 std::string nameText = TESTHOST_NAME;
 std::string formText;
 std::string linkText;
+int running = 0; // second-edition uploads in progress
+
+int32_t uploadSecondEdition(const TovrelUploadRequest *request, TovrelUploadResult *result);
+void releaseSecondEdition(TovrelUploadResult *result);
+
+TovrelHostInterface secondEdition = {sizeof(TovrelHostInterface), 0, &uploadSecondEdition,
+                                     &releaseSecondEdition};
+
+char *copyText(const std::string &text)
+{
+    return text.empty() ? nullptr : strdup(text.c_str());
+}
 
 } // namespace
 
@@ -76,6 +91,16 @@ TOVREL_HOST_EXPORT const char *TovrelDllForm(void)
         return nullptr;
     formText = behaviour.form;
     return formText.c_str();
+}
+
+TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
+{
+    std::lock_guard lock(mutex);
+    ++record.queries;
+    if (edition != TOVREL_HOST_EDITION || behaviour.edition < 2)
+        return nullptr;
+    secondEdition.flags = behaviour.concurrent ? TOVREL_HOST_CONCURRENT : 0;
+    return &secondEdition;
 }
 
 TOVREL_HOST_EXPORT void HostForm(void)
@@ -140,3 +165,72 @@ TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, c
 }
 
 } // extern "C"
+
+namespace
+{
+
+int32_t uploadSecondEdition(const TovrelUploadRequest *request, TovrelUploadResult *result)
+{
+    testhost::Behaviour b;
+    testhost::ScriptedReply reply;
+    {
+        std::lock_guard lock(mutex);
+        testhost::Upload upload;
+        upload.fileName = request->file_name ? request->file_name : "";
+        upload.bytes.assign(request->bytes, request->bytes + request->byte_count);
+        upload.linkNullOnEntry = result->link == nullptr;
+        upload.id = request->id;
+        upload.callbacksPresent = request->set_max.code && request->step.code && request->stop;
+        record.uploads.push_back(std::move(upload));
+        record.mostAtOnce = std::max(record.mostAtOnce, ++running);
+        b = behaviour;
+        if (!behaviour.replies.empty()) {
+            reply = behaviour.replies.front();
+            behaviour.replies.erase(behaviour.replies.begin());
+        } else {
+            reply = {b.outcome == 0 ? TOVREL_UPLOAD_DONE : TOVREL_UPLOAD_FAILED, b.outcome == 0 ? b.link : "",
+                     b.transient, b.retryAfterSeconds};
+            if (b.outcome != 0 && b.setLink)
+                reply.text = b.link;
+        }
+    }
+    if (b.delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(b.delayMs));
+    for (const testhost::ProgressCall &call : b.progress) {
+        const TovrelCallback &callback = call.setMax ? request->set_max : request->step;
+        callback.code(callback.context, call.rowId ? request->id : call.id, call.value);
+    }
+    bool stopped = false;
+    while (b.waitForStop && !stopped) {
+        stopped = request->stop(request->stop_context) != 0;
+        if (!stopped)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::lock_guard lock(mutex);
+    --running;
+    if (stopped) {
+        ++record.stopsSeen;
+        result->reason = copyText("stopped");
+        return TOVREL_UPLOAD_STOPPED;
+    }
+    if (reply.outcome == TOVREL_UPLOAD_DONE) {
+        result->link = copyText(reply.text);
+        result->thumbnail = copyText(b.thumbnail);
+        result->deletion = copyText(b.deletion);
+    } else {
+        result->reason = copyText(reply.text);
+        result->transient = reply.transient ? 1 : 0;
+        result->retry_after_seconds = reply.retryAfterSeconds;
+    }
+    return reply.outcome;
+}
+
+void releaseSecondEdition(TovrelUploadResult *result)
+{
+    std::lock_guard lock(mutex);
+    ++record.releases;
+    for (const char *text : {result->link, result->thumbnail, result->deletion, result->reason})
+        std::free(const_cast<char *>(text));
+}
+
+} // namespace

@@ -145,6 +145,7 @@ void loadOptions(TSettings &settings)
     settings.LoadWatermarkOptions();
     settings.LoadBorderOptions();
     settings.LoadJPEGQuality();
+    settings.LoadUploadOptions();
 }
 
 int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &errors, bool terminal)

@@ -6,9 +6,12 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 using namespace tovrel;
 namespace fs = std::filesystem;
@@ -263,6 +266,83 @@ TEST(SendParts, SplitsIntoNumberedPartsOfTheFixedSize)
             EXPECT_EQ(parts[i].size, c.parts[i].size) << c.size;
         }
     }
+}
+
+TEST(SendPicture, SpeaksTheSecondEditionWhenOffered)
+{
+    TestHost control;
+    testhost::Behaviour behaviour;
+    behaviour.edition = 2;
+    behaviour.thumbnail = "https://example.test/t\r\n.jpg";
+    behaviour.deletion = "https://example.test/delete";
+    behaviour.replies = {{TOVREL_UPLOAD_FAILED, "HTTP 503: busy", true, 7},
+                         {TOVREL_UPLOAD_FAILED, "HTTP 400: bad", false, 9},
+                         {TOVREL_UPLOAD_DONE, "https://example.test/p", false, 0}};
+    control.configure(behaviour);
+    auto host = HostLibrary::load(control.path());
+    ASSERT_TRUE(host);
+    ASSERT_TRUE(host->hostInterface());
+    EXPECT_TRUE(host->canUpload());
+    EXPECT_FALSE(host->isConcurrent());
+    const std::vector<uint8_t> bytes = {1, 2, 3, 4, 5};
+
+    const HostReply busy = SendPicture(*host, "a.jpg", bytes, 4, {}, {});
+    EXPECT_NE(busy.outcome, 0);
+    EXPECT_EQ(busy.text, "HTTP 503: busy");
+    EXPECT_TRUE(busy.transient);
+    EXPECT_EQ(busy.retryAfterSeconds, 7);
+    const HostReply bad = SendPicture(*host, "a.jpg", bytes, 4, {}, {});
+    EXPECT_FALSE(bad.transient);
+    EXPECT_EQ(bad.retryAfterSeconds, 0); // a wait only means something for a transient failure
+    const HostReply done = SendPicture(*host, "a.jpg", bytes, 4, {}, {});
+    EXPECT_EQ(done.outcome, 0);
+    EXPECT_EQ(done.text, "https://example.test/p");
+    EXPECT_EQ(done.thumbnail, "https://example.test/t.jpg");
+    EXPECT_EQ(done.deletion, "https://example.test/delete");
+
+    const auto record = control.record();
+    ASSERT_EQ(record.uploads.size(), 3u);
+    EXPECT_EQ(record.uploads[0].bytes, bytes);
+    EXPECT_EQ(record.uploads[0].fileName, "a.jpg");
+    EXPECT_EQ(record.uploads[0].id, 4);
+    EXPECT_EQ(record.releases, 3);
+    EXPECT_EQ(record.resets, 0); // the first edition's calls are not made besides
+}
+
+TEST(SendPicture, StopsASecondEditionUploadThroughItsStopFlag)
+{
+    TestHost control;
+    testhost::Behaviour behaviour;
+    behaviour.edition = 2;
+    behaviour.waitForStop = true;
+    control.configure(behaviour);
+    auto host = HostLibrary::load(control.path());
+    ASSERT_TRUE(host);
+    std::atomic<bool> stop = false;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop = true;
+    });
+    const HostReply reply = SendPicture(*host, "a.jpg", {}, 1, {}, {}, &stop);
+    stopper.join();
+    EXPECT_TRUE(reply.stopped);
+    EXPECT_NE(reply.outcome, 0);
+    EXPECT_FALSE(reply.transient);
+    EXPECT_EQ(control.record().stopsSeen, 1);
+}
+
+TEST(SendPicture, FirstEditionWhenTheQueryOffersNothing)
+{
+    TestHost control; // edition 1: the query answers NULL
+    auto host = HostLibrary::load(control.path());
+    ASSERT_TRUE(host);
+    EXPECT_FALSE(host->hostInterface());
+    const HostReply reply = SendPicture(*host, "a.jpg", std::vector<uint8_t>{9}, 2, {}, {});
+    EXPECT_EQ(reply.text, "https://example.test/picture");
+    const auto record = control.record();
+    EXPECT_EQ(record.queries, 1);
+    ASSERT_EQ(record.uploads.size(), 1u);
+    EXPECT_EQ(record.uploads[0].parts.size(), 1u);
 }
 
 extern "C" int TovrelHostHeaderIsPlainC(void);

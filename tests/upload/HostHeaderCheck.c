@@ -7,5 +7,10 @@ int TovrelHostHeaderIsPlainC(void)
 {
     TovrelCallback callback = {0, 0};
     UploadPictureProc upload = 0;
-    return callback.code == 0 && upload == 0 ? TOVREL_HOST_PART_SIZE : 0;
+    TovrelUploadRequest request = {0};
+    TovrelUploadResult result = {0};
+    TovrelHostQueryProc query = 0;
+    return callback.code == 0 && upload == 0 && query == 0 && request.bytes == 0 && result.link == 0
+               ? TOVREL_HOST_PART_SIZE
+               : 0;
 }

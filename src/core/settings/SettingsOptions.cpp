@@ -18,7 +18,7 @@ using R = SettingsRecord;
 using G = OptionGroup;
 using F = OptionFit;
 
-const std::array<OptionKey, 14> OptionKeys = {{
+const std::array<OptionKey, 19> OptionKeys = {{
     {G::PictureModify, "PictureModify", F::OneOrZero, numberMember<&R::modifyPicture>(),
      storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::No),
      nullptr},
@@ -44,6 +44,12 @@ const std::array<OptionKey, 14> OptionKeys = {{
      storedNumber(StepSwitch::Off), storedNumber(StepSwitch::Off), storedNumber(StepSwitch::On), nullptr},
     {G::Border, "BorderFile", F::PathOrDefault, &R::borderFile, 0, 0, 0, "borders/black1white15.bmp"},
     {G::JPEGQuality, "JPEGQuality", F::Clamp, numberMember<&R::jpegQuality>(), 95, 5, 100, nullptr},
+    {G::Upload, "UploadRetries", F::Clamp, numberMember<&R::uploadRetries>(), 2, 0, 5, nullptr},
+    {G::Upload, "ParallelUploads", F::Clamp, numberMember<&R::parallelUploads>(), 1, 1, 8, nullptr},
+    // Switches: 1 is on, any other number off.
+    {G::Upload, "RemoveMetadata", F::OneOrZero, numberMember<&R::removeMetadata>(), 1, 0, 1, nullptr},
+    {G::Upload, "AutoOrient", F::OneOrZero, numberMember<&R::autoOrient>(), 1, 0, 1, nullptr},
+    {G::Upload, "ConfirmUpload", F::OneOrZero, numberMember<&R::confirmUpload>(), 0, 0, 1, nullptr},
 }};
 
 void loadStoredNumber(const OptionKey &option, SettingsRecord &record, int32_t stored)

@@ -44,7 +44,7 @@ static_assert(CornerOffsets.size() == WatermarkCornerNames.size());
 int FilterIndex(ResizeAlgorithm algorithm);
 
 // The option groups, in the order the load and save sequences handle them.
-enum class OptionGroup { PictureModify, Resize, Watermark, Border, JPEGQuality };
+enum class OptionGroup { PictureModify, Resize, Watermark, Border, JPEGQuality, Upload };
 
 // How a stored number is put into its member when loaded.
 enum class OptionFit {
@@ -90,7 +90,7 @@ struct OptionKey {
 };
 
 // Every option key in save order.
-extern const std::array<OptionKey, 14> OptionKeys;
+extern const std::array<OptionKey, 19> OptionKeys;
 
 // Puts a number read for a numeric key into its member, as the key's fit says; a value
 // that names no radio button leaves the member as it was.

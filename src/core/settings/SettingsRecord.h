@@ -46,6 +46,12 @@ struct SettingsRecord {
     StepSwitch borderOption = StepSwitch::Unset;
     std::string borderFile = {}; // UTF-8 path
     int32_t jpegQuality = 5;     // 5..100
+    // How an upload run treats the pictures and the host.
+    int32_t uploadRetries = 2;   // 0..5 further tries after a transient failure
+    int32_t parallelUploads = 1; // 1..8 transfers at once, with a host that allows it
+    bool removeMetadata = true;  // location, camera, owner and text metadata left out
+    bool autoOrient = true;      // a modified picture is first turned upright
+    bool confirmUpload = false;  // "Upload checked" asks first
 
     bool operator==(const SettingsRecord &) const = default;
 };

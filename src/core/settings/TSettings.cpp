@@ -96,6 +96,7 @@ void TSettings::LoadSettings()
     LoadWatermarkOptions();
     LoadBorderOptions();
     LoadJPEGQuality();
+    LoadUploadOptions();
 }
 
 void TSettings::ApplySettings()
@@ -117,6 +118,7 @@ void TSettings::SaveSettings()
     SaveWatermarkOptions();
     SaveBorderOptions();
     SaveJPEGQuality();
+    SaveUploadOptions();
 }
 
 void TSettings::loadGroup(OptionGroup group)
@@ -252,10 +254,15 @@ UploadOptions TSettings::uploadOptions() const
     o.offsetY = r.watermarkYOffset;
     o.border = r.borderOption == StepSwitch::On;
     o.quality = r.jpegQuality;
+    o.retries = r.uploadRetries;
+    o.parallelUploads = r.parallelUploads;
+    o.removeMetadata = r.removeMetadata;
+    o.autoOrient = r.autoOrient;
     std::lock_guard lock(effectMutex_);
     o.watermarkPicture = watermarkPicture_;
     o.borderPicture = borderPicture_;
     o.host = host_;
+    o.hostName = hostName_;
     return o;
 }
 
@@ -334,6 +341,7 @@ void TSettings::LoadChosenHost()
     hostSettingsEnabled_ = library && library->hasSettingsWindow();
     {
         std::lock_guard lock(effectMutex_);
+        hostName_ = library ? hosts_[static_cast<std::size_t>(selectedHost_)].displayName : std::string();
         host_ = std::move(library);
     }
     emit hostsChanged();

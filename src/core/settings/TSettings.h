@@ -84,11 +84,13 @@ public:
     void LoadWatermarkOptions() { loadGroup(OptionGroup::Watermark); }
     void LoadBorderOptions() { loadGroup(OptionGroup::Border); }
     void LoadJPEGQuality() { loadGroup(OptionGroup::JPEGQuality); }
+    void LoadUploadOptions() { loadGroup(OptionGroup::Upload); }
     void SavePictureModify() { saveGroup(OptionGroup::PictureModify); }
     void SaveResizeOptions() { saveGroup(OptionGroup::Resize); }
     void SaveWatermarkOptions() { saveGroup(OptionGroup::Watermark); }
     void SaveBorderOptions() { saveGroup(OptionGroup::Border); }
     void SaveJPEGQuality() { saveGroup(OptionGroup::JPEGQuality); }
+    void SaveUploadOptions() { saveGroup(OptionGroup::Upload); }
     void LoadWatermarkPicture();
     void LoadBorderPicture();
 
@@ -158,6 +160,7 @@ private:
     // Guards what the upload thread takes besides the record.
     mutable std::mutex effectMutex_;
     std::shared_ptr<HostLibrary> host_;
+    std::string hostName_; // the display name of host_, under effectMutex_ as host_
     std::shared_ptr<const Picture> watermarkPicture_;
     std::shared_ptr<const Picture> borderPicture_;
 };

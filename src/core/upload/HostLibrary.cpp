@@ -1,6 +1,7 @@
 #include "upload/HostLibrary.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <utility>
 
@@ -48,6 +49,14 @@ Result<std::shared_ptr<HostLibrary>, HostLoadError> HostLibrary::open(const std:
     host->reasetDllSream_ = lib.function<ReasetDllSreamProc>("ReasetDllSream");
     host->sendPart_ = lib.function<SendPartProc>("SendPart");
     host->uploadPicture_ = lib.function<UploadPictureProc>("UploadPicture");
+    // An interface too short to hold both calls, or lacking one, is not taken: the plug-in
+    // is then spoken to in the first edition, as one without the query.
+    if (auto query = lib.function<TovrelHostQueryProc>("TovrelHostQuery")) {
+        const TovrelHostInterface *offered = query(TOVREL_HOST_EDITION);
+        if (offered && offered->size >= offsetof(TovrelHostInterface, release) + sizeof offered->release &&
+            offered->upload && offered->release)
+            host->interface_ = offered;
+    }
     // HostForm is only taken when the plug-in says it has a window: a stray export
     // would otherwise enable "Host settings..." for a plug-in that shows nothing.
     if (auto form = lib.function<TovrelDllFormProc>("TovrelDllForm")) {
@@ -66,12 +75,14 @@ void HostLibrary::showSettingsWindow() const
 
 bool HostLibrary::canUpload() const
 {
-    return reasetDllSream_ && sendPart_ && uploadPicture_;
+    return interface_ || (reasetDllSream_ && sendPart_ && uploadPicture_);
 }
 
 std::string HostLibrary::uploadProblem() const
 {
     std::string missing;
+    if (interface_)
+        return missing;
     for (const auto &[present, name] : {std::pair{reasetDllSream_ != nullptr, "ReasetDllSream"},
                                         std::pair{sendPart_ != nullptr, "SendPart"},
                                         std::pair{uploadPicture_ != nullptr, "UploadPicture"}}) {
@@ -91,9 +102,65 @@ void SendParts(const HostLibrary &host, std::span<const uint8_t> bytes)
     }
 }
 
-HostReply SendPicture(const HostLibrary &host, const std::string &name, std::span<const uint8_t> bytes,
-                      int32_t id, TovrelCallback setMax, TovrelCallback step)
+namespace
 {
+
+std::string oneLine(const char *text)
+{
+    std::string line;
+    for (const char *c = text; c && *c; ++c) {
+        if (*c != '\r' && *c != '\n')
+            line += *c;
+    }
+    return line;
+}
+
+int32_t stopRequested(void *context)
+{
+    const auto *stop = static_cast<const std::atomic<bool> *>(context);
+    return stop && stop->load() ? 1 : 0;
+}
+
+HostReply sendThroughInterface(const TovrelHostInterface &host, const std::string &name,
+                               std::span<const uint8_t> bytes, int32_t id, TovrelCallback setMax,
+                               TovrelCallback step, const std::atomic<bool> *stop)
+{
+    TovrelUploadRequest request{};
+    request.size = sizeof request;
+    request.file_name = name.c_str();
+    request.bytes = bytes.data();
+    request.byte_count = bytes.size();
+    request.id = id;
+    request.set_max = setMax;
+    request.step = step;
+    request.stop = &stopRequested;
+    request.stop_context = const_cast<std::atomic<bool> *>(stop);
+    TovrelUploadResult result{};
+    result.size = sizeof result;
+    const int32_t outcome = host.upload(&request, &result);
+    HostReply reply;
+    reply.stopped = outcome == TOVREL_UPLOAD_STOPPED;
+    // Anything but DONE is a failure; a link reported with it is not one.
+    reply.outcome = outcome;
+    reply.text = oneLine(reply.outcome == 0 ? result.link : result.reason);
+    if (reply.outcome == 0) {
+        reply.thumbnail = oneLine(result.thumbnail);
+        reply.deletion = oneLine(result.deletion);
+    } else {
+        reply.transient = result.transient != 0 && !reply.stopped;
+        reply.retryAfterSeconds = reply.transient ? std::max(0, result.retry_after_seconds) : 0;
+    }
+    host.release(&result);
+    return reply;
+}
+
+} // namespace
+
+HostReply SendPicture(const HostLibrary &host, const std::string &name, std::span<const uint8_t> bytes,
+                      int32_t id, TovrelCallback setMax, TovrelCallback step, const std::atomic<bool> *stop)
+{
+    if (const TovrelHostInterface *second = host.hostInterface())
+        return sendThroughInterface(*second, name, bytes, id, setMax, step, stop);
     host.reasetDllSream()();
     SendParts(host, bytes);
     const char *link = nullptr;
@@ -103,12 +170,7 @@ HostReply SendPicture(const HostLibrary &host, const std::string &name, std::spa
     HostReply reply;
     reply.outcome = outcome;
     // Copied at once: the text is only valid until the next call into the plug-in.
-    if (link) {
-        for (const char *c = link; *c; ++c) {
-            if (*c != '\r' && *c != '\n')
-                reply.text += *c;
-        }
-    }
+    reply.text = oneLine(link);
     return reply;
 }
 

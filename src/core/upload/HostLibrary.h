@@ -4,6 +4,7 @@
 #include "platform/Result.h"
 #include "tovrel_host.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -45,7 +46,12 @@ public:
     // Calls HostForm when taken; user-interface thread.
     void showSettingsWindow() const;
 
-    // UploadPicture, ReasetDllSream and SendPart are all present.
+    // The second edition's interface, or null when the plug-in offers only the first.
+    const TovrelHostInterface *hostInterface() const { return interface_; }
+    // Its upload may run on several threads at once.
+    bool isConcurrent() const { return interface_ && (interface_->flags & TOVREL_HOST_CONCURRENT); }
+
+    // The second edition's interface, or UploadPicture, ReasetDllSream and SendPart, is present.
     bool canUpload() const;
     // Empty when canUpload(); otherwise which of them the plug-in lacks ("lacks SendPart").
     std::string uploadProblem() const;
@@ -64,6 +70,7 @@ private:
     ReasetDllSreamProc reasetDllSream_ = nullptr;
     SendPartProc sendPart_ = nullptr;
     UploadPictureProc uploadPicture_ = nullptr;
+    const TovrelHostInterface *interface_ = nullptr;
 };
 
 // Hands `bytes` to the host's SendPart in parts of TOVREL_HOST_PART_SIZE bytes numbered
@@ -71,18 +78,26 @@ private:
 // The host must have SendPart.
 void SendParts(const HostLibrary &host, std::span<const uint8_t> bytes);
 
-// What UploadPicture left: the outcome word (0 success) and the text its link pointer
-// named, as one line (line breaks removed so it cannot split a list file's value); on
-// failure that text is the host's reason, if it gave one.
+// What became of one picture. `outcome` is 0 on success; `text` is the link then and the
+// host's reason (if it gave one) on failure, as one line: line breaks are removed so it
+// cannot split a list file's value. The rest only a second-edition plug-in reports.
 struct HostReply {
     int32_t outcome = 0;
     std::string text;
+    std::string thumbnail; // addresses the host gave besides the link, one line each
+    std::string deletion;
+    bool stopped = false;          // ended because the stop flag was set; nothing was kept
+    bool transient = false;        // failed, but trying again later may work
+    int32_t retryAfterSeconds = 0; // transient: the host's own wait, 0 when it said none
 };
 
-// One picture's conversation: ReasetDllSream, SendParts, then UploadPicture with the
-// link pointer null on entry, the callback pair, reserved arguments 0, the row's id and
-// the outcome word 0 on entry. The host must be able to upload (canUpload()).
+// One picture's conversation. With the second edition: one call of its upload, polling
+// `stop` (null: never stop), then release. Otherwise ReasetDllSream, SendParts, then
+// UploadPicture with the link pointer null on entry, the callback pair, reserved arguments
+// 0, the row's id and the outcome word 0 on entry; such a plug-in cannot be stopped midway.
+// The host must be able to upload (canUpload()).
 HostReply SendPicture(const HostLibrary &host, const std::string &name, std::span<const uint8_t> bytes,
-                      int32_t id, TovrelCallback setMax, TovrelCallback step);
+                      int32_t id, TovrelCallback setMax, TovrelCallback step,
+                      const std::atomic<bool> *stop = nullptr);
 
 } // namespace tovrel

@@ -31,7 +31,12 @@ struct UploadOptions {
     bool border = false;
     std::shared_ptr<const Picture> borderPicture; // null when its file failed to load
     int quality = 95;                             // 5..100
+    int retries = 0;                              // 0..5 further tries after a transient failure
+    int parallelUploads = 1;                      // 1..8; more than 1 only with a concurrent host
+    bool removeMetadata = false;                  // strip location, camera, owner and text metadata
+    bool autoOrient = false;                      // turn a modified picture upright first
     std::shared_ptr<HostLibrary> host;            // null when no host is loaded
+    std::string hostName;                         // its display name
 };
 
 } // namespace tovrel
