@@ -10,7 +10,8 @@ namespace testservers
 {
 
 // One server daemon as a child process in a process group of its own, so that stopping it
-// also ends every process it forked (sshd's sessions, Apache's workers).
+// also ends the processes it forked (Apache's workers, ProFTPD's sessions). sshd puts each
+// connection in a session of its own; those end when their client disconnects.
 class ServerProcess
 {
 public:
