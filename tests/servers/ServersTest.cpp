@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 using namespace testservers;
@@ -26,7 +25,7 @@ struct CurlResult {
     std::string output;
 };
 
-// curl -sS with a bounded time; "-w %{http_code}" callers read the code at the end of output.
+// curl, never through a proxy and never for long; its exit code and everything it printed.
 CurlResult curl(std::vector<std::string> args)
 {
     args.insert(args.begin(), {curlProgram, "-sS", "--noproxy", "*", "--max-time", "20"});
@@ -35,7 +34,8 @@ CurlResult curl(std::vector<std::string> args)
     return result;
 }
 
-// The HTTP status of a request, and its body before it.
+// The HTTP status of a request and the body it came with; minus curl's exit code when the
+// request failed before any answer.
 struct HttpResult {
     int status;
     std::string body;
