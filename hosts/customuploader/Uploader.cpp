@@ -127,18 +127,27 @@ int onProgress(void *user, curl_off_t, curl_off_t dlnow, curl_off_t ultotal, cur
     return 0;
 }
 
+struct MultiDeleter {
+    void operator()(CURLM *m) const { curl_multi_cleanup(m); }
+};
+
+// The open connections live in a multi handle, one per thread: libcurl does not support one
+// connection cache used by threads at the same time, and an upload thread sending picture
+// after picture to one host still skips the connection and TLS set-up after the first.
+CURLM *threadMulti()
+{
+    thread_local std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    return multi.get();
+}
+
 // curl_easy_perform waits up to a second between calls of the progress callback while
 // nothing moves; driving the transfer ourselves asks the stop predicate every tenth of a
 // second, so a stop ends even a silent transfer at once.
 CURLcode perform(CURL *c, Transfer &transfer)
 {
-    CURLM *multi = curl_multi_init();
-    if (!multi)
+    CURLM *multi = threadMulti();
+    if (!multi || curl_multi_add_handle(multi, c) != CURLM_OK)
         return CURLE_OUT_OF_MEMORY;
-    if (curl_multi_add_handle(multi, c) != CURLM_OK) {
-        curl_multi_cleanup(multi);
-        return CURLE_OUT_OF_MEMORY;
-    }
     CURLcode code = CURLE_OK;
     for (int running = 1;;) {
         if (curl_multi_perform(multi, &running) != CURLM_OK) {
@@ -159,7 +168,6 @@ CURLcode perform(CURL *c, Transfer &transfer)
         curl_multi_poll(multi, nullptr, 0, 100, nullptr);
     }
     curl_multi_remove_handle(multi, c);
-    curl_multi_cleanup(multi);
     return code;
 }
 
@@ -193,10 +201,11 @@ std::string escape(CURL *curl, const std::string &s)
     return out;
 }
 
-// One cache of connections, resolved host names and TLS sessions for every transfer of the
-// process, so pictures sent one after another or side by side reuse what the first opened.
-// libcurl asks for a lock around each kind of data it touches; a mutex per kind lets two
-// transfers work on different kinds at once.
+// One cache of resolved host names and TLS sessions for every transfer of the process, so
+// transfers side by side resume the session the first one agreed instead of each making a
+// full handshake. (Connections are kept per thread: see threadMulti.) libcurl asks for a
+// lock around each kind of data it touches; a mutex per kind lets two transfers work on
+// different kinds at once.
 class SharedCache
 {
 public:
@@ -217,7 +226,6 @@ private:
         curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
         curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
         curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
     }
 
     std::mutex &mutexFor(curl_lock_data data)
