@@ -8,7 +8,7 @@
 #include "BandwidthServer.h"
 #include "BenchPhotos.h"
 
-#include "ConfigStore.h"
+#include "customuploader/ConfigStore.h"
 #include "upload/HostLibrary.h"
 #include "upload/PicturePreparation.h"
 #include "upload/PictureUploadJob.h"

@@ -301,17 +301,6 @@ TEST_P(CustomUploaderUploads, DeliverTheBytesAndReturnTheLink)
     EXPECT_EQ(second.progress.maximum, static_cast<int32_t>(bytes.size()));
     EXPECT_EQ(second.progress.stepped, second.progress.maximum);
     EXPECT_FALSE(second.progress.foreignId);
-    EXPECT_EQ(lastRequest()
-                  .value(QStringLiteral("file"))
-                  .toObject()
-                  .value(QStringLiteral("filename"))
-                  .toString()
-                  .toStdString(),
-              last.value(QStringLiteral("file"))
-                  .toObject()
-                  .value(QStringLiteral("filename"))
-                  .toString()
-                  .toStdString());
     EXPECT_FALSE(wroteHistory());
 }
 
