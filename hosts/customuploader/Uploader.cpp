@@ -15,7 +15,6 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <random>

@@ -38,9 +38,9 @@ using StopRequested = std::function<bool()>;
 // Sends `bytes` as the file `fileName` (no folder) the way `config` describes, with its
 // secrets already filled in, and reads the link from the reply. Blocks until the upload
 // has ended, failed, stopped or run out of time. Safe to run on several threads at once:
-// each call has its own transfer, and all share one cache of connections, host names and
-// TLS sessions. Redirects are followed as decideRedirect says, at most `network.maxRedirects`
-// of them.
+// each call has its own transfer; all share resolved host names and TLS sessions, and each
+// thread keeps its open connections for its next call. Redirects are followed as
+// decideRedirect says, at most `network.maxRedirects` of them.
 UploadResult uploadFile(const SxcuConfig &config, const std::string &fileName, std::string_view bytes,
                         const NetworkSettings &network, const UploadProgress &progress = {},
                         const StopRequested &stop = {});
