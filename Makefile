@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: run test build package deps configure clean bench bench-peers tsan asan fuzz reliability
+.PHONY: run test build package deps configure clean bench bench-peers bench-batch tsan asan fuzz reliability
 
 deps:
 	@scripts/install-deps
@@ -88,3 +88,14 @@ bench-peers:
 	  cmake -S . -B $(PEERS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS); fi
 	cmake --build $(PEERS_BUILD) --target tovrel_peer_driver -j$(JOBS)
 	bench/peers.sh $(PEERS_BUILD)
+
+# A batch of 50 photos (4000x3000, made once into $(BUILD)/bench-batch) through the upload
+# job and the custom uploader to a local host whose line is limited per connection; one and
+# BATCH_PARALLEL transfers at a time. Slow, so not part of `make test`.
+BATCH_MBIT ?= 40
+BATCH_LATENCY_MS ?= 150
+BATCH_PARALLEL ?= 1,4
+bench-batch: configure
+	cmake --build $(BUILD) --target tovrel_batch_bench -j$(JOBS)
+	$(BUILD)/bench/tovrel_batch_bench --mbit $(BATCH_MBIT) --latency-ms $(BATCH_LATENCY_MS) \
+	  --parallel $(BATCH_PARALLEL) --cache $(BUILD)/bench-batch

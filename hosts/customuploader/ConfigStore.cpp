@@ -12,13 +12,9 @@
 #include <QString>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <mutex>
-#include <unistd.h>
 
 namespace customuploader
 {
@@ -64,14 +60,6 @@ NameValueList *section(SxcuConfig &config, const std::string &name)
     if (name == "Arguments")
         return &config.arguments;
     return nullptr;
-}
-
-std::string oneLine(std::string s)
-{
-    for (char &ch : s)
-        if (ch == '\t' || ch == '\n' || ch == '\r')
-            ch = ' ';
-    return s;
 }
 
 const char *folderFromEnvironment()
@@ -348,29 +336,6 @@ bool ConfigStore::fillSecrets(SxcuConfig &config, const std::string &fileName, s
 std::string ConfigStore::historyPath() const
 {
     return historyFolder_ + "/history.tsv";
-}
-
-bool ConfigStore::appendHistory(const HistoryEntry &e, std::string &error)
-{
-    if (!ensurePrivateFolder(historyFolder_, error))
-        return false;
-    const std::string line = oneLine(e.time) + '\t' + oneLine(e.fileName) + '\t' + oneLine(e.link) + '\t' +
-                             oneLine(e.thumbnail) + '\t' + oneLine(e.deletion) + '\t' +
-                             oneLine(e.configuration) + '\n';
-    // Deletion addresses let anyone delete the upload: the file is the user's alone.
-    // One write with O_APPEND keeps lines whole even when two uploads finish together.
-    const int fd = ::open(historyPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = "cannot write " + historyPath() + ": " + std::strerror(errno);
-        return false;
-    }
-    const ssize_t written = ::write(fd, line.data(), line.size());
-    ::close(fd);
-    if (written != static_cast<ssize_t>(line.size())) {
-        error = "cannot write " + historyPath();
-        return false;
-    }
-    return true;
 }
 
 } // namespace customuploader

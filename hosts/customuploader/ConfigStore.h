@@ -22,15 +22,6 @@ struct NetworkSettings {
     long maxRedirects = 10;
 };
 
-struct HistoryEntry {
-    std::string time; // UTC, ISO 8601
-    std::string fileName;
-    std::string link;
-    std::string thumbnail;
-    std::string deletion;
-    std::string configuration;
-};
-
 struct ImportResult {
     bool ok = false;
     std::string fileName;
@@ -53,8 +44,8 @@ struct ImportCheck {
 };
 
 // Where the plug-in keeps its files: the imported .sxcu files, "settings.json" (the active
-// one, network limits) and, without a keyring, "secrets.json" in `config`; "history.tsv" (one
-// line per upload) in `history`.
+// one, network limits) and, without a keyring, "secrets.json" in `config`; the "history.tsv"
+// of earlier versions in `history`.
 struct StoreFolders {
     std::string config;
     std::string history;
@@ -105,7 +96,9 @@ public:
     // Puts the stored secret values back into the fields that reference them.
     bool fillSecrets(SxcuConfig &config, const std::string &fileName, std::string &error) const;
 
-    bool appendHistory(const HistoryEntry &entry, std::string &error);
+    // Where earlier versions of the plug-in kept one line per upload (UTC time, file name,
+    // link, thumbnail, deletion address, description name, tab-separated). Nothing writes it
+    // any more: the program's own history records uploads and imports this file once.
     std::string historyPath() const;
 
 private:

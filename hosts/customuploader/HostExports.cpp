@@ -9,17 +9,20 @@
 #include <QThread>
 
 #include <atomic>
-#include <ctime>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <string>
+#include <string_view>
 
 using namespace customuploader;
 
 namespace
 {
 
-// Parts of the picture now being sent; the upload thread is the only writer.
+// The first edition sends one picture at a time in parts: the picture now being sent,
+// whose only writer is the upload thread.
 std::string pictureBytes;
 // The text *link points to: it must outlive UploadPicture until the next call.
 std::string linkText;
@@ -46,14 +49,48 @@ std::string baseName(const char *path)
     return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
-std::string utcNow()
+// The progress callbacks of either edition: the program's bar counts the picture's bytes.
+struct ProgressSink {
+    TovrelCallback setMax;
+    TovrelCallback step;
+    int32_t id;
+};
+
+// Sends one picture with the active description. Everything it uses is its own, so calls
+// on several threads do not meet; the description and its secrets are read anew each time,
+// so an edit in the settings window counts from the next picture on.
+UploadResult send(const std::string &fileName, std::string_view bytes, const ProgressSink &sink,
+                  const StopRequested &stop)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return text;
+    ConfigStore store(ConfigStore::defaultFolders());
+    std::optional<StoredConfig> active = store.active();
+    if (!active) {
+        UploadResult result;
+        result.reason = "no custom uploader is set up: import a .sxcu file in the host settings";
+        return result;
+    }
+    std::string error;
+    if (!store.fillSecrets(active->config, active->fileName, error)) {
+        UploadResult result;
+        result.reason = error;
+        return result;
+    }
+
+    // Parts of a byte are not worth a call.
+    const auto total = static_cast<std::uint64_t>(bytes.size());
+    const int32_t maximum = total > INT32_MAX ? INT32_MAX : static_cast<int32_t>(total);
+    if (sink.setMax.code)
+        sink.setMax.code(sink.setMax.context, sink.id, maximum);
+    std::int64_t shown = 0;
+    const UploadProgress progress = [&](std::uint64_t sent, std::uint64_t all) {
+        const auto target =
+            static_cast<std::int64_t>(all == 0 ? 0 : static_cast<long double>(sent) * maximum / all);
+        if (target > shown && sink.step.code) {
+            sink.step.code(sink.step.context, sink.id, static_cast<int32_t>(target - shown));
+            shown = target;
+        }
+    };
+    return uploadFile(active->config, fileName, bytes, store.networkSettings(), progress, stop);
 }
 
 void fail(const std::string &reason, const char **link, int32_t *outcome)
@@ -65,8 +102,104 @@ void fail(const std::string &reason, const char **link, int32_t *outcome)
         *outcome = 1;
 }
 
-void upload(const char *fileName, const char **link, TovrelCallback setMax, TovrelCallback step,
-            const int32_t *id, int32_t *outcome);
+void uploadFirstEdition(const char *fileName, const char **link, TovrelCallback setMax, TovrelCallback step,
+                        const int32_t *id, int32_t *outcome)
+{
+    linkText.clear();
+    watchForProgramClose();
+    const UploadResult result = send(baseName(fileName), pictureBytes, {setMax, step, id ? *id : 0},
+                                     [] { return programClosing.load(); });
+    if (!result.ok) {
+        fail(result.reason, link, outcome);
+        return;
+    }
+    linkText = result.link;
+    if (link)
+        *link = linkText.c_str();
+    if (outcome)
+        *outcome = 0;
+}
+
+// A copy the program may hold until release(); null for no text.
+const char *copyText(const std::string &text)
+{
+    if (text.empty())
+        return nullptr;
+    char *copy = static_cast<char *>(std::malloc(text.size() + 1));
+    if (!copy)
+        throw std::bad_alloc();
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+void freeText(const char *&text)
+{
+    std::free(const_cast<char *>(text));
+    text = nullptr;
+}
+
+void releaseResult(TovrelUploadResult *result)
+{
+    if (!result || result->size < sizeof(TovrelUploadResult))
+        return;
+    freeText(result->link);
+    freeText(result->thumbnail);
+    freeText(result->deletion);
+    freeText(result->reason);
+}
+
+int32_t failWith(const char *reason, TovrelUploadResult *result)
+{
+    releaseResult(result);
+    result->reason = strdup(reason); // null when even this fails: the program then says so itself
+    return TOVREL_UPLOAD_FAILED;
+}
+
+int32_t uploadSecondEdition(const TovrelUploadRequest *request, TovrelUploadResult *result)
+{
+    const TovrelUploadRequest &r = *request;
+    if (r.byte_count > 0 && !r.bytes)
+        return failWith("the program handed over no bytes", result);
+    if (r.byte_count > std::string_view().max_size())
+        return failWith("the picture is too large to send", result);
+    const std::string_view bytes(reinterpret_cast<const char *>(r.bytes),
+                                 static_cast<std::size_t>(r.byte_count));
+    const StopRequested stop = [&r] { return r.stop && r.stop(r.stop_context) != 0; };
+
+    const UploadResult sent = send(baseName(r.file_name), bytes, {r.set_max, r.step, r.id}, stop);
+    if (sent.stopped)
+        return TOVREL_UPLOAD_STOPPED;
+    if (!sent.ok) {
+        result->reason = copyText(sent.reason);
+        result->transient = sent.transient ? 1 : 0;
+        result->retry_after_seconds = sent.transient ? sent.retryAfterSeconds : 0;
+        return TOVREL_UPLOAD_FAILED;
+    }
+    result->link = copyText(sent.link);
+    result->thumbnail = copyText(sent.thumbnail);
+    result->deletion = copyText(sent.deletion);
+    return TOVREL_UPLOAD_DONE;
+}
+
+int32_t upload(const TovrelUploadRequest *request, TovrelUploadResult *result)
+{
+    // A program older than these structs cannot be answered in them.
+    if (!result || result->size < sizeof(TovrelUploadResult))
+        return TOVREL_UPLOAD_FAILED;
+    if (!request || request->size < sizeof(TovrelUploadRequest))
+        return failWith("the program's request is of an older form than this plug-in reads", result);
+    // No exception may cross into the program's C caller.
+    try {
+        return uploadSecondEdition(request, result);
+    } catch (const std::bad_alloc &) {
+        return failWith("not enough memory for the upload", result);
+    } catch (...) {
+        return failWith("the upload stopped on an internal error", result);
+    }
+}
+
+const TovrelHostInterface secondEdition{sizeof(TovrelHostInterface), TOVREL_HOST_CONCURRENT, upload,
+                                        releaseResult};
 
 } // namespace
 
@@ -100,6 +233,11 @@ TOVREL_HOST_EXPORT void HostForm(void)
     }
 }
 
+TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
+{
+    return edition == TOVREL_HOST_EDITION ? &secondEdition : nullptr;
+}
+
 TOVREL_HOST_EXPORT void ReasetDllSream(void)
 {
     pictureBytes.clear();
@@ -123,7 +261,7 @@ TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, c
     (void)reserved7;
     // No exception may cross into the program's C caller.
     try {
-        upload(fileName, link, setMax, step, id, outcome);
+        uploadFirstEdition(fileName, link, setMax, step, id, outcome);
     } catch (const std::bad_alloc &) {
         fail("not enough memory for the upload", link, outcome);
     } catch (...) {
@@ -132,59 +270,3 @@ TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, c
 }
 
 } // extern "C"
-
-namespace
-{
-
-void upload(const char *fileName, const char **link, TovrelCallback setMax, TovrelCallback step,
-            const int32_t *id, int32_t *outcome)
-{
-    linkText.clear();
-    const int32_t rowId = id ? *id : 0;
-
-    ConfigStore store(ConfigStore::defaultFolders());
-    std::optional<StoredConfig> active = store.active();
-    if (!active) {
-        fail("no custom uploader is set up: import a .sxcu file in the host settings", link, outcome);
-        return;
-    }
-    std::string error;
-    if (!store.fillSecrets(active->config, active->fileName, error)) {
-        fail(error, link, outcome);
-        return;
-    }
-
-    // The bar counts the picture's bytes; parts of a byte count are not worth a call.
-    const auto total = static_cast<std::uint64_t>(pictureBytes.size());
-    const int32_t maximum = total > INT32_MAX ? INT32_MAX : static_cast<int32_t>(total);
-    if (setMax.code)
-        setMax.code(setMax.context, rowId, maximum);
-    std::int64_t shown = 0;
-    const UploadProgress progress = [&](std::uint64_t sent, std::uint64_t all) {
-        const auto target =
-            static_cast<std::int64_t>(all == 0 ? 0 : static_cast<long double>(sent) * maximum / all);
-        if (target > shown && step.code) {
-            step.code(step.context, rowId, static_cast<int32_t>(target - shown));
-            shown = target;
-        }
-    };
-
-    const std::string name = baseName(fileName);
-    watchForProgramClose();
-    const UploadResult result = uploadFile(active->config, name, pictureBytes, store.networkSettings(),
-                                           progress, [] { return programClosing.load(); });
-    if (!result.ok) {
-        fail(result.reason, link, outcome);
-        return;
-    }
-    std::string historyError;
-    store.appendHistory({utcNow(), name, result.link, result.thumbnail, result.deletion, active->config.name},
-                        historyError); // a full disk must not turn a finished upload into a failure
-    linkText = result.link;
-    if (link)
-        *link = linkText.c_str();
-    if (outcome)
-        *outcome = 0;
-}
-
-} // namespace

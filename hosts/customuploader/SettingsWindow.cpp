@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <ctime>
 #include <new>
 #include <system_error>
 
@@ -277,14 +276,6 @@ QString SettingsWindow::runTest(const SxcuConfig &config, const NetworkSettings 
             uploadFile(config, "test.png", testPicture(), network, {}, [this] { return stopTest_.load(); });
         if (!result.ok)
             return tr("Test upload failed: %1").arg(QString::fromStdString(result.reason));
-        std::string ignored;
-        const std::time_t now = std::time(nullptr);
-        char when[32];
-        std::tm tm{};
-        gmtime_r(&now, &tm);
-        std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &tm);
-        store_.appendHistory({when, "test.png", result.link, result.thumbnail, result.deletion, config.name},
-                             ignored);
         return tr("Test upload worked: %1").arg(QString::fromStdString(result.link));
     } catch (const std::bad_alloc &) {
         return tr("Test upload failed: not enough memory");

@@ -12,10 +12,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <memory>
 #include <mutex>
 #include <random>
+#include <regex>
 
 namespace customuploader
 {
@@ -123,6 +126,50 @@ int onProgress(void *user, curl_off_t, curl_off_t dlnow, curl_off_t ultotal, cur
     return 0;
 }
 
+struct MultiDeleter {
+    void operator()(CURLM *m) const { curl_multi_cleanup(m); }
+};
+
+// The open connections live in a multi handle, one per thread: libcurl does not support one
+// connection cache used by threads at the same time, and an upload thread sending picture
+// after picture to one host still skips the connection and TLS set-up after the first.
+CURLM *threadMulti()
+{
+    thread_local std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    return multi.get();
+}
+
+// curl_easy_perform waits up to a second between calls of the progress callback while
+// nothing moves; driving the transfer ourselves asks the stop predicate every tenth of a
+// second, so a stop ends even a silent transfer at once.
+CURLcode perform(CURL *c, Transfer &transfer)
+{
+    CURLM *multi = threadMulti();
+    if (!multi || curl_multi_add_handle(multi, c) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode code = CURLE_OK;
+    for (int running = 1;;) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+        if (!running) {
+            int left = 0;
+            CURLMsg *message = curl_multi_info_read(multi, &left);
+            code = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_OK;
+            break;
+        }
+        if (transfer.stop && *transfer.stop && (*transfer.stop)()) {
+            transfer.stopped = true;
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+    }
+    curl_multi_remove_handle(multi, c);
+    return code;
+}
+
 // Only the web: a description must not make us read local files or talk other protocols.
 // A libcurl that cannot be told so is not used at all.
 bool restrictToWeb(CURL *c)
@@ -152,6 +199,53 @@ std::string escape(CURL *curl, const std::string &s)
     curl_free(e);
     return out;
 }
+
+// One cache of resolved host names and TLS sessions for every transfer of the process, so
+// transfers side by side resume the session the first one agreed instead of each making a
+// full handshake. (Connections are kept per thread: see threadMulti.) libcurl asks for a
+// lock around each kind of data it touches; a mutex per kind lets two transfers work on
+// different kinds at once.
+class SharedCache
+{
+public:
+    static CURLSH *handle()
+    {
+        // Never freed: transfers on other threads may still hold it while the program exits.
+        static SharedCache *cache = new SharedCache;
+        return cache->share_;
+    }
+
+private:
+    SharedCache() : share_(curl_share_init())
+    {
+        if (!share_)
+            return;
+        curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, lock);
+        curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, unlock);
+        curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    }
+
+    std::mutex &mutexFor(curl_lock_data data)
+    {
+        const auto index = static_cast<std::size_t>(data);
+        return mutexes_[index < mutexes_.size() ? index : 0];
+    }
+
+    static void lock(CURL *, curl_lock_data data, curl_lock_access, void *user)
+    {
+        static_cast<SharedCache *>(user)->mutexFor(data).lock();
+    }
+
+    static void unlock(CURL *, curl_lock_data data, void *user)
+    {
+        static_cast<SharedCache *>(user)->mutexFor(data).unlock();
+    }
+
+    CURLSH *share_;
+    std::array<std::mutex, CURL_LOCK_DATA_LAST> mutexes_;
+};
 
 struct CurlDeleter {
     void operator()(CURL *c) const { curl_easy_cleanup(c); }
@@ -192,6 +286,47 @@ std::string jsonErrorText(const std::string &body)
     return {};
 }
 
+// Refused or reset connections and time-outs: the host or the way to it may be back soon.
+bool isTransient(CURLcode code, const Transfer &transfer)
+{
+    switch (code) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_OPERATION_TIMEDOUT:
+        return true;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return !transfer.stopped && (transfer.timedOut || transfer.stalled);
+    default:
+        return false;
+    }
+}
+
+// Statuses that say "not now" rather than "not this".
+bool isTransientStatus(long status)
+{
+    switch (status) {
+    case 408:
+    case 429:
+    case 500:
+    case 502:
+    case 503:
+    case 504:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string headerValue(const HttpReply &reply, const char *name)
+{
+    for (const auto &[key, value] : reply.headers)
+        if (QString::fromStdString(key).compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
 std::string seconds(long n)
 {
     return std::to_string(n) + (n == 1 ? " second" : " seconds");
@@ -212,7 +347,7 @@ struct ExchangeParts {
 class Uploader
 {
 public:
-    Uploader(const SxcuConfig &config, const std::string &fileName, const std::string &bytes,
+    Uploader(const SxcuConfig &config, const std::string &fileName, std::string_view bytes,
              const NetworkSettings &network, const UploadProgress &progress, const StopRequested &stop)
         : config_(config), fileName_(fileName), bytes_(bytes), network_(network), progress_(progress),
           stop_(stop)
@@ -323,6 +458,8 @@ private:
         // second later, only backs it up, so a reason never depends on which fires first.
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<long long>(1, left) + 1000));
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L); // we run on a worker thread
+        if (CURLSH *share = SharedCache::handle())
+            curl_easy_setopt(c, CURLOPT_SHARE, share);
         curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
@@ -404,7 +541,7 @@ private:
             if (!configure(c, exchange, parts, transfer, result.reason))
                 return result;
             transfer.startExchange();
-            const CURLcode code = curl_easy_perform(c);
+            const CURLcode code = perform(c, transfer);
             HttpReply &reply = transfer.reply;
             reply.url = exchange.url;
             curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
@@ -413,6 +550,8 @@ private:
             reply.contentType = contentType ? contentType : "";
             if (code != CURLE_OK) {
                 result.reason = networkReason(c, code, transfer);
+                result.stopped = transfer.stopped;
+                result.transient = isTransient(code, transfer);
                 result.reply = std::move(reply);
                 return result;
             }
@@ -444,6 +583,10 @@ private:
         const bool redirectWithLink = linkInLocation && reply.status >= 300 && reply.status <= 399;
         if ((reply.status < 200 || reply.status > 299) && !redirectWithLink) {
             result.reason = statusReason(reply);
+            result.transient = isTransientStatus(reply.status);
+            if (result.transient)
+                result.retryAfterSeconds =
+                    retryAfterSeconds(headerValue(reply, "Retry-After"), std::time(nullptr));
             result.reply = std::move(reply);
             return result;
         }
@@ -593,7 +736,7 @@ private:
 
     const SxcuConfig &config_;
     const std::string &fileName_;
-    const std::string &bytes_;
+    std::string_view bytes_;
     const NetworkSettings &network_;
     const UploadProgress &progress_;
     const StopRequested &stop_;
@@ -645,7 +788,40 @@ std::string statusPhrase(long status)
     return "request refused";
 }
 
-UploadResult uploadFile(const SxcuConfig &config, const std::string &fileName, const std::string &bytes,
+int retryAfterSeconds(std::string_view value, std::time_t now)
+{
+    // Every form is short; anything longer is not worth reading.
+    if (value.size() > 64)
+        return 0;
+    const std::string text = trimmed(std::string(value));
+    if (text.empty())
+        return 0;
+    if (std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+        // Digits beyond what fits are a wait far past the cap, not a malformed value.
+        long long n = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (error == std::errc::result_out_of_range || n > kMaxRetryAfterSeconds)
+            return kMaxRetryAfterSeconds;
+        return end == text.data() + text.size() ? static_cast<int>(n) : 0;
+    }
+    // The three forms of an HTTP-date (IMF-fixdate, RFC 850, asctime), checked whole; libcurl
+    // then reads the date without regard to the program's locale.
+    static const std::regex httpDate(
+        "(Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d{2} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4} "
+        "\\d{2}:\\d{2}:\\d{2} GMT"
+        "|(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday), \\d{2}-"
+        "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)-\\d{2} \\d{2}:\\d{2}:\\d{2} GMT"
+        "|(Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ \\d]\\d "
+        "\\d{2}:\\d{2}:\\d{2} \\d{4}");
+    if (!std::regex_match(text, httpDate))
+        return 0;
+    const std::time_t when = curl_getdate(text.c_str(), nullptr);
+    if (when == -1 || when <= now)
+        return 0;
+    return static_cast<int>(std::min<long long>(when - now, kMaxRetryAfterSeconds));
+}
+
+UploadResult uploadFile(const SxcuConfig &config, const std::string &fileName, std::string_view bytes,
                         const NetworkSettings &network, const UploadProgress &progress,
                         const StopRequested &stop)
 {

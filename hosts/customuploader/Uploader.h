@@ -5,8 +5,10 @@
 #include "UrlSyntax.h"
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace customuploader
 {
@@ -16,9 +18,15 @@ struct UploadResult {
     std::string link;
     std::string thumbnail;
     std::string deletion;
-    std::string reason; // on failure: short, names the host, never holds a secret
+    std::string reason;        // on failure: short, names the host, never holds a secret
+    bool stopped = false;      // the stop predicate ended it; reason is "stopped"
+    bool transient = false;    // failed in a way that trying again later may mend
+    int retryAfterSeconds = 0; // transient: the host's own wait from Retry-After, 0 when none
     HttpReply reply;
 };
+
+// The longest Retry-After wait honoured: a host asking for more is retried after this.
+constexpr int kMaxRetryAfterSeconds = 60;
 
 // Called as bytes of the picture leave: how many of the picture's `total` bytes are sent.
 using UploadProgress = std::function<void(std::uint64_t sent, std::uint64_t total)>;
@@ -29,13 +37,19 @@ using StopRequested = std::function<bool()>;
 
 // Sends `bytes` as the file `fileName` (no folder) the way `config` describes, with its
 // secrets already filled in, and reads the link from the reply. Blocks until the upload
-// has ended, failed, stopped or run out of time; safe to run on any thread. Redirects are
-// followed as decideRedirect says, at most `network.maxRedirects` of them.
-UploadResult uploadFile(const SxcuConfig &config, const std::string &fileName, const std::string &bytes,
+// has ended, failed, stopped or run out of time. Safe to run on several threads at once:
+// each call has its own transfer; all share resolved host names and TLS sessions, and each
+// thread keeps its open connections for its next call. Redirects are followed as
+// decideRedirect says, at most `network.maxRedirects` of them.
+UploadResult uploadFile(const SxcuConfig &config, const std::string &fileName, std::string_view bytes,
                         const NetworkSettings &network, const UploadProgress &progress = {},
                         const StopRequested &stop = {});
 
 // A short reason for an HTTP status outside 2xx ("file too large").
 std::string statusPhrase(long status);
+
+// The wait a Retry-After value asks for at `now`: delta-seconds or an HTTP-date, capped at
+// kMaxRetryAfterSeconds; 0 for a date already past and for anything malformed.
+int retryAfterSeconds(std::string_view value, std::time_t now);
 
 } // namespace customuploader

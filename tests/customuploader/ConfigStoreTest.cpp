@@ -195,19 +195,6 @@ TEST_F(CustomUploaderStore, NetworkLimitsAreReadAndKeptInRange)
     EXPECT_EQ(store.networkSettings().stallTimeoutSeconds, 5) << "choosing a host keeps the other settings";
 }
 
-TEST_F(CustomUploaderStore, HistoryLinesStayOneLineEachAndPrivate)
-{
-    std::string error;
-    ASSERT_TRUE(store.appendHistory(
-        {"2026-01-02T03:04:05Z", "a\tb.png", "https://l/1", "", "https://d/1\nx", "H"}, error));
-    ASSERT_TRUE(
-        store.appendHistory({"2026-01-02T03:04:06Z", "c.png", "https://l/2", "https://t/2", "", "H"}, error));
-    EXPECT_EQ(readFile(store.historyPath()),
-              "2026-01-02T03:04:05Z\ta b.png\thttps://l/1\t\thttps://d/1 x\tH\n"
-              "2026-01-02T03:04:06Z\tc.png\thttps://l/2\thttps://t/2\t\tH\n");
-    EXPECT_EQ(modeOf(store.historyPath()), 0600u);
-}
-
 TEST(CustomUploaderSecrets, CredentialFieldNamesAreRecognised)
 {
     for (const char *name :

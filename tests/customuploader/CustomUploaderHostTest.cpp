@@ -16,11 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -74,9 +79,26 @@ void onStep(void *context, int32_t id, int32_t value)
 struct Sent {
     int32_t outcome = 0;
     bool linkSet = false;
-    std::string link; // the link, or the reason on failure
+    std::string link; // the link, or with the first edition the reason on failure
     Progress progress;
+    // The second edition's answer besides the link.
+    std::string thumbnail;
+    std::string deletion;
+    std::string reason;
+    bool transient = false;
+    int32_t retryAfterSeconds = 0;
 };
+
+// The stop callback the program hands to the second edition.
+struct StopFlag {
+    std::atomic<bool> set{false};
+    static int32_t ask(void *context) { return static_cast<StopFlag *>(context)->set.load() ? 1 : 0; }
+};
+
+std::string text(const char *s)
+{
+    return s ? s : "";
+}
 
 class CustomUploaderHost : public testing::Test
 {
@@ -110,9 +132,7 @@ protected:
         httpGet(server->base() + "/_reset");
         setenv("TOVREL_CUSTOMUPLOADER_DIR", folder.path().toLocal8Bit().constData(), 1);
         // Short limits so the stall test ends in a second.
-        QFile settings(folder.filePath(QStringLiteral("settings.json")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write(R"({"ConnectTimeoutSeconds": 2, "StallTimeoutSeconds": 1, "MaxRedirects": 5})");
+        writeSettings(R"({"ConnectTimeoutSeconds": 2, "StallTimeoutSeconds": 1, "MaxRedirects": 5})");
     }
 
     void TearDown() override { unsetenv("TOVREL_CUSTOMUPLOADER_DIR"); }
@@ -150,6 +170,48 @@ protected:
         return sent;
     }
 
+    // One call of the second edition's upload, as the program makes it, then release.
+    static Sent upload(const std::string &path, const std::string &bytes, StopFlag *stop = nullptr)
+    {
+        const TovrelHostInterface *host =
+            library->function<TovrelHostQueryProc>("TovrelHostQuery")(TOVREL_HOST_EDITION);
+        Sent sent;
+        if (!host)
+            return sent;
+        StopFlag never;
+        TovrelUploadRequest request{};
+        request.size = sizeof request;
+        request.file_name = path.c_str();
+        request.bytes = reinterpret_cast<const uint8_t *>(bytes.data());
+        request.byte_count = bytes.size();
+        request.id = 42;
+        request.set_max = TovrelCallback{onSetMax, &sent.progress};
+        request.step = TovrelCallback{onStep, &sent.progress};
+        request.stop = &StopFlag::ask;
+        request.stop_context = stop ? stop : &never;
+        TovrelUploadResult result{};
+        result.size = sizeof result;
+        sent.outcome = host->upload(&request, &result);
+        sent.linkSet = result.link != nullptr;
+        sent.link = text(result.link);
+        sent.thumbnail = text(result.thumbnail);
+        sent.deletion = text(result.deletion);
+        sent.reason = text(result.reason);
+        sent.transient = result.transient != 0;
+        sent.retryAfterSeconds = result.retry_after_seconds;
+        host->release(&result);
+        EXPECT_EQ(result.link, nullptr);
+        EXPECT_EQ(result.reason, nullptr);
+        return sent;
+    }
+
+    void writeSettings(const char *json)
+    {
+        QFile settings(folder.filePath(QStringLiteral("settings.json")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write(json);
+    }
+
     QJsonObject lastRequest() const { return serverState("/_last"); }
     QJsonObject sinkRequest() const { return serverState("/_sink"); }
     int requestCount() const { return serverState("/_count").value(QStringLiteral("count")).toInt(); }
@@ -159,9 +221,10 @@ protected:
         return QJsonDocument::fromJson(QByteArray::fromStdString(httpGet(server->base() + path))).object();
     }
 
-    std::string history() const
+    // The program's own history records uploads now; the plug-in keeps none.
+    bool wroteHistory() const
     {
-        return readFile(folder.filePath(QStringLiteral("history.tsv")).toStdString());
+        return std::filesystem::exists(folder.filePath(QStringLiteral("history.tsv")).toStdString());
     }
 
     static inline TestServer *server = nullptr;
@@ -178,6 +241,17 @@ TEST_F(CustomUploaderHost, ExportsTheInterfaceAndIgnoresHostFormWithoutAWindowAp
     EXPECT_STREQ(library->function<TovrelDllNameProc>("TovrelDllName")(), "Custom uploader");
     EXPECT_STRNE(library->function<TovrelDllFormProc>("TovrelDllForm")(), "");
     library->function<HostFormProc>("HostForm")(); // no QApplication here: returns at once
+
+    const auto query = library->function<TovrelHostQueryProc>("TovrelHostQuery");
+    ASSERT_NE(query, nullptr);
+    const TovrelHostInterface *host = query(TOVREL_HOST_EDITION);
+    ASSERT_NE(host, nullptr);
+    EXPECT_GE(host->size, sizeof(TovrelHostInterface));
+    EXPECT_TRUE(host->flags & TOVREL_HOST_CONCURRENT);
+    EXPECT_NE(host->upload, nullptr);
+    EXPECT_NE(host->release, nullptr);
+    for (uint32_t other : {0u, 1u, 3u})
+        EXPECT_EQ(query(other), nullptr) << "edition " << other;
 }
 
 struct SuccessCase {
@@ -217,12 +291,17 @@ TEST_P(CustomUploaderUploads, DeliverTheBytesAndReturnTheLink)
     EXPECT_EQ(received.value(QStringLiteral("sha256")).toString().toStdString(), sha256(bytes));
     EXPECT_EQ(received.value(QStringLiteral("size")).toInt(), static_cast<int>(bytes.size()));
 
-    const std::string line = history();
-    EXPECT_NE(line.find('\t' + sent.link + '\t' + replaceAll(c.thumbnail, "%SHA8%", sha8) + '\t' +
-                        replaceAll(c.deletion, "%SHA8%", sha8) + '\t'),
-              std::string::npos)
-        << line;
-    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+    // The second edition sends the same and reports the other addresses as well.
+    const Sent second = upload(path, bytes);
+    ASSERT_EQ(second.outcome, TOVREL_UPLOAD_DONE) << second.reason;
+    EXPECT_EQ(second.link, sent.link);
+    EXPECT_EQ(second.thumbnail, replaceAll(c.thumbnail, "%SHA8%", sha8));
+    EXPECT_EQ(second.deletion, replaceAll(c.deletion, "%SHA8%", sha8));
+    EXPECT_EQ(second.reason, "");
+    EXPECT_EQ(second.progress.maximum, static_cast<int32_t>(bytes.size()));
+    EXPECT_EQ(second.progress.stepped, second.progress.maximum);
+    EXPECT_FALSE(second.progress.foreignId);
+    EXPECT_FALSE(wroteHistory());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,6 +421,8 @@ struct FailureCase {
     const char *sxcu;
     const char *reason;      // the reason must contain this
     const char *notInReason; // and must not contain this
+    bool transient;          // worth trying again later
+    int32_t retryAfterSeconds = 0;
 };
 
 class CustomUploaderFailures : public CustomUploaderHost, public testing::WithParamInterface<FailureCase>
@@ -361,77 +442,142 @@ TEST_P(CustomUploaderFailures, AreReportedWithATruthfulShortReason)
     }
     EXPECT_EQ(sent.link.find(kKey), std::string::npos) << sent.link;
     EXPECT_LE(sent.link.size(), 300u);
-    EXPECT_EQ(history(), "") << "a failed upload left a history line";
+
+    const Sent second = upload("/p/picture.png", std::string(30000, 'x'));
+    EXPECT_EQ(second.outcome, TOVREL_UPLOAD_FAILED);
+    EXPECT_EQ(second.reason, sent.link);
+    EXPECT_FALSE(second.linkSet);
+    EXPECT_EQ(second.transient, c.transient);
+    EXPECT_EQ(second.retryAfterSeconds, c.retryAfterSeconds);
+    EXPECT_FALSE(wroteHistory());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Endpoints, CustomUploaderFailures,
     testing::Values(
         FailureCase{"TooLarge", R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/413","Body":"Binary"})x",
-                    "HTTP 413 from 127.0.0.1: file too large", ""},
+                    "HTTP 413 from 127.0.0.1: file too large", "", false},
         FailureCase{"TooManyRequests",
                     R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/429","Body":"Binary"})x",
-                    "HTTP 429 from 127.0.0.1: too many requests", ""},
+                    "HTTP 429 from 127.0.0.1: too many requests", "", true, 60},
         FailureCase{
             "BadGatewayHtmlPage",
             R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/502","Body":"Binary","URL":"{json:data.url}",
                         "ErrorMessage":"{json:error.message}"})x",
-            "HTTP 502 from 127.0.0.1: bad gateway", "JSON"},
+            "HTTP 502 from 127.0.0.1: bad gateway", "JSON", true},
         FailureCase{
             "WebPageInsteadOfData",
             R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/html200","Body":"Binary","URL":"{json:data.url}"})x",
-            "web page", "is not JSON"},
+            "web page", "is not JSON", false},
         FailureCase{"WebPageAsWholeReply",
                     R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/html200","Body":"Binary"})x",
-                    "web page", ""},
+                    "web page", "", false},
         FailureCase{
             "NoLinkInTheReply",
             R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/nolink","Body":"Binary","URL":"{json:data.url}"})x",
-            "no link in the reply from 127.0.0.1: no value at JSON path data.url", ""},
+            "no link in the reply from 127.0.0.1: no value at JSON path data.url", "", false},
         FailureCase{
             "ErrorInsideASuccessfulReply",
             R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/refused200","Body":"Binary","URL":"{json:data.url}",
                         "ErrorMessage":"{json:error.message}"})x",
-            "127.0.0.1 refused the upload: Upload limit reached", ""},
+            "127.0.0.1 refused the upload: Upload limit reached", "", false},
         FailureCase{"Stall", R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/stall","Body":"Binary"})x",
-                    "timed out: 127.0.0.1 stopped answering for 1 second", ""},
+                    "timed out: 127.0.0.1 stopped answering for 1 second", "", true},
         FailureCase{"RedirectLoop",
                     R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/loop","Body":"Binary"})x",
-                    "too many redirects from 127.0.0.1", ""},
+                    "too many redirects from 127.0.0.1", "", false},
         FailureCase{"ErrorMessageOfTheConfiguration",
                     R"x({"Version":"15.0.0","RequestURL":"%BASE%/imgbb/1/upload","Parameters":{"key":"wrong"},
                         "Body":"MultipartFormData","FileFormName":"image","URL":"{json:data.url}",
                         "ErrorMessage":"{json:error.message}"})x",
-                    "HTTP 400 from 127.0.0.1: Invalid API v1 key.", ""},
+                    "HTTP 400 from 127.0.0.1: Invalid API v1 key.", "", false},
         FailureCase{"EchoedKeyIsMasked",
                     R"x({"Version":"15.0.0","RequestURL":"%BASE%/chevereto/api/1/upload",
                         "Headers":{"X-API-Key":"wrong-key-9876"},"Body":"MultipartFormData","FileFormName":"source",
                         "URL":"{json:image.url}","ErrorMessage":"{json:error.message}"})x",
-                    "HTTP 401 from 127.0.0.1: Invalid API key ****", "wrong-key-9876"},
+                    "HTTP 401 from 127.0.0.1: Invalid API key ****", "wrong-key-9876", false},
         FailureCase{"NothingListening",
                     R"x({"Version":"15.0.0","RequestURL":"http://127.0.0.1:1/up","Body":"Binary"})x",
-                    "could not connect to 127.0.0.1", ""},
+                    "could not connect to 127.0.0.1", "", true},
         FailureCase{"NoProtocolButTheWeb",
                     R"x({"Version":"15.0.0","RequestURL":"file:///etc/passwd","Body":"Binary"})x",
-                    "not an http or https address", ""},
+                    "not an http or https address", "", false},
         FailureCase{
             "LinkNotAWebAddress",
             R"x({"Version":"15.0.0","RequestURL":"%BASE%/shape/notweb","Body":"Binary","URL":"{json:url}"})x",
-            "the reply's link is not a web address (127.0.0.1)", "javascript"},
+            "the reply's link is not a web address (127.0.0.1)", "javascript", false},
         FailureCase{
             "ThumbnailNotAWebAddress",
             R"x({"Version":"15.0.0","RequestURL":"%BASE%/shape/notweb","Body":"Binary","URL":"{json:ok}",
                         "ThumbnailURL":"{json:ftp}"})x",
-            "the reply's link is not a web address (127.0.0.1, ThumbnailURL)", ""},
+            "the reply's link is not a web address (127.0.0.1, ThumbnailURL)", "", false},
         FailureCase{"LineBreakInAHeaderOfTheDescription",
                     R"x({"Version":"15.0.0","RequestURL":"%BASE%/catbox/user/api.php","Body":"Binary",
                         "Headers":{"X-Album":"a\r\nX-Injected: 1"}})x",
-                    "Headers: the value of X-Album holds a line break or NUL; not sent", ""},
+                    "Headers: the value of X-Album holds a line break or NUL; not sent", "", false},
         FailureCase{
             "AskingAPersonIsRefused",
             R"x({"Version":"15.0.0","RequestURL":"%BASE%/catbox/user/api.php?u={inputbox:User}","Body":"Binary"})x",
-            "asks a person", ""}),
+            "asks a person", "", false}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.what); });
+
+TEST_F(CustomUploaderHost, ABusyHostIsReportedAsWorthRetryingAfterItsOwnWait)
+{
+    import(R"x({"Version":"15.0.0","Name":"Busy","RequestURL":"%BASE%/busy/once?after=7",
+               "Body":"MultipartFormData","FileFormName":"image","URL":"{json:data.url}"})x");
+    const Sent busy = upload("/p/a.png", "bytes");
+    EXPECT_EQ(busy.outcome, TOVREL_UPLOAD_FAILED);
+    EXPECT_EQ(busy.reason, "HTTP 503 from 127.0.0.1: busy, come back later");
+    EXPECT_TRUE(busy.transient);
+    EXPECT_EQ(busy.retryAfterSeconds, 7);
+
+    const Sent again = upload("/p/a.png", "bytes");
+    EXPECT_EQ(again.outcome, TOVREL_UPLOAD_DONE) << again.reason;
+    EXPECT_EQ(again.link, "https://busy.test/a.png");
+    EXPECT_FALSE(again.transient);
+}
+
+TEST_F(CustomUploaderHost, AStopEndsATransferTheHostNeverAnswersWithinASecond)
+{
+    // Neither the stall limit nor the overall one may end it first.
+    writeSettings(R"({"StallTimeoutSeconds": 60, "UploadTimeoutSeconds": 120})");
+    import(R"x({"Version":"15.0.0","RequestURL":"%BASE%/fail/stall","Body":"Binary"})x");
+    StopFlag stop;
+    Sent sent;
+    std::thread sender([&] { sent = upload("/p/a.png", std::string(100000, 's'), &stop); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto asked = std::chrono::steady_clock::now();
+    stop.set = true;
+    sender.join();
+    const auto took = std::chrono::steady_clock::now() - asked;
+    EXPECT_EQ(sent.outcome, TOVREL_UPLOAD_STOPPED);
+    EXPECT_FALSE(sent.linkSet);
+    EXPECT_LT(took, std::chrono::seconds(1));
+}
+
+// The server answers only once four uploads wait at the same time, each with its own file's
+// name and digest: transfers on four threads overlap and none gets another's link.
+TEST_F(CustomUploaderHost, FourTransfersOnFourThreadsRunAtOnceAndEachGetsItsOwnLink)
+{
+    import(R"x({"Version":"15.0.0","RequestURL":"%BASE%/together?n=4","Body":"MultipartFormData",
+               "FileFormName":"file","URL":"{json:url}"})x");
+    std::vector<std::string> pictures;
+    for (int i = 0; i < 4; ++i)
+        pictures.push_back(std::string(40000 + 1000 * i, static_cast<char>('a' + i)));
+    std::vector<Sent> sent(4);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back(
+            [&, i] { sent[i] = upload("/p/picture" + std::to_string(i) + ".jpg", pictures[i]); });
+    for (std::thread &t : threads)
+        t.join();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(sent[i].outcome, TOVREL_UPLOAD_DONE) << sent[i].reason;
+        EXPECT_EQ(sent[i].link, "https://together.test/picture" + std::to_string(i) + ".jpg/" +
+                                    sha256(pictures[i]).substr(0, 8));
+        EXPECT_EQ(sent[i].progress.stepped, static_cast<int64_t>(pictures[i].size()));
+    }
+}
 
 struct ShapeCase {
     const char *what;
@@ -461,8 +607,7 @@ TEST_P(CustomUploaderShapes, GiveTheLinkAndSendWhatTheDescriptionSays)
 
     ASSERT_EQ(sent.outcome, 0) << sent.link;
     EXPECT_EQ(sent.link, expected(c.link));
-    EXPECT_NE(history().find('\t' + sent.link + '\t' + expected(c.thumbnail) + '\t'), std::string::npos)
-        << history();
+    EXPECT_EQ(upload("/pictures/shot.tiff", bytes).thumbnail, expected(c.thumbnail));
     const QJsonObject last = lastRequest();
     EXPECT_EQ(last.value(QStringLiteral("file"))
                   .toObject()

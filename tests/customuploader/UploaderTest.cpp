@@ -86,4 +86,43 @@ TEST_F(CustomUploaderCore, ASecretOfStarsEchoedByTheHostIsMaskedAndTheUploadEnds
     EXPECT_EQ(result.reason, "HTTP 401 from 127.0.0.1: Invalid API key ****");
 }
 
+struct RetryAfterCase {
+    const char *value;
+    int seconds;
+};
+
+// Sun, 06 Nov 1994 08:49:37 GMT
+constexpr std::time_t kNow = 784111777;
+
+class CustomUploaderRetryAfter : public testing::TestWithParam<RetryAfterCase>
+{
+};
+
+TEST_P(CustomUploaderRetryAfter, ReadsSecondsOrADateCappedAndIgnoresAnythingElse)
+{
+    EXPECT_EQ(retryAfterSeconds(GetParam().value, kNow), GetParam().seconds) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CustomUploaderRetryAfter,
+                         testing::Values(RetryAfterCase{"7", 7}, RetryAfterCase{" 30 ", 30},
+                                         RetryAfterCase{"0", 0}, RetryAfterCase{"60", 60},
+                                         RetryAfterCase{"61", 60}, RetryAfterCase{"86400", 60},
+                                         RetryAfterCase{"99999999999999999999999999", 60},
+                                         RetryAfterCase{"-5", 0}, RetryAfterCase{"5s", 0},
+                                         RetryAfterCase{"1.5", 0}, RetryAfterCase{"", 0},
+                                         RetryAfterCase{"tomorrow", 0},
+                                         // The three date forms, 30 seconds ahead.
+                                         RetryAfterCase{"Sun, 06 Nov 1994 08:50:07 GMT", 30},
+                                         RetryAfterCase{"Sunday, 06-Nov-94 08:50:07 GMT", 30},
+                                         RetryAfterCase{"Sun Nov  6 08:50:07 1994", 30},
+                                         // An hour ahead, now, already past.
+                                         RetryAfterCase{"Sun, 06 Nov 1994 09:49:37 GMT", 60},
+                                         RetryAfterCase{"Sun, 06 Nov 1994 08:49:37 GMT", 0},
+                                         RetryAfterCase{"Sat, 05 Nov 1994 08:50:07 GMT", 0},
+                                         // Not quite a date.
+                                         RetryAfterCase{"Sun, 06 Nov 1994 08:50:07 PST", 0},
+                                         RetryAfterCase{"Sun, 06 Nov 1994 08:50:07", 0},
+                                         RetryAfterCase{"06 Nov 1994 08:50:07 GMT", 0},
+                                         RetryAfterCase{"Sun, 06 Nov 1994 08:50:07 GMT; x", 0}));
+
 } // namespace

@@ -171,7 +171,7 @@ app.all('/sink', (req, res) => {
   else readRaw(req, (raw) => done({}, null, raw));
 });
 app.get('/_sink', (req, res) => res.json(sink));
-app.get('/_reset', (req, res) => { last = null; sink = null; res.json({}); });
+app.get('/_reset', (req, res) => { last = null; sink = null; busyOnce.clear(); res.json({}); });
 app.get('/_count', (req, res) => res.json({ count }));
 
 // Answers a byte at a time, one every 100 ms, for 30 s: never stalls, takes long.
@@ -196,6 +196,42 @@ app.post('/fail/refused200', (req, res) => readRaw(req, () => res.json({ success
 app.post('/fail/nolink', (req, res) => readRaw(req, () => res.json({ data: {} })));
 app.post('/fail/stall', (req, res) => readRaw(req, () => { /* never answers */ }));
 app.all('/fail/loop', (req, res) => readRaw(req, () => res.redirect(302, '/fail/loop')));
+
+// Busy the first time a name is sent (503 with Retry-After: ?after=), then an imgbb-style answer.
+const busyOnce = new Set();
+app.post('/busy/once', (req, res) => {
+  readMultipart(req, (fields, file) => {
+    record(req, { fields, file });
+    if (!busyOnce.has(file.filename)) {
+      busyOnce.add(file.filename);
+      return res.status(503).set('Retry-After', req.query.after).type('text').send('busy, come back later');
+    }
+    res.json({ data: { url: `https://busy.test/${file.filename}` } });
+  });
+});
+
+// Holds every upload until ?n= of them are here at once, then answers each with its own
+// file name; 504 for those still waiting after 10 s. Shows that transfers really overlap.
+let waiting = [];
+app.post('/together', (req, res) => {
+  readMultipart(req, (fields, file) => {
+    const n = Number(req.query.n);
+    const entry = { res, file };
+    entry.timer = setTimeout(() => {
+      waiting = waiting.filter((e) => e !== entry);
+      res.status(504).type('text').send(`alone: ${file.filename}`);
+    }, 10000);
+    waiting.push(entry);
+    if (waiting.length >= n) {
+      const now = waiting;
+      waiting = [];
+      for (const e of now) {
+        clearTimeout(e.timer);
+        e.res.json({ url: `https://together.test/${e.file.filename}/${e.file.sha256.slice(0, 8)}`, at: now.length });
+      }
+    }
+  });
+});
 
 app.get('/_last', (req, res) => res.json(last));
 
