@@ -428,76 +428,109 @@ std::pair<int32_t, int32_t> readRange(const ContributionLists &lists, int32_t fi
     return {lo, hi};
 }
 
-void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, const ContributionLists &down,
-              const SourceRowsReady &waitForRows)
+// The intermediate picture is made in bands: destination rows [d0, d1) read intermediate
+// rows [lo, end), of which [make, end) are made for the band and the rest kept from the
+// band before.
+struct Band {
+    int32_t d0, d1, lo, make, end;
+};
+
+std::vector<Band> planBands(const ContributionLists &down, int32_t dh)
+{
+    constexpr int32_t BandRows = 64;
+    std::vector<Band> bands;
+    int32_t heldFirst = 0, heldEnd = 0;
+    for (int32_t d0 = 0; d0 < dh; d0 += BandRows) {
+        const int32_t d1 = std::min(dh, d0 + BandRows);
+        const auto [lo, hi] = readRange(down, d0, d1);
+        Band band{d0, d1, 0, 0, 0}; // no weights at all: these rows come out black
+        if (lo <= hi) {
+            band.lo = band.make = lo;
+            band.end = hi + 1;
+            if (lo >= heldFirst && lo < heldEnd) {
+                band.make = heldEnd;
+                band.end = std::max(band.end, heldEnd);
+            }
+        }
+        heldFirst = band.lo;
+        heldEnd = band.end;
+        bands.push_back(band);
+    }
+    return bands;
+}
+
+// A whole bitmap as a source that has all its rows from the start.
+class WholeSource final : public StreamedSource
+{
+public:
+    explicit WholeSource(const Bitmap &bitmap) : m_bitmap(bitmap) {}
+    int32_t width() const override { return m_bitmap.width(); }
+    int32_t height() const override { return m_bitmap.height(); }
+    bool waitForRows(int32_t, int32_t) override { return true; }
+    const uint8_t *row(int32_t y) const override { return m_bitmap.row(y); }
+    void doneWith(int32_t) override {}
+
+private:
+    const Bitmap &m_bitmap;
+};
+
+void resample(StreamedSource &src, Bitmap &out, const ContributionLists &across,
+              const ContributionLists &down)
 {
     const int32_t sw = src.width(), dw = out.width(), dh = out.height();
     const size_t rowBytes = size_t(dw) * 3;
     const ptrdiff_t stride = Bitmap::strideFor(dw);
     const ResampleVector vector = vectorInUse();
     const bool simd = vector != ResampleVector::None;
-    int threads = threadCount();
 
-    // The intermediate picture is made in bands: the rows one band of destination rows
-    // reads, kept from the band before where they overlap.
-    constexpr int32_t BandRows = 64;
-    std::vector<uint8_t> band;
-    int32_t bandFirst = 0, bandEnd = 0; // intermediate rows held: [bandFirst, bandEnd)
+    std::vector<uint8_t> rowsHeld; // the band's intermediate rows, from its row lo on
+    int32_t heldFirst = 0;
     std::vector<const uint8_t *> rows(size_t(src.height()), nullptr);
 
-    for (int32_t d0 = 0; d0 < dh; d0 += BandRows) {
-        const int32_t d1 = std::min(dh, d0 + BandRows);
-        const auto range = readRange(down, d0, d1);
-        int32_t lo = range.first, hi = range.second;
-        if (hi < lo) // no weights at all: these rows come out black
-            lo = 0, hi = -1;
-        const int32_t need = hi - lo + 1;
-        int32_t keepFrom = lo; // the rows from here on are made for this band
-        if (lo >= bandFirst && lo < bandEnd && hi >= bandEnd) {
-            std::memmove(band.data(), band.data() + size_t(lo - bandFirst) * size_t(stride),
-                         size_t(bandEnd - lo) * size_t(stride));
-            keepFrom = bandEnd;
-        }
-        if (band.size() < size_t(need) * size_t(stride))
-            band.resize(size_t(need) * size_t(stride));
-        bandFirst = lo;
-        bandEnd = hi + 1;
-        auto bandRow = [&](int32_t y) { return band.data() + size_t(y - lo) * size_t(stride); };
-        for (int32_t y = lo; y <= hi; ++y)
+    for (const Band &b : planBands(down, dh)) {
+        if (b.make > b.lo)
+            std::memmove(rowsHeld.data(), rowsHeld.data() + size_t(b.lo - heldFirst) * size_t(stride),
+                         size_t(b.make - b.lo) * size_t(stride));
+        if (rowsHeld.size() < size_t(b.end - b.lo) * size_t(stride))
+            rowsHeld.resize(size_t(b.end - b.lo) * size_t(stride));
+        heldFirst = b.lo;
+        auto bandRow = [&](int32_t y) { return rowsHeld.data() + size_t(y - b.lo) * size_t(stride); };
+        for (int32_t y = b.lo; y < b.end; ++y)
             rows[size_t(y)] = bandRow(y);
 
-        const int32_t makeCount = bandEnd - keepFrom;
-        // While the source is still being filled, its filler keeps a core.
-        if (waitForRows && makeCount > 0 && !waitForRows(bandEnd))
-            threads = std::max(1, threadCount() - 1);
-        else
-            threads = threadCount();
-        forPieces(makeCount, 8, threads, [&](int32_t first, int32_t last) {
-            int32_t y = keepFrom + first;
+        int threads = threadCount();
+        if (b.make < b.end) {
+            // While the source is still being filled, its filler keeps a core.
+            if (!src.waitForRows(b.make, b.end))
+                threads = std::max(1, threads - 1);
+            forPieces(b.end - b.make, 8, threads, [&](int32_t first, int32_t last) {
+                int32_t y = b.make + first;
 #ifdef TOVREL_RESAMPLE_AVX2
-            if (simd && last - first >= 8) {
-                std::vector<uint8_t> t(size_t(sw) * 24);
-                for (; y + 8 <= keepFrom + last; y += 8) {
-                    const uint8_t *in[8];
-                    uint8_t *o[8];
-                    for (int r = 0; r < 8; ++r) {
-                        in[r] = src.row(y + r);
-                        o[r] = bandRow(y + r);
+                if (simd && last - first >= 8) {
+                    std::vector<uint8_t> t(size_t(sw) * 24);
+                    for (; y + 8 <= b.make + last; y += 8) {
+                        const uint8_t *in[8];
+                        uint8_t *o[8];
+                        for (int r = 0; r < 8; ++r) {
+                            in[r] = src.row(y + r);
+                            o[r] = bandRow(y + r);
+                        }
+                        if (vector == ResampleVector::Avx512)
+                            horizontalRows8Avx512(in, o, across, sw, dw, t.data());
+                        else
+                            horizontalRows8(in, o, across, sw, dw, t.data());
                     }
-                    if (vector == ResampleVector::Avx512)
-                        horizontalRows8Avx512(in, o, across, sw, dw, t.data());
-                    else
-                        horizontalRows8(in, o, across, sw, dw, t.data());
                 }
-            }
 #endif
-            for (; y < keepFrom + last; ++y)
-                horizontalRow(src.row(y), bandRow(y), across, dw);
-        });
+                for (; y < b.make + last; ++y)
+                    horizontalRow(src.row(y), bandRow(y), across, dw);
+            });
+            src.doneWith(b.end);
+        }
 
-        forPieces(d1 - d0, 1, threads, [&](int32_t first, int32_t last) {
+        forPieces(b.d1 - b.d0, 1, threads, [&](int32_t first, int32_t last) {
             std::vector<float> sums(rowBytes);
-            for (int32_t i = d0 + first; i < d0 + last; ++i) {
+            for (int32_t i = b.d0 + first; i < b.d0 + last; ++i) {
                 const Contribution *c = down.items.data() + down.start[size_t(i)];
                 const Contribution *end = down.items.data() + down.start[size_t(i) + 1];
                 size_t done = 0;
@@ -509,6 +542,48 @@ void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, c
             }
         });
     }
+}
+
+// Both contribution lists of a resize, made before anything changes. The kernels can be
+// slow to evaluate (Lanczos3's sines): both lists are made at once.
+std::pair<ContributionLists, ContributionLists> listsFor(int32_t sw, int32_t sh, int32_t dw, int32_t dh,
+                                                         Kernel kernel, float support)
+{
+    const float xs = scaleFor(dw, sw);
+    const float ys = scaleFor(dh, sh);
+    auto makeDown = [&] { return buildLists(dh, sh, ys, kernel, support); };
+    std::future<ContributionLists> pending;
+    if (threadCount() > 1) {
+        try {
+            pending = std::async(std::launch::async, makeDown);
+        } catch (const std::system_error &) {
+        }
+    }
+    ContributionLists across = buildLists(dw, sw, xs, kernel, support);
+    ContributionLists down = pending.valid() ? pending.get() : makeDown();
+    return {std::move(across), std::move(down)};
+}
+
+void resampleSource(StreamedSource &src, Bitmap &dst, Kernel kernel, float support)
+{
+    if (src.width() < 1 || src.height() < 1)
+        throw ImagingError("Source bitmap too small");
+    // A zero scale would reach a division; refuse before anything changes.
+    if (dst.width() < 1 || dst.height() < 1)
+        throw ImagingError("Destination bitmap too small");
+    // Everything is computed before dst is touched, so a failure leaves it as it was.
+    const auto [across, down] =
+        listsFor(src.width(), src.height(), dst.width(), dst.height(), kernel, support);
+    Bitmap out(dst.width(), dst.height(), 0);
+    resample(src, out, across, down);
+    dst = std::move(out);
+}
+
+const FilterEntry &filterAt(int filterIndex)
+{
+    if (filterIndex < 0 || filterIndex >= FilterCount)
+        throw ImagingError("Invalid filter index " + std::to_string(filterIndex));
+    return FilterTable[filterIndex];
 }
 
 } // namespace
@@ -602,36 +677,8 @@ void setResampleThreads(int threads)
 
 void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support)
 {
-    ResampleBitmap(src, dst, kernel, support, {});
-}
-
-void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support,
-                    const SourceRowsReady &waitForRows)
-{
-    if (src.width() < 1 || src.height() < 1)
-        throw ImagingError("Source bitmap too small");
-    // A zero scale would reach a division; refuse before anything changes.
-    if (dst.width() < 1 || dst.height() < 1)
-        throw ImagingError("Destination bitmap too small");
-
-    const float xs = scaleFor(dst.width(), src.width());
-    const float ys = scaleFor(dst.height(), src.height());
-
-    // Everything is computed before dst is touched, so a failure leaves it as it was.
-    // The kernels can be slow to evaluate (Lanczos3's sines): both lists are made at once.
-    auto makeDown = [&] { return buildLists(dst.height(), src.height(), ys, kernel, support); };
-    std::future<ContributionLists> pending;
-    if (threadCount() > 1) {
-        try {
-            pending = std::async(std::launch::async, makeDown);
-        } catch (const std::system_error &) {
-        }
-    }
-    const ContributionLists across = buildLists(dst.width(), src.width(), xs, kernel, support);
-    const ContributionLists down = pending.valid() ? pending.get() : makeDown();
-    Bitmap out(dst.width(), dst.height(), 0);
-    resample(src, out, across, down, waitForRows);
-    dst = std::move(out);
+    WholeSource whole(src);
+    resampleSource(whole, dst, kernel, support);
 }
 
 void ResampleBitmap(Bitmap &src, Bitmap &dst, Kernel kernel, float support)
@@ -641,19 +688,38 @@ void ResampleBitmap(Bitmap &src, Bitmap &dst, Kernel kernel, float support)
 
 void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex)
 {
-    ResampleWithFilter(src, dst, filterIndex, {});
-}
-
-void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex, const SourceRowsReady &waitForRows)
-{
-    if (filterIndex < 0 || filterIndex >= FilterCount)
-        throw ImagingError("Invalid filter index " + std::to_string(filterIndex));
-    ResampleBitmap(src, dst, FilterTable[filterIndex].kernel, FilterTable[filterIndex].support, waitForRows);
+    const FilterEntry &filter = filterAt(filterIndex);
+    ResampleBitmap(src, dst, filter.kernel, filter.support);
 }
 
 void ResampleWithFilter(Bitmap &src, Bitmap &dst, int filterIndex)
 {
     ResampleWithFilter(static_cast<const Bitmap &>(src), dst, filterIndex);
+}
+
+void ResampleWithFilter(StreamedSource &src, Bitmap &dst, int filterIndex)
+{
+    const FilterEntry &filter = filterAt(filterIndex);
+    resampleSource(src, dst, filter.kernel, filter.support);
+}
+
+int32_t StreamedRowsHeld(int32_t srcHeight, int32_t dstHeight, int filterIndex)
+{
+    const FilterEntry &filter = filterAt(filterIndex);
+    if (srcHeight < 1 || dstHeight < 1)
+        return 0;
+    const ContributionLists down =
+        buildLists(dstHeight, srcHeight, scaleFor(dstHeight, srcHeight), filter.kernel, filter.support);
+    int32_t held = 0, readTo = 0;
+    for (const Band &b : planBands(down, dstHeight)) {
+        if (b.make >= b.end)
+            continue;
+        if (b.make < readTo)
+            return 0;
+        held = std::max(held, b.end - b.make);
+        readTo = b.end;
+    }
+    return held;
 }
 
 } // namespace tovrel
