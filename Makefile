@@ -86,5 +86,5 @@ PEERS_BUILD ?= build-release
 bench-peers:
 	@if [ ! -f $(PEERS_BUILD)/build.ninja ]; then \
 	  cmake -S . -B $(PEERS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS); fi
-	cmake --build $(PEERS_BUILD) --target tovrel_peer_driver -j$(JOBS)
+	cmake --build $(PEERS_BUILD) --target tovrel_peer_driver tovrel-cli -j$(JOBS)
 	bench/peers.sh $(PEERS_BUILD)

@@ -74,8 +74,9 @@ TEST(RowWindow, StreamedResizeGivesTheBytesOfTheWholeSource)
         for (int filter = 0; filter < FilterCount; ++filter) {
             const int32_t held = StreamedRowsHeld(c.sh, c.dh, filter);
             ASSERT_GT(held, 0);
-            if (c.partial)
+            if (c.partial) {
                 ASSERT_LT(held, c.sh) << "the window would hold the whole picture";
+            }
             Bitmap whole(c.dw, c.dh);
             ResampleWithFilter(source, whole, filter);
             for (const int32_t rows : {held, std::min(c.sh, 2 * held)}) {
@@ -86,8 +87,7 @@ TEST(RowWindow, StreamedResizeGivesTheBytesOfTheWholeSource)
                 std::thread decoder = feed(window, source, c.sh);
                 ASSERT_TRUE(window.waitForSize());
                 EXPECT_EQ(window.rowsHeld(), rows);
-                Bitmap streamed(c.dw, c.dh);
-                ResampleWithFilter(window, streamed, filter);
+                const Bitmap streamed = ResampleWithFilter(window, c.dw, c.dh, filter);
                 window.abandon();
                 decoder.join();
                 EXPECT_TRUE(samePixels(streamed, whole));
@@ -108,15 +108,14 @@ TEST(RowWindow, AWindowOfEveryRowServesAnEnlargement)
         std::thread decoder = feed(window, source, source.height());
         ASSERT_TRUE(window.waitForSize());
         EXPECT_EQ(window.rowsHeld(), source.height());
-        Bitmap streamed(50, 300);
-        ResampleWithFilter(window, streamed, filter);
+        const Bitmap streamed = ResampleWithFilter(window, 50, 300, filter);
         decoder.join();
         EXPECT_TRUE(samePixels(streamed, whole)) << filter;
     }
 }
 
-// A decoder that fails part way, or a window too small for a band, abandons the resize and
-// leaves the destination as it was; the decoder waiting for room is let go.
+// A decoder that fails part way, or a window too small for a band, abandons the resize; the
+// decoder waiting for room is let go.
 TEST(RowWindow, AResizeThatCannotBeFinishedLeavesTheDestination)
 {
     const Bitmap source = noise(40, 900, 9);
@@ -129,11 +128,9 @@ TEST(RowWindow, AResizeThatCannotBeFinishedLeavesTheDestination)
         RowWindow window([&](int32_t, int32_t) { return c.windowRows; });
         std::thread decoder = feed(window, source, c.rowsDecoded);
         ASSERT_TRUE(window.waitForSize());
-        Bitmap dst(24, 150, 0x5A);
-        EXPECT_THROW(ResampleWithFilter(window, dst, 5), ImagingError) << c.what;
+        EXPECT_THROW(ResampleWithFilter(window, 24, 150, 5), ImagingError) << c.what;
         window.abandon();
         decoder.join();
-        EXPECT_EQ(dst.row(149)[71], 0x5A) << c.what;
     }
 }
 

@@ -368,11 +368,8 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
     try {
         if (window.waitForSize()) {
             const auto [width, height] = resizedSize(window.width(), window.height());
-            if (width >= 1 && height >= 1) {
-                Bitmap resized(width, height, Bitmap::Unfilled{}); // only its size is read
-                ResampleWithFilter(window, resized, filterIndex);
-                picture = std::make_unique<Picture>(std::move(resized));
-            }
+            if (width >= 1 && height >= 1)
+                picture = std::make_unique<Picture>(ResampleWithFilter(window, width, height, filterIndex));
         }
     } catch (...) {
         // Abandoned, or refused by the resampler: the usual steps report it.

@@ -710,19 +710,17 @@ std::pair<ContributionLists, ContributionLists> listsFor(int32_t sw, int32_t sh,
     return {std::move(across), std::move(down)};
 }
 
-void resampleSource(StreamedSource &src, Bitmap &dst, Kernel kernel, float support)
+Bitmap resampled(StreamedSource &src, int32_t width, int32_t height, Kernel kernel, float support)
 {
     if (src.width() < 1 || src.height() < 1)
         throw ImagingError("Source bitmap too small");
     // A zero scale would reach a division; refuse before anything changes.
-    if (dst.width() < 1 || dst.height() < 1)
+    if (width < 1 || height < 1)
         throw ImagingError("Destination bitmap too small");
-    // Everything is computed before dst is touched, so a failure leaves it as it was.
-    const auto [across, down] =
-        listsFor(src.width(), src.height(), dst.width(), dst.height(), kernel, support);
-    Bitmap out(dst.width(), dst.height(), 0);
+    const auto [across, down] = listsFor(src.width(), src.height(), width, height, kernel, support);
+    Bitmap out(width, height, 0);
     resample(src, out, across, down);
-    dst = std::move(out);
+    return out;
 }
 
 const FilterEntry &filterAt(int filterIndex)
@@ -823,8 +821,9 @@ void setResampleThreads(int threads)
 
 void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support)
 {
+    // Everything is computed before dst is touched, so a failure leaves it as it was.
     WholeSource whole(src);
-    resampleSource(whole, dst, kernel, support);
+    dst = resampled(whole, dst.width(), dst.height(), kernel, support);
 }
 
 void ResampleBitmap(Bitmap &src, Bitmap &dst, Kernel kernel, float support)
@@ -843,10 +842,10 @@ void ResampleWithFilter(Bitmap &src, Bitmap &dst, int filterIndex)
     ResampleWithFilter(static_cast<const Bitmap &>(src), dst, filterIndex);
 }
 
-void ResampleWithFilter(StreamedSource &src, Bitmap &dst, int filterIndex)
+Bitmap ResampleWithFilter(StreamedSource &src, int32_t width, int32_t height, int filterIndex)
 {
     const FilterEntry &filter = filterAt(filterIndex);
-    resampleSource(src, dst, filter.kernel, filter.support);
+    return resampled(src, width, height, filter.kernel, filter.support);
 }
 
 int32_t StreamedRowsHeld(int32_t srcHeight, int32_t dstHeight, int filterIndex)

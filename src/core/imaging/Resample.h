@@ -51,14 +51,15 @@ public:
     // Returns once rows [first, end) can be read through row(): true when the whole source
     // has arrived, false while its filler still needs a core. Rows below `first` are no
     // longer read. `first` and `end` rise from call to call. It may throw to abandon the
-    // resize, leaving dst as it was.
+    // resize.
     virtual bool waitForRows(int32_t first, int32_t end) = 0;
     virtual const uint8_t *row(int32_t y) const = 0;
     // The rows below `end` are no longer read: their room may be filled again.
     virtual void doneWith(int32_t end) = 0;
 };
-// The bytes are those of the whole source resampled. dst's size is set by the caller.
-void ResampleWithFilter(StreamedSource &src, Bitmap &dst, int filterIndex);
+// The source resampled to width x height: the bytes of the whole source resampled. Throws
+// as ResampleBitmap does.
+Bitmap ResampleWithFilter(StreamedSource &src, int32_t width, int32_t height, int filterIndex);
 
 // The most source rows a resize from srcHeight to dstHeight rows holds at once when its
 // source is streamed (from a band's first new row to its last); 0 when some source row
