@@ -83,9 +83,10 @@ TEST(RowWindow, StreamedResizeGivesTheBytesOfTheWholeSource)
                 SCOPED_TRACE(std::to_string(c.sw) + "x" + std::to_string(c.sh) + " to " +
                              std::to_string(c.dw) + "x" + std::to_string(c.dh) + ", filter " +
                              std::to_string(filter) + ", " + std::to_string(rows) + " rows held");
-                RowWindow window([rows](int32_t, int32_t) { return rows; });
+                RowWindow window;
                 std::thread decoder = feed(window, source, c.sh);
                 ASSERT_TRUE(window.waitForSize());
+                ASSERT_TRUE(window.hold(rows));
                 EXPECT_EQ(window.rowsHeld(), rows);
                 const Bitmap streamed = ResampleWithFilter(window, c.dw, c.dh, filter);
                 window.abandon();
@@ -104,9 +105,10 @@ TEST(RowWindow, AWindowOfEveryRowServesAnEnlargement)
         const Bitmap source = noise(20, 100, 3);
         Bitmap whole(50, 300);
         ResampleWithFilter(source, whole, filter);
-        RowWindow window([](int32_t, int32_t) { return 0; }); // 0: every row
+        RowWindow window;
         std::thread decoder = feed(window, source, source.height());
         ASSERT_TRUE(window.waitForSize());
+        ASSERT_TRUE(window.hold(0)); // 0: every row
         EXPECT_EQ(window.rowsHeld(), source.height());
         const Bitmap streamed = ResampleWithFilter(window, 50, 300, filter);
         decoder.join();
@@ -125,9 +127,10 @@ TEST(RowWindow, AResizeThatCannotBeFinishedLeavesTheDestination)
         int32_t windowRows, rowsDecoded;
     };
     for (const Case c : {Case{"decoder fails", 2 * held, 500}, Case{"window too small", held - 1, 900}}) {
-        RowWindow window([&](int32_t, int32_t) { return c.windowRows; });
+        RowWindow window;
         std::thread decoder = feed(window, source, c.rowsDecoded);
         ASSERT_TRUE(window.waitForSize());
+        ASSERT_TRUE(window.hold(c.windowRows));
         EXPECT_THROW(ResampleWithFilter(window, 24, 150, 5), ImagingError) << c.what;
         window.abandon();
         decoder.join();
@@ -137,9 +140,10 @@ TEST(RowWindow, AResizeThatCannotBeFinishedLeavesTheDestination)
 TEST(RowWindow, RowsAreNotReadAgainOnceDropped)
 {
     const Bitmap source = noise(8, 50, 1);
-    RowWindow window([](int32_t, int32_t) { return 10; });
+    RowWindow window;
     std::thread decoder = feed(window, source, 50);
     ASSERT_TRUE(window.waitForSize());
+    ASSERT_TRUE(window.hold(10));
     EXPECT_FALSE(window.waitForRows(0, 10));
     window.doneWith(10);
     EXPECT_FALSE(window.waitForRows(12, 20)) << "the decoder is still waiting for room";
@@ -150,11 +154,20 @@ TEST(RowWindow, RowsAreNotReadAgainOnceDropped)
     decoder.join();
 }
 
-// A decoder that ends before it knows the size leaves the reader nothing to wait for.
-TEST(RowWindow, ADecoderThatFailsAtOnceEndsTheWait)
+// A decoder that ends before it knows the size leaves the reader nothing to wait for; a
+// reader that gives up before it makes room lets the decoder waiting for it go.
+TEST(RowWindow, EitherSideEndingEarlyEndsTheOthersWait)
 {
-    RowWindow window([](int32_t, int32_t) { return 0; });
+    RowWindow window;
     std::thread decoder([&] { window.finish(false); });
     EXPECT_FALSE(window.waitForSize());
     decoder.join();
+
+    RowWindow abandoned;
+    const char *refusal = nullptr;
+    std::thread waiting([&] { refusal = abandoned.begin(10, 10); });
+    ASSERT_TRUE(abandoned.waitForSize());
+    abandoned.abandon();
+    waiting.join();
+    EXPECT_STREQ(refusal, "JPEG decoding stopped");
 }

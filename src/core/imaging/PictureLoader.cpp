@@ -332,22 +332,7 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
     // The decoder writes the rows into a window on a thread of its own and the resampler
     // follows it. A picture made smaller is held a few rows at a time: each source row is
     // read by one band of the resize only. Anything else is held whole.
-    const auto resizedSize = [&](int32_t width, int32_t height) {
-        const int32_t w = newWidth(width);
-        return std::pair<int32_t, int32_t>(w, mulDiv(w, height, width));
-    };
-    RowWindow window([&](int32_t width, int32_t height) {
-        try {
-            const int32_t resizedHeight = resizedSize(width, height).second;
-            if (resizedHeight >= 1 && resizedHeight < height) {
-                // Room for the rows of two bands, so that the decoder goes on while a band is made.
-                const int64_t held = StreamedRowsHeld(height, resizedHeight, filterIndex);
-                return int32_t(std::min<int64_t>(height, 2 * held));
-            }
-        } catch (const std::exception &) {
-        }
-        return height;
-    });
+    RowWindow window;
     bool decoded = false;
     std::thread decoder;
     try {
@@ -367,8 +352,13 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
     std::unique_ptr<Picture> picture;
     try {
         if (window.waitForSize()) {
-            const auto [width, height] = resizedSize(window.width(), window.height());
-            if (width >= 1 && height >= 1)
+            const int32_t width = newWidth(window.width());
+            const int32_t height = mulDiv(width, window.height(), window.width());
+            // Room for the rows of two bands, so that the decoder goes on while a band is made.
+            const int64_t held = height >= 1 && height < window.height()
+                                     ? 2 * int64_t(StreamedRowsHeld(window.height(), height, filterIndex))
+                                     : 0;
+            if (width >= 1 && height >= 1 && window.hold(int32_t(std::min<int64_t>(held, window.height()))))
                 picture = std::make_unique<Picture>(ResampleWithFilter(window, width, height, filterIndex));
         }
     } catch (...) {

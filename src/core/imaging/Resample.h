@@ -39,8 +39,8 @@ void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex);
 void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support);
 
 // A source picture that arrives from the top (a decoder on another thread) and need not be
-// held whole: the resampler reads each source row in one band only, so the rows above a band
-// can be dropped once it is made.
+// held whole: the resampler reads it band by band from the top, and says which rows it no
+// longer reads.
 class StreamedSource
 {
 public:

@@ -8,16 +8,31 @@
 namespace tovrel
 {
 
-RowWindow::RowWindow(std::function<int32_t(int32_t, int32_t)> rowsToHold)
-    : m_rowsToHold(std::move(rowsToHold))
-{
-}
-
 bool RowWindow::waitForSize()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [&] { return m_sized || m_ended; });
     return m_sized;
+}
+
+bool RowWindow::hold(int32_t rows)
+{
+    if (rows < 1 || rows > m_height)
+        rows = m_height;
+    const ptrdiff_t stride = Bitmap::strideFor(m_width);
+    LargeBuffer buffer;
+    try {
+        checkPictureSize(m_width, rows);
+        buffer.reset(allocateLarge(size_t(stride) * size_t(rows)));
+    } catch (const std::exception &) {
+        return false;
+    }
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_stride = stride;
+    m_rows = std::move(buffer);
+    m_capacity = rows;
+    m_changed.notify_all();
+    return true;
 }
 
 bool RowWindow::waitForRows(int32_t first, int32_t end)
@@ -28,6 +43,7 @@ bool RowWindow::waitForRows(int32_t first, int32_t end)
     if (end - first > m_capacity)
         throw ImagingError("Rows read at once do not fit the window");
     m_freed = first;
+    m_wanted = end;
     m_changed.notify_all();
     m_changed.wait(lock, [&] { return m_final >= end || m_ended; });
     if (m_final < end)
@@ -56,33 +72,21 @@ void RowWindow::abandon()
 
 const char *RowWindow::begin(int32_t width, int32_t height)
 {
-    int32_t capacity = m_rowsToHold(width, height);
-    if (capacity < 1 || capacity > height)
-        capacity = height;
-    const ptrdiff_t stride = Bitmap::strideFor(width);
-    LargeBuffer rows;
-    try {
-        checkPictureSize(width, capacity);
-        rows.reset(allocateLarge(size_t(stride) * size_t(capacity)));
-    } catch (const std::exception &) {
-        return "JPEG picture too large";
-    }
-    const std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_width = width;
     m_height = height;
-    m_capacity = capacity;
-    m_stride = stride;
-    m_rows = std::move(rows);
     m_sized = true;
     m_changed.notify_all();
-    return nullptr;
+    m_changed.wait(lock, [&] { return m_capacity > 0 || m_abandoned; });
+    return m_abandoned ? "JPEG decoding stopped" : nullptr;
 }
 
 uint8_t *RowWindow::row(int32_t y)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_final = y;
-    m_changed.notify_all();
+    if (y >= m_wanted) // the reader is woken once its rows are there, not for every row
+        m_changed.notify_all();
     m_changed.wait(lock, [&] { return y < m_freed + m_capacity || m_abandoned; });
     if (m_abandoned)
         return nullptr;

@@ -6,7 +6,6 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 
 namespace tovrel
@@ -19,12 +18,11 @@ namespace tovrel
 class RowWindow final : public StreamedSource, public codecs::JpegRowSink
 {
 public:
-    // rowsToHold(width, height) says how many rows the ring keeps (the whole height when it is
-    // not in 1..height); it runs on the decoding thread and must not throw.
-    explicit RowWindow(std::function<int32_t(int32_t width, int32_t height)> rowsToHold);
-
     // The reader's side. False when the decoder ended before it knew the size.
     bool waitForSize();
+    // Then, once, the room the ring has: `rows` rows, or the whole height when that is not
+    // in 1..height. The decoder waits for it. False when there is no memory for them.
+    bool hold(int32_t rows);
     int32_t width() const override { return m_width; }
     int32_t height() const override { return m_height; }
     int32_t rowsHeld() const { return m_capacity; }
@@ -42,7 +40,6 @@ public:
     void finish(bool ok);
 
 private:
-    std::function<int32_t(int32_t, int32_t)> m_rowsToHold;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int32_t m_width = 0;
@@ -53,8 +50,9 @@ private:
     bool m_sized = false;
     bool m_ended = false;
     bool m_abandoned = false;
-    int32_t m_final = 0; // rows 0..m_final-1 are written
-    int32_t m_freed = 0; // rows below this are no longer read: their room may be reused
+    int32_t m_final = 0;  // rows 0..m_final-1 are written
+    int32_t m_freed = 0;  // rows below this are no longer read: their room may be reused
+    int32_t m_wanted = 0; // the rows the reader waits for
 };
 
 } // namespace tovrel
