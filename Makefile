@@ -86,7 +86,7 @@ PEERS_BUILD ?= build-release
 bench-peers:
 	@if [ ! -f $(PEERS_BUILD)/build.ninja ]; then \
 	  cmake -S . -B $(PEERS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS); fi
-	cmake --build $(PEERS_BUILD) --target tovrel_peer_driver -j$(JOBS)
+	cmake --build $(PEERS_BUILD) --target tovrel_peer_driver tovrel-cli -j$(JOBS)
 	bench/peers.sh $(PEERS_BUILD)
 
 # A batch of 50 photos (4000x3000, made once into $(BUILD)/bench-batch) through the upload

@@ -19,6 +19,7 @@ command -v gm >/dev/null || need="$need graphicsmagick"
 [ -x /usr/bin/convert-im6.q16 ] || need="$need imagemagick"
 /usr/bin/python3 -c 'import PIL' 2>/dev/null || need="$need python3-pil"
 command -v cjpeg >/dev/null || need="$need libjpeg-turbo-progs"
+[ -x /usr/bin/time ] || need="$need time"
 if [ -n "$need" ]; then
   echo "Installing:$need" >&2
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
@@ -125,14 +126,20 @@ for f in filters:
         "Pillow": ["/usr/bin/python3", "-c", pil_resize, ppm, pil_f[f], P("r-pil.ppm")],
     }
 
+# The peak of each command is measured by /usr/bin/time, which starts it from its own small
+# process: the maximum resident set of a child started straight from here would include this
+# script's own (a process keeps the peak of the one it replaced when it executes a program),
+# so every tool would show the same figure.
+peak_file = os.path.join(work, "peak.txt")
+
 def run(cmd):
     t = time.perf_counter()
-    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL)
-    _, status, usage = os.wait4(p.pid, 0)
+    status = subprocess.call(["/usr/bin/time", "-f", "%M", "-o", peak_file] + cmd, stdout=subprocess.DEVNULL)
     dt = time.perf_counter() - t
     if status != 0:
         sys.exit("failed: " + " ".join(cmd))
-    return dt, usage.ru_maxrss / 1024.0
+    with open(peak_file) as f:
+        return dt, int(f.read().split()[-1]) / 1024.0
 
 def measure(group):
     times = {k: [] for k in group}
@@ -158,7 +165,8 @@ same = all(open(P(f), "rb").read() == open(P("out-tovrel.jpg"), "rb").read()
            for f in ("out-tovreld.jpg", "out-tovrel1.jpg", "out-tovrel2.jpg", "out-tovrels.jpg"))
 print("tovrel outputs of every path identical:", "yes" if same else "NO")
 print(f"targets: tovrel/libvips {ours / med['libvips']:.2f} (<= 0.60), "
-      f"tovrel/floor {ours / med['libjpeg-turbo floor']:.2f} (<= 2.00), peak {mem['tovrel']:.1f} MiB (<= 64)")
+      f"tovrel/floor {ours / med['libjpeg-turbo floor']:.2f} (<= 1.25), "
+      f"peak {mem['tovrel']:.1f} MiB (below libvips's {mem['libvips']:.1f})")
 print()
 print(f"Resize alone: 4000x3000 to width 1024 from BMP (tovrel) / PPM (others), median of {runs}")
 print(f"{'filter':10} {'tovrel':>7} {'libvips':>8} {'GM':>7} {'IM':>7} {'Pillow':>7} {'best peer':>15} {'ratio':>6}")

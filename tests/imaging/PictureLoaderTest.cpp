@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -257,56 +258,90 @@ TEST_F(PictureLoaderTest, GifWhoseDataCannotCoverItsFrameIsRefused)
     }
 }
 
+// A JPEG of the bitmap's pixels in colour, grey (its green channel) or CMYK (the three
+// channels as ink, black from their least), baseline or progressive.
+std::vector<uint8_t> jpegOf(const Bitmap &b, J_COLOR_SPACE space, bool progressive)
+{
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char *out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = JDIMENSION(b.width());
+    cinfo.image_height = JDIMENSION(b.height());
+    cinfo.input_components = space == JCS_GRAYSCALE ? 1 : space == JCS_CMYK ? 4 : 3;
+    cinfo.in_color_space = space == JCS_RGB ? JCS_EXT_BGR : space;
+    jpeg_set_defaults(&cinfo);
+    if (progressive)
+        jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<uint8_t> row(size_t(b.width()) * 4);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const uint8_t *p = b.row(int32_t(cinfo.next_scanline));
+        for (int32_t x = 0; x < b.width(); ++x, p += 3) {
+            if (space == JCS_GRAYSCALE)
+                row[size_t(x)] = p[1];
+            else if (space == JCS_CMYK) {
+                const uint8_t k = std::min({p[0], p[1], p[2]});
+                row[size_t(x) * 4] = p[2];
+                row[size_t(x) * 4 + 1] = p[1];
+                row[size_t(x) * 4 + 2] = p[0];
+                row[size_t(x) * 4 + 3] = uint8_t(255 - k / 2);
+            }
+        }
+        JSAMPROW rows[1] = {space == JCS_RGB ? const_cast<JSAMPROW>(b.row(int32_t(cinfo.next_scanline)))
+                                             : row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::vector<uint8_t> bytes(out, out + size);
+    std::free(out);
+    jpeg_destroy_compress(&cinfo);
+    return bytes;
+}
+
 // Resizing rows while the decoder delivers them must give the bytes of loading and then
-// resizing: pictures spanning several bands of the resampler, progressive ones (whose rows
-// all come at the end), shrinking and enlarging, with every filter.
+// resizing: pictures spanning several bands of the resampler and held a few rows at a time
+// (tall ones, odd sizes), tiny ones, progressive ones (whose rows all come at the end), grey
+// and CMYK ones, shrinking and enlarging, with every filter.
 TEST_F(PictureLoaderTest, JpegResizedWhileDecodingEqualsLoadThenResize)
 {
     const Bitmap big = gradient(613, 467, 11);
     writeFile(dir.file("big.jpg"), codecs::encodeJpeg(big, 85));
-    {
-        jpeg_compress_struct cinfo;
-        jpeg_error_mgr err;
-        cinfo.err = jpeg_std_error(&err);
-        jpeg_create_compress(&cinfo);
-        unsigned char *out = nullptr;
-        unsigned long size = 0;
-        jpeg_mem_dest(&cinfo, &out, &size);
-        cinfo.image_width = JDIMENSION(big.width());
-        cinfo.image_height = JDIMENSION(big.height());
-        cinfo.input_components = 3;
-        cinfo.in_color_space = JCS_EXT_BGR;
-        jpeg_set_defaults(&cinfo);
-        jpeg_simple_progression(&cinfo);
-        jpeg_start_compress(&cinfo, TRUE);
-        while (cinfo.next_scanline < cinfo.image_height) {
-            JSAMPROW row = const_cast<JSAMPROW>(big.row(int32_t(cinfo.next_scanline)));
-            jpeg_write_scanlines(&cinfo, &row, 1);
-        }
-        jpeg_finish_compress(&cinfo);
-        writeFile(dir.file("progressive.jpeg"), std::vector<uint8_t>(out, out + size));
-        std::free(out);
-        jpeg_destroy_compress(&cinfo);
-    }
+    writeFile(dir.file("progressive.jpeg"), jpegOf(big, JCS_RGB, true));
+    const Bitmap tall = gradient(97, 1203, 4);
+    writeFile(dir.file("tall.jpg"), jpegOf(tall, JCS_RGB, false));
+    writeFile(dir.file("tall-grey.jpg"), jpegOf(tall, JCS_GRAYSCALE, false));
+    writeFile(dir.file("tall-cmyk.jpg"), jpegOf(tall, JCS_CMYK, false));
+    writeFile(dir.file("tall-progressive.jpg"), jpegOf(tall, JCS_RGB, true));
+    writeFile(dir.file("tiny.jpg"), jpegOf(gradient(3, 2, 1), JCS_RGB, false));
     struct Case {
         const char *file;
         int32_t width;
     };
-    for (const Case c : {Case{"big.jpg", 157}, Case{"big.jpg", 700}, Case{"progressive.jpeg", 200}})
+    for (const Case c :
+         {Case{"big.jpg", 157}, Case{"big.jpg", 700}, Case{"progressive.jpeg", 200}, Case{"tall.jpg", 31},
+          Case{"tall.jpg", 9}, Case{"tall-grey.jpg", 33}, Case{"tall-cmyk.jpg", 35},
+          Case{"tall-progressive.jpg", 31}, Case{"tall.jpg", 131}, Case{"tiny.jpg", 1}, Case{"tiny.jpg", 5}})
         for (int filter = 0; filter < FilterCount; ++filter) {
             SCOPED_TRACE(std::string(c.file) + " to " + std::to_string(c.width) + ", filter " +
                          std::to_string(filter));
             const Loaded usual = load(dir.file(c.file));
             ASSERT_TRUE(usual.picture) << usual.reason;
+            const int32_t sourceWidth = usual.picture->width();
             ResizePicture(*usual.picture, c.width, filter);
             int32_t askedFor = 0;
             const auto overlapped = LoadJpegResized(
                 dir.file(c.file), [&](int32_t w) { return askedFor = w, c.width; }, filter);
             ASSERT_TRUE(overlapped);
-            EXPECT_EQ(askedFor, big.width());
+            EXPECT_EQ(askedFor, sourceWidth);
             EXPECT_EQ(overlapped->kind(), GraphicKind::Bitmap);
             EXPECT_TRUE(samePixels(overlapped->toBitmap(), usual.picture->toBitmap()));
         }
+    // The tall cases are read through a window smaller than the picture.
+    EXPECT_LT(2 * StreamedRowsHeld(1203, 1203 * 31 / 97, 5), 1203);
 }
 
 // Whatever the usual steps would refuse or route elsewhere is left to them.

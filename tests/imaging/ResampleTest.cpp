@@ -236,6 +236,37 @@ TEST(Resample, KernelValues)
     EXPECT_LT(std::fabs(Lanczos3Kernel(1.0f)), 1e-6f);
 }
 
+// Lanczos3 by its definition, every sine in extended precision: the kernel may take a
+// shorter way only where it gives the same float. Dense steps, and the floats next to the
+// zeros of the sines, where the quotient is least certain.
+TEST(Resample, Lanczos3MatchesItsExtendedPrecisionDefinition)
+{
+    using Ext = long double;
+    const auto sinc = [](float v) {
+        if (v == 0.0f)
+            return 1.0f;
+        const float p = float(Ext(v) * 3.14159265358979323846264338327950288L);
+        return float(std::sin(Ext(p)) / Ext(p));
+    };
+    const auto lanczos3 = [&](float x) {
+        const Ext t = std::fabs(x);
+        return t < 3 ? float(Ext(sinc(float(t))) * Ext(sinc(float(t / 3)))) : 0.0f;
+    };
+    std::vector<float> xs;
+    for (int i = -60000; i <= 60000; ++i)
+        xs.push_back(float(i) / 20000.0f + 1e-6f * float(i % 7));
+    for (const float zero : {1.0f, 2.0f, 3.0f})
+        for (float x = zero, y = zero, k = 0; k < 2000; ++k) {
+            xs.push_back(x = std::nextafter(x, 0.0f));
+            xs.push_back(y = std::nextafter(y, 4.0f));
+        }
+    int wrong = 0;
+    for (const float x : xs)
+        if (Lanczos3Kernel(x) != lanczos3(x) && ++wrong < 5)
+            ADD_FAILURE() << "x=" << x;
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_P(ResamplePaths, OnePixelFillsAnySize)
 {
     for (int filter = 0; filter < FilterCount; ++filter) {
@@ -349,6 +380,40 @@ TEST_P(ResamplePaths, SumsRoundTheExactSum)
         naiveDiffers += std::memcmp(naive.row(y), exact.row(y), 64 * 3) != 0;
     }
     EXPECT_GT(naiveDiffers, 0) << "the picture no longer tells the two roundings apart";
+}
+
+// A weight of 2^-60 and then 3 x w, where 3 x w lies halfway between two floats: the sum
+// in double lands on that halfway point and rounds to even (3.5, byte 4), while one fused
+// rounding of the exact sum gives the float below (byte 3). A fast path that skips the
+// rounding to double where the sums are not exact in double changes the bytes.
+float tinyThenHalfway(float x)
+{
+    if (x == 0.0f)
+        return 9786709 * 0x1p-23f; // x 3 = 3.5 - 2^-23
+    return x == 1.0f ? -0x1p-60f : 0.0f;
+}
+
+TEST_P(ResamplePaths, SumsWithTinyWeightsKeepTheirRoundingToDouble)
+{
+    const float w = tinyThenHalfway(0.0f);
+    ASSERT_EQ(std::fma(3.0f, w, -0x1p-60f), 3.5f - 0x1p-22f);
+    ASSERT_EQ(float(double(-0x1p-60f) + 3.0 * double(w)), 3.5f);
+    // Columns 3, 1, 3, 1...: each even column sums 2^-60 x 1 (its left neighbour) and w x 3.
+    Bitmap src(32, 16);
+    for (int32_t y = 0; y < 16; ++y)
+        for (int32_t x = 0; x < 32 * 3; ++x)
+            src.row(y)[x] = (x / 3) % 2 == 0 ? 3 : 1;
+    Bitmap fast(32, 16);
+    ResampleBitmap(src, fast, tinyThenHalfway, 1.0f);
+    setResampleVectorLimit(ResampleVector::None);
+    setResampleThreads(1);
+    Bitmap scalar(32, 16);
+    ResampleBitmap(src, scalar, tinyThenHalfway, 1.0f);
+    SetUp();
+    // The halfway sum gives 4; the rows down sum 4 x w - 2^-58: 5.
+    EXPECT_EQ(scalar.row(5)[0], 5);
+    for (int32_t y = 0; y < 16; ++y)
+        EXPECT_EQ(std::memcmp(fast.row(y), scalar.row(y), 32 * 3), 0) << "row " << y;
 }
 
 // Big pictures, beyond what the per-pixel walk can check quickly: every path gives the bytes

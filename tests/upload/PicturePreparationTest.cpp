@@ -191,6 +191,54 @@ TEST_F(PicturePreparationTest, AResizedJpegIsSentAsTheStepsOneByOneMakeIt)
     }
 }
 
+// A tall JPEG made smaller is decoded a few rows at a time; with the watermark and the border
+// on or off, by width or percentage, what is sent is what the steps one by one make.
+TEST_F(PicturePreparationTest, AJpegDecodedInPartsIsSentAsTheStepsOneByOneMakeIt)
+{
+    QImage image(121, 1501, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 9 + y) & 255, (y / 3) & 255, (x * y / 7) & 255));
+    ASSERT_TRUE(image.save(QString::fromStdString((dir / "tall.jpg").string()), "JPEG", 88));
+    const auto watermark = std::make_shared<Picture>(Bitmap(9, 5, 0xF0));
+    auto borderBitmap = Bitmap(6, 4, 0x20);
+    borderBitmap.row(1)[4] = 0xC0;
+    const auto border = std::make_shared<Picture>(borderBitmap);
+    struct Case {
+        bool watermark, border, byPercentage;
+        int filter;
+    };
+    for (const Case c : {Case{false, false, false, 5}, Case{true, false, false, 6},
+                         Case{false, true, true, 1}, Case{true, true, true, 4}, Case{true, true, false, 0}}) {
+        SCOPED_TRACE(std::to_string(c.watermark) + std::to_string(c.border) + std::to_string(c.byPercentage) +
+                     " filter " + std::to_string(c.filter));
+        UploadOptions options = modifying();
+        options.filterIndex = c.filter;
+        options.resize = c.byPercentage ? UploadOptions::Resize::Percentage : UploadOptions::Resize::Width;
+        options.width = 37;
+        options.percentage = 23;
+        options.watermark = c.watermark;
+        options.watermarkPicture = watermark;
+        options.corner = WatermarkCorner::LeftBottom;
+        options.offsetX = 2;
+        options.border = c.border;
+        options.borderPicture = border;
+        const auto sent = PreparePicture((dir / "tall.jpg").string(), options);
+        ASSERT_TRUE(sent);
+
+        bool modified = false;
+        auto picture = LoadPicture((dir / "tall.jpg").string(), modified);
+        ASSERT_TRUE(picture);
+        ResizePicture(*picture, c.byPercentage ? PercentageWidth(121, 23) : 37, c.filter);
+        if (c.watermark)
+            AddWatermark(*picture, *watermark, WatermarkCorner::LeftBottom, 2, 0);
+        if (c.border)
+            AddBorder(*picture, *border);
+        EXPECT_EQ(sent->name, JpegFileName((dir / "tall.jpg").string()));
+        EXPECT_EQ(sent->bytes, PictureToJPEG(*picture, 90));
+    }
+}
+
 TEST_F(PicturePreparationTest, SettingsThatCannotBeAppliedFailWithAReason)
 {
     const struct {

@@ -54,9 +54,8 @@ ErrorManager *setUpErrors(ErrorManager &err)
 struct DecodeState {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
-    Bitmap *out;
-    const char *sizeError;
-    const JpegRowsDone *rowsDone;
+    JpegRowSink *sink;
+    const char *refusal; // why the sink or the size check ended the decode
 };
 
 bool decodeInto(DecodeState &s, const uint8_t *data, size_t size)
@@ -71,31 +70,28 @@ bool decodeInto(DecodeState &s, const uint8_t *data, size_t size)
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
     if (uint64_t(cinfo.image_width) * cinfo.image_height > uint64_t(MaxPicturePixels)) {
-        s.sizeError = "JPEG picture larger than 2^28 pixels";
+        s.refusal = "JPEG picture larger than 2^28 pixels";
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
     jpeg_start_decompress(&cinfo);
-    Bitmap &out = *s.out;
-    try {
-        out = Bitmap(int32_t(cinfo.output_width), int32_t(cinfo.output_height), Bitmap::Unfilled{});
-    } catch (const ImagingError &) {
-        s.sizeError = "JPEG picture too large";
+    s.refusal = s.sink->begin(int32_t(cinfo.output_width), int32_t(cinfo.output_height));
+    if (s.refusal) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    if (*s.rowsDone)
-        (*s.rowsDone)(0);
     JSAMPARRAY cmykRow = cmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
                                                            JPOOL_IMAGE, cinfo.output_width * 4, 1)
                               : nullptr;
     while (cinfo.output_scanline < cinfo.output_height) {
-        // Rows are announced in groups: each announcement wakes a waiting reader.
-        if (*s.rowsDone && cinfo.output_scanline % 16 == 0 && cinfo.output_scanline > 0)
-            (*s.rowsDone)(int32_t(cinfo.output_scanline));
-        uint8_t *row = out.row(int32_t(cinfo.output_scanline));
+        uint8_t *row = s.sink->row(int32_t(cinfo.output_scanline));
+        if (!row) {
+            s.refusal = "JPEG decoding stopped";
+            jpeg_destroy_decompress(&cinfo);
+            return false;
+        }
         if (!cmyk) {
             JSAMPROW rows[1] = {row};
             jpeg_read_scanlines(&cinfo, rows, 1);
@@ -115,6 +111,26 @@ bool decodeInto(DecodeState &s, const uint8_t *data, size_t size)
     jpeg_destroy_decompress(&cinfo);
     return true;
 }
+
+// Rows into one bitmap, the whole picture.
+class BitmapSink final : public JpegRowSink
+{
+public:
+    explicit BitmapSink(Bitmap &out) : m_out(out) {}
+    const char *begin(int32_t width, int32_t height) override
+    {
+        try {
+            m_out = Bitmap(width, height, Bitmap::Unfilled{});
+        } catch (const ImagingError &) {
+            return "JPEG picture too large";
+        }
+        return nullptr;
+    }
+    uint8_t *row(int32_t y) override { return m_out.row(y); }
+
+private:
+    Bitmap &m_out;
+};
 
 struct EncodeState {
     jpeg_compress_struct cinfo;
@@ -153,26 +169,24 @@ bool encodeInto(EncodeState &s, const Bitmap &bitmap, int quality)
 
 } // namespace
 
-void decodeJpegInto(const uint8_t *data, size_t size, Bitmap &out, const JpegRowsDone &rowsDone)
+void decodeJpegRows(const uint8_t *data, size_t size, JpegRowSink &sink)
 {
     if (size == 0)
         throw ImagingError("Empty JPEG data");
     DecodeState state{};
-    state.out = &out;
-    state.rowsDone = &rowsDone;
+    state.sink = &sink;
     if (!decodeInto(state, data, size)) {
-        if (state.sizeError)
-            throw ImagingError(state.sizeError);
+        if (state.refusal)
+            throw ImagingError(state.refusal);
         throw ImagingError(std::string("JPEG: ") + state.err.message);
     }
-    if (rowsDone)
-        rowsDone(out.height());
 }
 
 Bitmap decodeJpeg(const uint8_t *data, size_t size)
 {
     Bitmap out;
-    decodeJpegInto(data, size, out, {});
+    BitmapSink sink(out);
+    decodeJpegRows(data, size, sink);
     return out;
 }
 

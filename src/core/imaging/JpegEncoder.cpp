@@ -13,7 +13,11 @@ std::vector<uint8_t> PictureToJPEG(const Picture &picture, int quality)
         return picture.jpegData();
     if (picture.empty())
         return {};
-    return codecs::encodeJpeg(picture.toBitmap(), std::clamp(quality, 5, 100));
+    quality = std::clamp(quality, 5, 100);
+    // A picture that holds its bitmap is encoded from it, without the copy toBitmap makes.
+    if (const Bitmap *bitmap = picture.decodedBitmap())
+        return codecs::encodeJpeg(*bitmap, quality);
+    return codecs::encodeJpeg(picture.toBitmap(), quality);
 }
 
 } // namespace tovrel

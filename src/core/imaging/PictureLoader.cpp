@@ -2,17 +2,16 @@
 
 #include "imaging/Resample.h"
 #include "imaging/detail/Codecs.h"
+#include "imaging/detail/RowWindow.h"
 #include "platform/MulDiv.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <system_error>
@@ -330,59 +329,42 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
     if (codecs::hasPngSignature(bytes.data(), bytes.size()))
         return nullptr;
 
-    // The decoder fills `source` on a thread of its own and says how far it got; the
-    // resampler waits for the rows each band needs.
-    struct Progress {
-        std::mutex mutex;
-        std::condition_variable changed;
-        int32_t rows = -1; // -1: the size is not known yet
-        bool ended = false;
-    } progress;
-    struct Abandoned {
-    };
-    Bitmap source;
+    // The decoder writes the rows into a window on a thread of its own and the resampler
+    // follows it. A picture made smaller is held a few rows at a time: each source row is
+    // read by one band of the resize only. Anything else is held whole.
+    RowWindow window;
     bool decoded = false;
     std::thread decoder;
     try {
         decoder = std::thread([&] {
             try {
-                codecs::decodeJpegInto(bytes.data(), bytes.size(), source, [&](int32_t rows) {
-                    const std::lock_guard<std::mutex> lock(progress.mutex);
-                    progress.rows = rows;
-                    progress.changed.notify_all();
-                });
+                codecs::decodeJpegRows(bytes.data(), bytes.size(), window);
                 decoded = true;
             } catch (const std::exception &) {
             }
             bytes.buffer.reset(); // the file is no longer needed; the resize may still run
-            const std::lock_guard<std::mutex> lock(progress.mutex);
-            progress.ended = true;
-            progress.changed.notify_all();
+            window.finish(decoded);
         });
     } catch (const std::system_error &) {
         return nullptr; // no thread to spare: the usual steps
     }
-    const auto waitFor = [&](int32_t rows) {
-        std::unique_lock<std::mutex> lock(progress.mutex);
-        progress.changed.wait(lock, [&] { return progress.rows >= rows || progress.ended; });
-        if (progress.rows < rows)
-            throw Abandoned{};
-        return progress.ended;
-    };
 
     std::unique_ptr<Picture> picture;
     try {
-        waitFor(0);
-        const int32_t width = newWidth(source.width());
-        const int32_t height = mulDiv(width, source.height(), source.width());
-        if (width >= 1 && height >= 1) {
-            Bitmap resized(width, height, Bitmap::Unfilled{}); // only its size is read
-            ResampleWithFilter(source, resized, filterIndex, waitFor);
-            picture = std::make_unique<Picture>(std::move(resized));
+        if (window.waitForSize()) {
+            const int32_t width = newWidth(window.width());
+            const int32_t height = mulDiv(width, window.height(), window.width());
+            // Room for the rows of two bands, so that the decoder goes on while a band is made.
+            const int64_t held = height >= 1 && height < window.height()
+                                     ? 2 * int64_t(StreamedRowsHeld(window.height(), height, filterIndex))
+                                     : 0;
+            if (width >= 1 && height >= 1 && window.hold(int32_t(std::min<int64_t>(held, window.height()))))
+                picture = std::make_unique<Picture>(ResampleWithFilter(window, width, height, filterIndex));
         }
     } catch (...) {
         // Abandoned, or refused by the resampler: the usual steps report it.
     }
+    window.abandon(); // a decoder still waiting for room stops
     decoder.join();
     return decoded ? std::move(picture) : nullptr;
 }

@@ -19,7 +19,8 @@ std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified
 
 // LoadPicture and ResizePicture at once for a file named and made as a JPEG: the rows are
 // resized as the decoder delivers them, on the other cores, instead of after the whole
-// picture is decoded. The bytes are those of the two steps. newWidth gives the width for
+// picture is decoded, and a picture made smaller is never held whole (a few bands of rows
+// at a time). The bytes are those of the two steps. newWidth gives the width for
 // the picture's own width. Null for anything else (another kind of file, a JPEG that does
 // not decode whole, a size ResizePicture refuses): the caller then takes the two steps,
 // which say what is wrong.

@@ -46,6 +46,17 @@ float Sinc(float v)
     if (v == 0.0f)
         return 1.0f;
     const float p = f(Ext(v) * Pi);
+    // The sine in double is within a few units of its last place of the true value, and so
+    // is the quotient; when it lies well clear of the points halfway between two floats, it
+    // rounds to the float the extended-precision quotient rounds to. Only the rare quotients
+    // near such a point need the slower extended sine.
+    const double quick = std::sin(double(p)) / double(p);
+    const float rounded = static_cast<float>(quick);
+    const double below = (double(rounded) + double(std::nextafter(rounded, -2.0f))) / 2;
+    const double above = (double(rounded) + double(std::nextafter(rounded, 2.0f))) / 2;
+    const double margin = std::fabs(quick) * 0x1p-40;
+    if (quick - below > margin && above - quick > margin)
+        return rounded;
     return f(std::sin(Ext(p)) / Ext(p));
 }
 
@@ -59,7 +70,29 @@ struct Contribution {
 struct ContributionLists {
     std::vector<Contribution> items;
     std::vector<size_t> start;
+    std::vector<uint8_t> exactInFloat; // per output: see sumsExactInDouble
+    // The outputs whose sums are exact in double, and the others, each in rising order.
+    std::vector<int32_t> inFloat, inDouble;
 };
+
+// Whether every sum of a list is exact in double before its rounding to single precision.
+// Each product byte x weight is a multiple of the weight's last bit, and each sum rounded to
+// single precision stays a multiple of the smallest such bit: with no weight below 2^-20 that
+// is 2^-43, and with the weights' magnitudes summing to under 4 every sum stays below 2^10,
+// so every sum is a multiple of 2^-43 below 2^10: at most 53 bits, exact in double. The
+// rounding to double then changes nothing, and one fused multiply-add in single precision
+// (a single rounding of the exact sum) gives the same value.
+bool sumsExactInDouble(const Contribution *first, const Contribution *end)
+{
+    double magnitudes = 0;
+    for (const Contribution *c = first; c != end; ++c) {
+        const double w = std::fabs(c->weight);
+        if (w < 0x1p-20)
+            return false;
+        magnitudes += w;
+    }
+    return magnitudes < 3.99;
+}
 
 // scale as the rounding of a / b
 float scaleFor(int32_t dstLength, int32_t srcLength)
@@ -101,6 +134,13 @@ ContributionLists buildLists(int32_t dstLength, int32_t srcLength, float scale, 
         }
     }
     lists.start.push_back(lists.items.size());
+    lists.exactInFloat.resize(size_t(dstLength));
+    for (int32_t i = 0; i < dstLength; ++i) {
+        const bool exact = sumsExactInDouble(lists.items.data() + lists.start[size_t(i)],
+                                             lists.items.data() + lists.start[size_t(i) + 1]);
+        lists.exactInFloat[size_t(i)] = exact;
+        (exact ? lists.inFloat : lists.inDouble).push_back(i);
+    }
     return lists;
 }
 
@@ -215,44 +255,120 @@ TOVREL_AVX2 inline void bytesToDoubles(const uint8_t *p, __m256d &lo, __m256d &h
     hi = _mm256_cvtepi32_pd(_mm256_extracti128_si256(v, 1));
 }
 
-// Eight source rows at once, one row per lane; t is 8 x the row's bytes of scratch.
-TOVREL_AVX2 void horizontalRows8(const uint8_t *const *in, uint8_t *const *out,
-                                 const ContributionLists &lists, int32_t sw, int32_t dw, uint8_t *t)
+TOVREL_AVX2 inline __m256 bytesToFloats(const uint8_t *p)
 {
-    transpose8(in, size_t(sw) * 3, t);
-    alignas(32) int32_t lanes[3][8];
-    for (int32_t i = 0; i < dw; ++i) {
-        __m256d s[6];
-        for (__m256d &v : s)
-            v = _mm256_setzero_pd();
-        const Contribution *c = lists.items.data() + lists.start[size_t(i)];
-        const Contribution *end = lists.items.data() + lists.start[size_t(i) + 1];
-        for (; c != end; ++c) {
-            const uint8_t *p = t + size_t(c->sourceIndex) * 24;
-            const __m256d w = _mm256_set1_pd(c->weight);
-            for (int ch = 0; ch < 3; ++ch) {
-                __m256d lo, hi;
-                bytesToDoubles(p + ch * 8, lo, hi);
-                s[2 * ch] = step(s[2 * ch], lo, w);
-                s[2 * ch + 1] = step(s[2 * ch + 1], hi, w);
-            }
-        }
-        for (int ch = 0; ch < 3; ++ch)
-            _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[ch]), toBytes8(s[2 * ch], s[2 * ch + 1]));
-        for (int r = 0; r < 8; ++r) {
-            uint8_t *o = out[r] + size_t(i) * 3;
-            o[0] = uint8_t(lanes[0][r]);
-            o[1] = uint8_t(lanes[1][r]);
-            o[2] = uint8_t(lanes[2][r]);
-        }
+    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p))));
+}
+
+// Eight sums in single precision to eight bytes by toByte's rule.
+TOVREL_AVX2 inline __m256i toBytes8(__m256 f)
+{
+    f = _mm256_min_ps(_mm256_max_ps(f, _mm256_setzero_ps()), _mm256_set1_ps(255.0f));
+    return _mm256_cvtps_epi32(f);
+}
+
+// The bytes of output pixel i of eight rows, lanes[ch][r] for channel ch of row r.
+TOVREL_AVX2 inline void storePixel(uint8_t *const *out, int32_t i, const int32_t (*lanes)[8])
+{
+    for (int r = 0; r < 8; ++r) {
+        uint8_t *o = out[r] + size_t(i) * 3;
+        o[0] = uint8_t(lanes[0][r]);
+        o[1] = uint8_t(lanes[1][r]);
+        o[2] = uint8_t(lanes[2][r]);
     }
 }
 
-// Bytes [0, n) of a destination row, 32 at a time; the rest is left to the scalar loop.
-TOVREL_AVX2 size_t verticalBytesAvx2(const uint8_t *const *rows, uint8_t *out, const Contribution *first,
-                                     const Contribution *end, size_t n)
+TOVREL_AVX2 inline void addInFloat(__m256 *sums, const uint8_t *t, const Contribution &c)
 {
-    size_t b = 0;
+    const uint8_t *p = t + size_t(c.sourceIndex) * 24;
+    const __m256 w = _mm256_set1_ps(float(c.weight));
+    sums[0] = _mm256_fmadd_ps(bytesToFloats(p), w, sums[0]);
+    sums[1] = _mm256_fmadd_ps(bytesToFloats(p + 8), w, sums[1]);
+    sums[2] = _mm256_fmadd_ps(bytesToFloats(p + 16), w, sums[2]);
+}
+
+// Output pixels i and j (none when j is -1) of eight rows (transposed in t) whose sums are
+// exact in double (sumsExactInDouble): a fused multiply-add in single precision per
+// contribution, the two lists side by side as far as both go so that six sums hide each
+// other's latency.
+TOVREL_AVX2 void pixelPairInFloat(const uint8_t *t, const ContributionLists &lists, int32_t i, int32_t j,
+                                  uint8_t *const *out)
+{
+    __m256 s[6];
+    for (__m256 &v : s)
+        v = _mm256_setzero_ps();
+    const Contribution *items = lists.items.data();
+    const Contribution *c0 = items + lists.start[size_t(i)], *e0 = items + lists.start[size_t(i) + 1];
+    const Contribution *c1 = e0, *e1 = e0;
+    if (j >= 0) {
+        c1 = items + lists.start[size_t(j)];
+        e1 = items + lists.start[size_t(j) + 1];
+    }
+    for (; c0 != e0 && c1 != e1; ++c0, ++c1) {
+        addInFloat(s, t, *c0);
+        addInFloat(s + 3, t, *c1);
+    }
+    for (; c0 != e0; ++c0)
+        addInFloat(s, t, *c0);
+    for (; c1 != e1; ++c1)
+        addInFloat(s + 3, t, *c1);
+    alignas(32) int32_t lanes[6][8];
+    for (int k = 0; k < 6; ++k)
+        _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[k]), toBytes8(s[k]));
+    storePixel(out, i, lanes);
+    if (j >= 0)
+        storePixel(out, j, lanes + 3);
+}
+
+// The outputs that are exact in float, two at a time.
+TOVREL_AVX2 void pixelsInFloat(const uint8_t *t, const ContributionLists &lists, uint8_t *const *out)
+{
+    const std::vector<int32_t> &order = lists.inFloat;
+    for (size_t k = 0; k < order.size(); k += 2)
+        pixelPairInFloat(t, lists, order[k], k + 1 < order.size() ? order[k + 1] : -1, out);
+}
+
+// Output pixel i of eight rows in double precision, rounded to single after each step.
+TOVREL_AVX2 void pixelInDouble(const uint8_t *t, const ContributionLists &lists, int32_t i,
+                               uint8_t *const *out)
+{
+    __m256d s[6];
+    for (__m256d &v : s)
+        v = _mm256_setzero_pd();
+    const Contribution *c = lists.items.data() + lists.start[size_t(i)];
+    const Contribution *end = lists.items.data() + lists.start[size_t(i) + 1];
+    for (; c != end; ++c) {
+        const uint8_t *p = t + size_t(c->sourceIndex) * 24;
+        const __m256d w = _mm256_set1_pd(c->weight);
+        for (int ch = 0; ch < 3; ++ch) {
+            __m256d lo, hi;
+            bytesToDoubles(p + ch * 8, lo, hi);
+            s[2 * ch] = step(s[2 * ch], lo, w);
+            s[2 * ch + 1] = step(s[2 * ch + 1], hi, w);
+        }
+    }
+    alignas(32) int32_t lanes[3][8];
+    for (int ch = 0; ch < 3; ++ch)
+        _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[ch]), toBytes8(s[2 * ch], s[2 * ch + 1]));
+    storePixel(out, i, lanes);
+}
+
+// Eight source rows at once, one row per lane; t is 8 x the row's bytes of scratch.
+TOVREL_AVX2 void horizontalRows8(const uint8_t *const *in, uint8_t *const *out,
+                                 const ContributionLists &lists, int32_t sw, uint8_t *t)
+{
+    transpose8(in, size_t(sw) * 3, t);
+    pixelsInFloat(t, lists, out);
+    for (const int32_t i : lists.inDouble)
+        pixelInDouble(t, lists, i, out);
+}
+
+// Bytes [from, n) of a destination row, 32 at a time; returns where it stopped, the rest
+// being left to the scalar loop.
+TOVREL_AVX2 size_t verticalBytesAvx2(const uint8_t *const *rows, uint8_t *out, const Contribution *first,
+                                     const Contribution *end, size_t from, size_t n)
+{
+    size_t b = from;
     for (; b + 32 <= n; b += 32) {
         __m256d s[8];
         for (__m256d &v : s)
@@ -274,6 +390,34 @@ TOVREL_AVX2 size_t verticalBytesAvx2(const uint8_t *const *rows, uint8_t *out, c
         const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(w01, w23),
                                                           _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + b), bytes);
+    }
+    return b;
+}
+
+// verticalBytesAvx2 for a list whose sums are exact in double (sumsExactInDouble): a fused
+// multiply-add in single precision per contribution, 64 bytes at a time.
+TOVREL_AVX2 size_t verticalBytesInFloat(const uint8_t *const *rows, uint8_t *out, const Contribution *first,
+                                        const Contribution *end, size_t n)
+{
+    size_t b = 0;
+    for (; b + 64 <= n; b += 64) {
+        __m256 s[8];
+        for (__m256 &v : s)
+            v = _mm256_setzero_ps();
+        for (const Contribution *c = first; c != end; ++c) {
+            const uint8_t *p = rows[c->sourceIndex] + b;
+            const __m256 w = _mm256_set1_ps(float(c->weight));
+            for (int q = 0; q < 8; ++q)
+                s[q] = _mm256_fmadd_ps(bytesToFloats(p + q * 8), w, s[q]);
+        }
+        for (int h = 0; h < 2; ++h) {
+            const __m256i n0 = toBytes8(s[4 * h]), n1 = toBytes8(s[4 * h + 1]);
+            const __m256i n2 = toBytes8(s[4 * h + 2]), n3 = toBytes8(s[4 * h + 3]);
+            const __m256i w01 = _mm256_packus_epi32(n0, n1), w23 = _mm256_packus_epi32(n2, n3);
+            const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(w01, w23),
+                                                              _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + b + 32 * size_t(h)), bytes);
+        }
     }
     return b;
 }
@@ -311,14 +455,16 @@ TOVREL_AVX512 inline __m256i toBytes8(__m512d sum)
 // horizontalRows8 with the eight lanes of a row block in one register, two output pixels at
 // a time so that six independent sums hide the latency of each step.
 TOVREL_AVX512 void horizontalRows8Avx512(const uint8_t *const *in, uint8_t *const *out,
-                                         const ContributionLists &lists, int32_t sw, int32_t dw, uint8_t *t)
+                                         const ContributionLists &lists, int32_t sw, uint8_t *t)
 {
     transpose8(in, size_t(sw) * 3, t);
+    pixelsInFloat(t, lists, out);
     alignas(32) int32_t lanes[6][8];
     const Contribution *items = lists.items.data();
-    int32_t i = 0;
-    for (; i < dw; i += 2) {
-        const int32_t pixels = std::min<int32_t>(2, dw - i);
+    const std::vector<int32_t> &order = lists.inDouble;
+    for (size_t k = 0; k < order.size(); k += 2) {
+        const int32_t pixels = k + 1 < order.size() ? 2 : 1;
+        const int32_t i = order[k], j = pixels == 2 ? order[k + 1] : i;
         __m512d s[6];
         for (__m512d &v : s)
             v = _mm512_setzero_pd();
@@ -326,8 +472,8 @@ TOVREL_AVX512 void horizontalRows8Avx512(const uint8_t *const *in, uint8_t *cons
         // sum still takes its own contributions in order.
         const Contribution *c0 = items + lists.start[size_t(i)];
         const Contribution *e0 = items + lists.start[size_t(i) + 1];
-        const Contribution *c1 = e0;
-        const Contribution *e1 = pixels == 2 ? items + lists.start[size_t(i) + 2] : e0;
+        const Contribution *c1 = pixels == 2 ? items + lists.start[size_t(j)] : e0;
+        const Contribution *e1 = pixels == 2 ? items + lists.start[size_t(j) + 1] : e0;
         for (; c0 != e0 && c1 != e1; ++c0, ++c1) {
             addContribution512(s, t, *c0);
             addContribution512(s + 3, t, *c1);
@@ -339,11 +485,9 @@ TOVREL_AVX512 void horizontalRows8Avx512(const uint8_t *const *in, uint8_t *cons
         for (int32_t n = 0; n < pixels; ++n)
             for (int ch = 0; ch < 3; ++ch)
                 _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[3 * n + ch]), toBytes8(s[3 * n + ch]));
-        for (int r = 0; r < 8; ++r) {
-            uint8_t *o = out[r] + size_t(i) * 3;
-            for (int32_t k = 0; k < 3 * pixels; ++k)
-                o[k] = uint8_t(lanes[k][r]);
-        }
+        storePixel(out, i, lanes);
+        if (pixels == 2)
+            storePixel(out, j, lanes + 3);
     }
 }
 
@@ -428,87 +572,162 @@ std::pair<int32_t, int32_t> readRange(const ContributionLists &lists, int32_t fi
     return {lo, hi};
 }
 
-void resample(const Bitmap &src, Bitmap &out, const ContributionLists &across, const ContributionLists &down,
-              const SourceRowsReady &waitForRows)
+// The intermediate picture is made in bands: destination rows [d0, d1) read intermediate
+// rows [lo, end), of which [make, end) are made for the band and the rest kept from the
+// band before.
+struct Band {
+    int32_t d0, d1, lo, make, end;
+};
+
+std::vector<Band> planBands(const ContributionLists &down, int32_t dh)
+{
+    constexpr int32_t BandRows = 64;
+    std::vector<Band> bands;
+    int32_t heldFirst = 0, heldEnd = 0;
+    for (int32_t d0 = 0; d0 < dh; d0 += BandRows) {
+        const int32_t d1 = std::min(dh, d0 + BandRows);
+        const auto [lo, hi] = readRange(down, d0, d1);
+        Band band{d0, d1, 0, 0, 0}; // no weights at all: these rows come out black
+        if (lo <= hi) {
+            band.lo = band.make = lo;
+            band.end = hi + 1;
+            if (lo >= heldFirst && lo < heldEnd) {
+                band.make = heldEnd;
+                band.end = std::max(band.end, heldEnd);
+            }
+        }
+        heldFirst = band.lo;
+        heldEnd = band.end;
+        bands.push_back(band);
+    }
+    return bands;
+}
+
+// A whole bitmap as a source that has all its rows from the start.
+class WholeSource final : public StreamedSource
+{
+public:
+    explicit WholeSource(const Bitmap &bitmap) : m_bitmap(bitmap) {}
+    int32_t width() const override { return m_bitmap.width(); }
+    int32_t height() const override { return m_bitmap.height(); }
+    bool waitForRows(int32_t, int32_t) override { return true; }
+    const uint8_t *row(int32_t y) const override { return m_bitmap.row(y); }
+    void doneWith(int32_t) override {}
+
+private:
+    const Bitmap &m_bitmap;
+};
+
+void resample(StreamedSource &src, Bitmap &out, const ContributionLists &across,
+              const ContributionLists &down)
 {
     const int32_t sw = src.width(), dw = out.width(), dh = out.height();
     const size_t rowBytes = size_t(dw) * 3;
     const ptrdiff_t stride = Bitmap::strideFor(dw);
     const ResampleVector vector = vectorInUse();
     const bool simd = vector != ResampleVector::None;
-    int threads = threadCount();
 
-    // The intermediate picture is made in bands: the rows one band of destination rows
-    // reads, kept from the band before where they overlap.
-    constexpr int32_t BandRows = 64;
-    std::vector<uint8_t> band;
-    int32_t bandFirst = 0, bandEnd = 0; // intermediate rows held: [bandFirst, bandEnd)
+    std::vector<uint8_t> rowsHeld; // the band's intermediate rows, from its row lo on
+    int32_t heldFirst = 0;
     std::vector<const uint8_t *> rows(size_t(src.height()), nullptr);
 
-    for (int32_t d0 = 0; d0 < dh; d0 += BandRows) {
-        const int32_t d1 = std::min(dh, d0 + BandRows);
-        const auto range = readRange(down, d0, d1);
-        int32_t lo = range.first, hi = range.second;
-        if (hi < lo) // no weights at all: these rows come out black
-            lo = 0, hi = -1;
-        const int32_t need = hi - lo + 1;
-        int32_t keepFrom = lo; // the rows from here on are made for this band
-        if (lo >= bandFirst && lo < bandEnd && hi >= bandEnd) {
-            std::memmove(band.data(), band.data() + size_t(lo - bandFirst) * size_t(stride),
-                         size_t(bandEnd - lo) * size_t(stride));
-            keepFrom = bandEnd;
-        }
-        if (band.size() < size_t(need) * size_t(stride))
-            band.resize(size_t(need) * size_t(stride));
-        bandFirst = lo;
-        bandEnd = hi + 1;
-        auto bandRow = [&](int32_t y) { return band.data() + size_t(y - lo) * size_t(stride); };
-        for (int32_t y = lo; y <= hi; ++y)
+    for (const Band &b : planBands(down, dh)) {
+        if (b.make > b.lo)
+            std::memmove(rowsHeld.data(), rowsHeld.data() + size_t(b.lo - heldFirst) * size_t(stride),
+                         size_t(b.make - b.lo) * size_t(stride));
+        if (rowsHeld.size() < size_t(b.end - b.lo) * size_t(stride))
+            rowsHeld.resize(size_t(b.end - b.lo) * size_t(stride));
+        heldFirst = b.lo;
+        auto bandRow = [&](int32_t y) { return rowsHeld.data() + size_t(y - b.lo) * size_t(stride); };
+        for (int32_t y = b.lo; y < b.end; ++y)
             rows[size_t(y)] = bandRow(y);
 
-        const int32_t makeCount = bandEnd - keepFrom;
-        // While the source is still being filled, its filler keeps a core.
-        if (waitForRows && makeCount > 0 && !waitForRows(bandEnd))
-            threads = std::max(1, threadCount() - 1);
-        else
-            threads = threadCount();
-        forPieces(makeCount, 8, threads, [&](int32_t first, int32_t last) {
-            int32_t y = keepFrom + first;
+        int threads = threadCount();
+        if (b.make < b.end) {
+            // While the source is still being filled, its filler keeps a core.
+            if (!src.waitForRows(b.make, b.end))
+                threads = std::max(1, threads - 1);
+            forPieces(b.end - b.make, 8, threads, [&](int32_t first, int32_t last) {
+                int32_t y = b.make + first;
 #ifdef TOVREL_RESAMPLE_AVX2
-            if (simd && last - first >= 8) {
-                std::vector<uint8_t> t(size_t(sw) * 24);
-                for (; y + 8 <= keepFrom + last; y += 8) {
-                    const uint8_t *in[8];
-                    uint8_t *o[8];
-                    for (int r = 0; r < 8; ++r) {
-                        in[r] = src.row(y + r);
-                        o[r] = bandRow(y + r);
+                if (simd && last - first >= 8) {
+                    std::vector<uint8_t> t(size_t(sw) * 24);
+                    for (; y + 8 <= b.make + last; y += 8) {
+                        const uint8_t *in[8];
+                        uint8_t *o[8];
+                        for (int r = 0; r < 8; ++r) {
+                            in[r] = src.row(y + r);
+                            o[r] = bandRow(y + r);
+                        }
+                        if (vector == ResampleVector::Avx512)
+                            horizontalRows8Avx512(in, o, across, sw, t.data());
+                        else
+                            horizontalRows8(in, o, across, sw, t.data());
                     }
-                    if (vector == ResampleVector::Avx512)
-                        horizontalRows8Avx512(in, o, across, sw, dw, t.data());
-                    else
-                        horizontalRows8(in, o, across, sw, dw, t.data());
                 }
-            }
 #endif
-            for (; y < keepFrom + last; ++y)
-                horizontalRow(src.row(y), bandRow(y), across, dw);
-        });
+                for (; y < b.make + last; ++y)
+                    horizontalRow(src.row(y), bandRow(y), across, dw);
+            });
+            src.doneWith(b.end);
+        }
 
-        forPieces(d1 - d0, 1, threads, [&](int32_t first, int32_t last) {
+        forPieces(b.d1 - b.d0, 1, threads, [&](int32_t first, int32_t last) {
             std::vector<float> sums(rowBytes);
-            for (int32_t i = d0 + first; i < d0 + last; ++i) {
+            for (int32_t i = b.d0 + first; i < b.d0 + last; ++i) {
                 const Contribution *c = down.items.data() + down.start[size_t(i)];
                 const Contribution *end = down.items.data() + down.start[size_t(i) + 1];
                 size_t done = 0;
 #ifdef TOVREL_RESAMPLE_AVX2
+                if (simd && down.exactInFloat[size_t(i)])
+                    done = verticalBytesInFloat(rows.data(), out.row(i), c, end, rowBytes);
                 if (simd)
-                    done = verticalBytesAvx2(rows.data(), out.row(i), c, end, rowBytes);
+                    done = verticalBytesAvx2(rows.data(), out.row(i), c, end, done, rowBytes);
 #endif
                 verticalBytes(rows.data(), out.row(i), c, end, done, rowBytes, sums.data());
             }
         });
     }
+}
+
+// Both contribution lists of a resize, made before anything changes. The kernels can be
+// slow to evaluate (Lanczos3's sines): both lists are made at once.
+std::pair<ContributionLists, ContributionLists> listsFor(int32_t sw, int32_t sh, int32_t dw, int32_t dh,
+                                                         Kernel kernel, float support)
+{
+    const float xs = scaleFor(dw, sw);
+    const float ys = scaleFor(dh, sh);
+    auto makeDown = [&] { return buildLists(dh, sh, ys, kernel, support); };
+    std::future<ContributionLists> pending;
+    if (threadCount() > 1) {
+        try {
+            pending = std::async(std::launch::async, makeDown);
+        } catch (const std::system_error &) {
+        }
+    }
+    ContributionLists across = buildLists(dw, sw, xs, kernel, support);
+    ContributionLists down = pending.valid() ? pending.get() : makeDown();
+    return {std::move(across), std::move(down)};
+}
+
+Bitmap resampled(StreamedSource &src, int32_t width, int32_t height, Kernel kernel, float support)
+{
+    if (src.width() < 1 || src.height() < 1)
+        throw ImagingError("Source bitmap too small");
+    // A zero scale would reach a division; refuse before anything changes.
+    if (width < 1 || height < 1)
+        throw ImagingError("Destination bitmap too small");
+    const auto [across, down] = listsFor(src.width(), src.height(), width, height, kernel, support);
+    Bitmap out(width, height, 0);
+    resample(src, out, across, down);
+    return out;
+}
+
+const FilterEntry &filterAt(int filterIndex)
+{
+    if (filterIndex < 0 || filterIndex >= FilterCount)
+        throw ImagingError("Invalid filter index " + std::to_string(filterIndex));
+    return FilterTable[filterIndex];
 }
 
 } // namespace
@@ -602,36 +821,9 @@ void setResampleThreads(int threads)
 
 void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support)
 {
-    ResampleBitmap(src, dst, kernel, support, {});
-}
-
-void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support,
-                    const SourceRowsReady &waitForRows)
-{
-    if (src.width() < 1 || src.height() < 1)
-        throw ImagingError("Source bitmap too small");
-    // A zero scale would reach a division; refuse before anything changes.
-    if (dst.width() < 1 || dst.height() < 1)
-        throw ImagingError("Destination bitmap too small");
-
-    const float xs = scaleFor(dst.width(), src.width());
-    const float ys = scaleFor(dst.height(), src.height());
-
     // Everything is computed before dst is touched, so a failure leaves it as it was.
-    // The kernels can be slow to evaluate (Lanczos3's sines): both lists are made at once.
-    auto makeDown = [&] { return buildLists(dst.height(), src.height(), ys, kernel, support); };
-    std::future<ContributionLists> pending;
-    if (threadCount() > 1) {
-        try {
-            pending = std::async(std::launch::async, makeDown);
-        } catch (const std::system_error &) {
-        }
-    }
-    const ContributionLists across = buildLists(dst.width(), src.width(), xs, kernel, support);
-    const ContributionLists down = pending.valid() ? pending.get() : makeDown();
-    Bitmap out(dst.width(), dst.height(), 0);
-    resample(src, out, across, down, waitForRows);
-    dst = std::move(out);
+    WholeSource whole(src);
+    dst = resampled(whole, dst.width(), dst.height(), kernel, support);
 }
 
 void ResampleBitmap(Bitmap &src, Bitmap &dst, Kernel kernel, float support)
@@ -641,19 +833,38 @@ void ResampleBitmap(Bitmap &src, Bitmap &dst, Kernel kernel, float support)
 
 void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex)
 {
-    ResampleWithFilter(src, dst, filterIndex, {});
-}
-
-void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex, const SourceRowsReady &waitForRows)
-{
-    if (filterIndex < 0 || filterIndex >= FilterCount)
-        throw ImagingError("Invalid filter index " + std::to_string(filterIndex));
-    ResampleBitmap(src, dst, FilterTable[filterIndex].kernel, FilterTable[filterIndex].support, waitForRows);
+    const FilterEntry &filter = filterAt(filterIndex);
+    ResampleBitmap(src, dst, filter.kernel, filter.support);
 }
 
 void ResampleWithFilter(Bitmap &src, Bitmap &dst, int filterIndex)
 {
     ResampleWithFilter(static_cast<const Bitmap &>(src), dst, filterIndex);
+}
+
+Bitmap ResampleWithFilter(StreamedSource &src, int32_t width, int32_t height, int filterIndex)
+{
+    const FilterEntry &filter = filterAt(filterIndex);
+    return resampled(src, width, height, filter.kernel, filter.support);
+}
+
+int32_t StreamedRowsHeld(int32_t srcHeight, int32_t dstHeight, int filterIndex)
+{
+    const FilterEntry &filter = filterAt(filterIndex);
+    if (srcHeight < 1 || dstHeight < 1)
+        return 0;
+    const ContributionLists down =
+        buildLists(dstHeight, srcHeight, scaleFor(dstHeight, srcHeight), filter.kernel, filter.support);
+    int32_t held = 0, readTo = 0;
+    for (const Band &b : planBands(down, dstHeight)) {
+        if (b.make >= b.end)
+            continue;
+        if (b.make < readTo)
+            return 0;
+        held = std::max(held, b.end - b.make);
+        readTo = b.end;
+    }
+    return held;
 }
 
 } // namespace tovrel

@@ -2,8 +2,6 @@
 
 #include "imaging/Bitmap.h"
 
-#include <functional>
-
 namespace tovrel
 {
 
@@ -40,15 +38,33 @@ void ResampleWithFilter(Bitmap &src, Bitmap &dst, int filterIndex);
 void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex);
 void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support);
 
-// For a source still being filled from the top (a decoder running on another thread):
-// waitForRows(n) is called, with rising n, before rows below n are first read and returns
-// once rows 0..n-1 are final: true when the whole source is, false while its filler still
-// needs a core. It may throw to abandon the resize, leaving dst as it was. The source's
-// size must be final from the start. The bytes are those of a whole source.
-using SourceRowsReady = std::function<bool(int32_t rows)>;
-void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support,
-                    const SourceRowsReady &waitForRows);
-void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex, const SourceRowsReady &waitForRows);
+// A source picture that arrives from the top (a decoder on another thread) and need not be
+// held whole: the resampler reads it band by band from the top, and says which rows it no
+// longer reads.
+class StreamedSource
+{
+public:
+    virtual ~StreamedSource() = default;
+    // Final from the start.
+    virtual int32_t width() const = 0;
+    virtual int32_t height() const = 0;
+    // Returns once rows [first, end) can be read through row(): true when the whole source
+    // has arrived, false while its filler still needs a core. Rows below `first` are no
+    // longer read. `first` and `end` rise from call to call. It may throw to abandon the
+    // resize.
+    virtual bool waitForRows(int32_t first, int32_t end) = 0;
+    virtual const uint8_t *row(int32_t y) const = 0;
+    // The rows below `end` are no longer read: their room may be filled again.
+    virtual void doneWith(int32_t end) = 0;
+};
+// The source resampled to width x height: the bytes of the whole source resampled. Throws
+// as ResampleBitmap does.
+Bitmap ResampleWithFilter(StreamedSource &src, int32_t width, int32_t height, int filterIndex);
+
+// The most source rows a resize from srcHeight to dstHeight rows holds at once when its
+// source is streamed (from a band's first new row to its last); 0 when some source row
+// would be read by two bands, so that the source must be kept whole.
+int32_t StreamedRowsHeld(int32_t srcHeight, int32_t dstHeight, int filterIndex);
 
 // Process-wide knobs of the passes; every setting gives the same bytes. The widest vector
 // path the processor has is used, up to the limit set here. Threads default to the

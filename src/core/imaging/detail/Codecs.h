@@ -8,7 +8,6 @@
 #include "imaging/Picture.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,21 @@ namespace tovrel::codecs
 
 // JPEG through libjpeg-turbo. Grey and CMYK pictures decode to colour; truncated data fails.
 Bitmap decodeJpeg(const uint8_t *data, size_t size);
-// The same into `out`, for a reader that follows the decoder: rowsDone(n) says that out has
-// its size and rows 0..n-1 are final (0 first, the height last when the whole picture
-// decoded). It runs on the decoding thread and must not throw.
-using JpegRowsDone = std::function<void(int32_t rows)>;
-void decodeJpegInto(const uint8_t *data, size_t size, Bitmap &out, const JpegRowsDone &rowsDone);
+// The same row by row, for a reader that follows the decoder or holds only some rows.
+// The sink's calls run on the decoding thread, in order, and must not throw.
+class JpegRowSink
+{
+public:
+    virtual ~JpegRowSink() = default;
+    // The picture's size, before any row: null to go on, else why the picture is refused.
+    virtual const char *begin(int32_t width, int32_t height) = 0;
+    // Where row y goes (y = 0, 1, ...), 3 bytes per pixel; the rows before are final. Null
+    // stops the decode.
+    virtual uint8_t *row(int32_t y) = 0;
+};
+// Throws ImagingError with the sink's refusal, "JPEG decoding stopped", or the reason the
+// data does not decode.
+void decodeJpegRows(const uint8_t *data, size_t size, JpegRowSink &sink);
 // Default parameters, the quality with baseline tables, RGB input, sequential scans.
 std::vector<uint8_t> encodeJpeg(const Bitmap &bitmap, int quality);
 
