@@ -21,9 +21,14 @@ inline std::vector<int32_t> FailedRowIds(const PictureListModel &model)
     return ids;
 }
 
+// Asked on every change of the list while no run goes: stops at the first.
 inline bool HasFailedRow(const PictureListModel &model)
 {
-    return !FailedRowIds(model).empty();
+    const std::string failed = rowStateText(RowState::Failed);
+    for (int row = 0; row < model.count(); ++row)
+        if (model.subItem(row, PictureListModel::SubItemState) == failed)
+            return true;
+    return false;
 }
 
 } // namespace tovrel

@@ -26,10 +26,10 @@ namespace tovrel
 //
 // A run walks the ids the list held when it started, in list order; it reads each row's
 // check box and path when it reaches it (again, for a row prepared ahead) and skips a row
-// deleted meanwhile. For every row it
-// sends it takes a fresh options snapshot, prepares the picture and hands it to the host the
-// snapshot names; the row ends "Done" with the link, "Failed" with a reason, or "Ready" with
-// "stopped" when the run was stopped while it was being sent.
+// deleted meanwhile. For every row it sends it takes a fresh options snapshot, prepares the
+// picture and hands it to the host the snapshot names; the row ends "Done" with the link,
+// "Failed" with a reason, or "Ready" with "stopped" when the run was stopped while it was
+// being sent.
 //
 // While pictures are being sent the next ones are prepared ahead, at most
 // parallelUploads + 1 of them, so the cores and the network work at the same time and
