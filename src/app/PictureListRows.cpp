@@ -1,5 +1,7 @@
 #include "app/PictureListRows.h"
 
+#include "upload/RetryPolicy.h"
+
 #include "picturelist/PictureListModel.h"
 
 #include <QMetaObject>
@@ -87,6 +89,14 @@ void PictureListRows::setState(int32_t id, RowState state, const std::string &re
     post([id, state, reason](PictureListModel &m) {
         m.setStateReason(id, reason);
         m.setCell(id, PictureListModel::SubItemState, rowStateText(state));
+    });
+}
+
+void PictureListRows::setRetrying(int32_t id, int retry, int retries, const std::string &reason)
+{
+    post([id, text = RetryingText(retry, retries), reason](PictureListModel &m) {
+        m.setStateReason(id, reason);
+        m.setCell(id, PictureListModel::SubItemState, text);
     });
 }
 

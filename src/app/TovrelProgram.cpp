@@ -17,6 +17,7 @@
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
 #include "gui/TSettingsForm.h"
+#include "picturelist/FailedRows.h"
 #include "picturelist/PictureListModel.h"
 #include "upload/PictureUploadJob.h"
 
@@ -80,7 +81,21 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
                          box->open();
                      });
     Upload_ = std::make_unique<PictureUploadJob>(*Rows_, [&model] { return model.uploadOptions(); });
-    Main_->setUploadCommand([this] { Upload_->start(); });
+    // The commands follow the job: "Stop upload" while a run goes, "Retry failed" after.
+    Upload_->setFinishedHandler([this] {
+        TMain *main = Main_.get();
+        PictureUploadJob *job = Upload_.get();
+        QMetaObject::invokeMethod(
+            main, [main, job] { main->setUploadRunning(job->isRunning()); }, Qt::QueuedConnection);
+    });
+    auto started = [this](bool started) {
+        if (started)
+            Main_->setUploadRunning(true);
+    };
+    Main_->setUploadCommand([this, started] { started(Upload_->start()); });
+    Main_->setRetryFailedCommand(
+        [this, started, &pictures] { started(Upload_->startRows(FailedRowIds(pictures))); });
+    Main_->setStopUploadCommand([this] { Upload_->requestStop(); });
 
     ConfirmDescriptionImport = [this](const QString &question) {
         return askToImportDescription(Main_.get(), question);

@@ -22,13 +22,13 @@ class TSettingsForm;
 // picture list and starts the announcement), the about box, the settings model, then the
 // settings dialog, whose creation loads and applies every stored setting. The program owns
 // the model and hands it to the dialog and to the upload job, which reads it on its own
-// thread. The commands whose work lives in other subsystems ("Upload checked", "Copy checked
-// links", "Settings...") are wired here.
+// thread. The commands whose work lives in other subsystems ("Upload checked", "Retry failed",
+// "Stop upload", "Copy checked links", "Settings...") are wired here.
 class TovrelProgram
 {
 public:
     explicit TovrelProgram(SettingsPaths paths = {});
-    // Stops a running upload after its current picture, then takes the forms down.
+    // Stops a running upload (see PictureUploadJob::requestStop), then takes the forms down.
     ~TovrelProgram();
 
     TMain &Main() { return *Main_; }
@@ -44,8 +44,8 @@ public:
     // Asks whether to import a description (the question as argument); tests replace it.
     std::function<bool(const QString &question)> ConfirmDescriptionImport;
 
-    // Asks a running upload to stop after its current picture and waits at most
-    // `seconds` for it; false when it is still inside the host's upload call then.
+    // Stops a running upload and waits at most `seconds` for it; false when a host that
+    // cannot be stopped is still inside its upload call then.
     bool stopUpload(double seconds);
 
 private:

@@ -195,7 +195,12 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
     ProgressPrinter progress(errors, terminal, static_cast<int>(files.size()));
     CliUploadRows rows(files, progress, errors);
     {
-        PictureUploadJob job(rows, [&settings] { return settings->uploadOptions(); });
+        // Its progress line follows one picture at a time.
+        PictureUploadJob job(rows, [&settings] {
+            UploadOptions options = settings->uploadOptions();
+            options.parallelUploads = 1;
+            return options;
+        });
         job.start();
         job.wait();
     }

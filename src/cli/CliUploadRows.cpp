@@ -1,5 +1,7 @@
 #include "cli/CliUploadRows.h"
 
+#include "upload/RetryPolicy.h"
+
 namespace tovrel::cli
 {
 
@@ -48,6 +50,17 @@ void CliUploadRows::setState(int32_t id, RowState state, const std::string &reas
         progress_.end(false, {});
         errors_ << "tovrel-cli: " << files_[static_cast<size_t>(id)] << ": " << reason << '\n' << std::flush;
     }
+}
+
+// The failed try ends its progress line; the next try begins another.
+void CliUploadRows::setRetrying(int32_t id, int retry, int retries, const std::string &reason)
+{
+    if (!valid(id))
+        return;
+    progress_.end(false, {});
+    errors_ << "tovrel-cli: " << files_[static_cast<size_t>(id)] << ": " << reason << " ("
+            << RetryingText(retry, retries) << ")\n"
+            << std::flush;
 }
 
 void CliUploadRows::setLink(int32_t id, const std::string &link)

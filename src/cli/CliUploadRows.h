@@ -32,6 +32,7 @@ public:
     std::optional<std::string> fileName(int32_t id) override;
     void setFileSize(int32_t id, const std::string &text) override;
     void setState(int32_t id, RowState state, const std::string &reason) override;
+    void setRetrying(int32_t id, int retry, int retries, const std::string &reason) override;
     void setLink(int32_t id, const std::string &link) override;
     void resetProgress(int32_t id) override;
     void setProgressMax(int32_t id, int32_t maximum) override;

@@ -12,8 +12,8 @@ namespace
 
 // By ToolBarImage; the build puts the hot and the disabled state of each beside it.
 constexpr const char *kToolBarIcons[ToolBarImageCount] = {
-    "load-list",  "save-list",    "upload",   "add-picture", "delete", "invert",
-    "select-all", "unselect-all", "settings", "copy-links",  "help"};
+    "load-list",    "save-list", "upload",     "add-picture", "delete",       "invert",     "select-all",
+    "unselect-all", "settings",  "copy-links", "help",        "retry-failed", "stop-upload"};
 
 const QString kProgram = u":/icons/program.svg"_s;
 

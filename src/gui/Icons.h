@@ -19,6 +19,8 @@ enum ToolBarImage {
     SettingsImage,    // 8
     CopyLinksImage,   // 9
     HelpImage,        // 10
+    RetryFailedImage, // 11
+    StopUploadImage,  // 12
     ToolBarImageCount
 };
 

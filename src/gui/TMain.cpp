@@ -10,6 +10,7 @@
 #include "gui/StatusTipFilter.h"
 #include "gui/TPictureView.h"
 #include "gui/TPreviewImage.h"
+#include "picturelist/FailedRows.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -196,6 +197,10 @@ void TMain::buildCommands()
     QMenu *picture = topMenu("PictureItem", QStringLiteral("&Picture"));
     QAction *upload = addCommand(picture, "UploadSelectedItem", QStringLiteral("&Upload checked"),
                                  UploadImage, &TMain::UploadChecked);
+    retryFailed_ = addCommand(picture, "RetryFailedItem", QStringLiteral("&Retry failed"), RetryFailedImage,
+                              &TMain::RetryFailed);
+    stopUpload_ = addCommand(picture, "StopUploadItem", QStringLiteral("&Stop upload"), StopUploadImage,
+                             &TMain::StopUpload);
     QAction *del = addCommand(picture, "DeleteChechedItem", QStringLiteral("&Delete checked"), DeleteImage,
                               &TMain::DeleteChecked);
     separator(picture, "N1");
@@ -229,6 +234,21 @@ void TMain::buildCommands()
     connect(deleteSelected, &QAction::triggered, FPictureView, &TPictureView::DeleteSelected);
     FPictureView->addAction(deleteSelected);
 
+    // Esc stops a run while the list has the focus; elsewhere it belongs to what has it.
+    stopUploadInList_ = new QAction(QStringLiteral("Stop upload"), FPictureView);
+    stopUploadInList_->setObjectName(QStringLiteral("StopUploadInList"));
+    stopUploadInList_->setShortcuts(commandKeys(stopUploadInList_->objectName()));
+    stopUploadInList_->setShortcutContext(Qt::WidgetShortcut);
+    connect(stopUploadInList_, &QAction::triggered, this, [this] { runCommand(&TMain::StopUpload); });
+    FPictureView->addAction(stopUploadInList_);
+
+    PictureListModel *model = FPictureView->pictures();
+    for (auto signal : {&PictureListModel::rowsInserted, &PictureListModel::rowsRemoved})
+        connect(model, signal, this, &TMain::updateUploadCommands);
+    connect(model, &PictureListModel::dataChanged, this, &TMain::updateUploadCommands);
+    connect(model, &PictureListModel::modelReset, this, &TMain::updateUploadCommands);
+    updateUploadCommands();
+
     ToolBar = addToolBar(QStringLiteral("Tools"));
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setMovable(false);
@@ -236,11 +256,12 @@ void TMain::buildCommands()
     ToolBar->setIconSize(QSize(24, 24));
     ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const std::pair<QAction *, const char *> buttons[] = {
-        {load, "LoadPictureListTool"},      {save, "SavePictureListTool"},   {add, "AddPictureTool"},
-        {nullptr, "ToolButton10"},          {upload, "UploadSelectedTool"},  {del, "DeleteChechedTool"},
-        {copy, "CopyCheckedTool"},          {nullptr, "ToolButton11"},       {all, "SelectAllTool"},
-        {none, "UnselectAllTool"},          {invert, "InvertSelectionTool"}, {options, "OptionsTool"},
-        {helpPages, "HelpPagesToolButton"}, {nullptr, "ToolButton12"},
+        {load, "LoadPictureListTool"},   {save, "SavePictureListTool"},  {add, "AddPictureTool"},
+        {nullptr, "ToolButton10"},       {upload, "UploadSelectedTool"}, {retryFailed_, "RetryFailedTool"},
+        {stopUpload_, "StopUploadTool"}, {del, "DeleteChechedTool"},     {copy, "CopyCheckedTool"},
+        {nullptr, "ToolButton11"},       {all, "SelectAllTool"},         {none, "UnselectAllTool"},
+        {invert, "InvertSelectionTool"}, {options, "OptionsTool"},       {helpPages, "HelpPagesToolButton"},
+        {nullptr, "ToolButton12"},
     };
     for (const auto &[action, name] : buttons) {
         if (!action) {
@@ -271,6 +292,29 @@ void TMain::notAvailable(const QString &command)
 void TMain::setUploadCommand(std::function<void()> command)
 {
     uploadCommand_ = std::move(command);
+}
+
+void TMain::setRetryFailedCommand(std::function<void()> command)
+{
+    retryFailedCommand_ = std::move(command);
+}
+
+void TMain::setStopUploadCommand(std::function<void()> command)
+{
+    stopUploadCommand_ = std::move(command);
+}
+
+void TMain::setUploadRunning(bool running)
+{
+    uploadRunning_ = running;
+    updateUploadCommands();
+}
+
+void TMain::updateUploadCommands()
+{
+    stopUpload_->setEnabled(uploadRunning_);
+    stopUploadInList_->setEnabled(uploadRunning_);
+    retryFailed_->setEnabled(!uploadRunning_ && HasFailedRow(*FPictureView->pictures()));
 }
 
 void TMain::setCopyLinksCommand(std::function<void()> command)
@@ -344,6 +388,22 @@ void TMain::UploadChecked()
         uploadCommand_();
     else
         notAvailable(QStringLiteral("Upload checked"));
+}
+
+void TMain::RetryFailed()
+{
+    if (retryFailedCommand_)
+        retryFailedCommand_();
+    else
+        notAvailable(QStringLiteral("Retry failed"));
+}
+
+void TMain::StopUpload()
+{
+    if (stopUploadCommand_)
+        stopUploadCommand_();
+    else
+        notAvailable(QStringLiteral("Stop upload"));
 }
 
 void TMain::DeleteChecked()

@@ -38,6 +38,11 @@ public:
     // Composition: commands whose work lives elsewhere. Until set they leave a note in the
     // status bar.
     void setUploadCommand(std::function<void()> command);
+    void setRetryFailedCommand(std::function<void()> command);
+    void setStopUploadCommand(std::function<void()> command);
+    // Whether an upload run is going: "Stop upload" acts only then, "Retry failed" only
+    // when none is and a row has failed.
+    void setUploadRunning(bool running);
     void setCopyLinksCommand(std::function<void()> command);
     void setSettingsCommand(std::function<void()> command);
     // The box "About..." shows modally.
@@ -61,6 +66,8 @@ public:
     void LoadPictureList();
     void LoadPictureListFiles(const QStringList &files);
     void UploadChecked();
+    void RetryFailed();
+    void StopUpload();
     void DeleteChecked();
     void CopyCheckedLinks();
     void CheckAll();
@@ -94,8 +101,15 @@ private:
     void buildLayout();
     void buildCommands();
     void notAvailable(const QString &command);
+    void updateUploadCommands();
 
     std::function<void()> uploadCommand_;
+    std::function<void()> retryFailedCommand_;
+    std::function<void()> stopUploadCommand_;
+    QAction *retryFailed_ = nullptr;
+    QAction *stopUpload_ = nullptr;
+    QAction *stopUploadInList_ = nullptr;
+    bool uploadRunning_ = false;
     std::function<void()> copyLinksCommand_;
     std::function<void()> settingsCommand_;
     std::function<QString()> title_;

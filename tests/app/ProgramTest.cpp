@@ -2,6 +2,7 @@
 // ("Upload checked" through the test plug-in, "Copy checked links", the title).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -221,6 +222,72 @@ TEST_F(ProgramTest, ClosingDuringAnEndlessUploadDoesNotWaitForTheHost)
     EXPECT_FALSE(program.stopUpload(0.2));
     EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_TRUE(program.stopUpload(10.0));
+}
+
+// A host that can be stopped holds neither "Stop upload" nor the closing window.
+TEST_F(ProgramTest, StopUploadEndsAStalledTransferAndClosingDoesNotWait)
+{
+    testhost::Behaviour behaviour;
+    behaviour.edition = 2;
+    behaviour.waitForStop = true;
+    host.configure(behaviour);
+    for (bool closing : {false, true}) {
+        TovrelProgram program(paths());
+        PictureListModel &rows = *program.Main().FPictureView->pictures();
+        program.Main().AddPictureFiles({path("photo.png"), path("photo.png")});
+        rows.CheckAll();
+        QAction *stop = program.Main().findChild<QAction *>(QStringLiteral("StopUploadItem"));
+        EXPECT_FALSE(stop->isEnabled());
+        program.Main().UploadChecked();
+        EXPECT_TRUE(stop->isEnabled());
+        const size_t before = host.record().uploads.size();
+        QElapsedTimer timer;
+        timer.start();
+        while (host.record().uploads.size() == before && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+        if (closing) {
+            EXPECT_TRUE(program.stopUpload(5.0));
+        } else {
+            stop->trigger();
+            waitForUpload(program);
+            EXPECT_FALSE(program.Upload().isRunning());
+            EXPECT_FALSE(stop->isEnabled());
+            EXPECT_EQ(rows.subItem(0, PictureListModel::SubItemState), "Ready");
+            EXPECT_EQ(rows.subItem(1, PictureListModel::SubItemState), "Ready");
+            EXPECT_EQ(rows.subItem(1, PictureListModel::SubItemFileSize), "");
+        }
+    }
+    EXPECT_EQ(host.record().stopsSeen, 2);
+}
+
+// "Retry failed" sends again the rows that failed, checked or not, and only them.
+TEST_F(ProgramTest, RetryFailedSendsTheFailedRowsAgain)
+{
+    testhost::Behaviour failing;
+    failing.outcome = 5;
+    failing.link = "HTTP 500";
+    host.configure(failing);
+    TovrelProgram program(paths());
+    PictureListModel &rows = *program.Main().FPictureView->pictures();
+    program.Main().AddPictureFiles({path("photo.png"), path("photo.png"), path("photo.png")});
+    rows.setChecked(0, true);
+    rows.setChecked(2, true);
+    program.Main().UploadChecked();
+    waitForUpload(program);
+    ASSERT_EQ(rows.subItem(0, PictureListModel::SubItemState), "Failed");
+    QAction *retry = program.Main().findChild<QAction *>(QStringLiteral("RetryFailedItem"));
+    EXPECT_TRUE(retry->isEnabled());
+
+    host.configure({});
+    rows.UncheckAll();
+    retry->trigger();
+    waitForUpload(program);
+    EXPECT_EQ(rows.subItem(0, PictureListModel::SubItemState), "Done");
+    EXPECT_EQ(rows.subItem(1, PictureListModel::SubItemState), "Ready");
+    EXPECT_EQ(rows.subItem(2, PictureListModel::SubItemState), "Done");
+    EXPECT_EQ(host.record().uploads.size(), 4u);
+    EXPECT_FALSE(retry->isEnabled());
 }
 
 TEST_F(ProgramTest, FilesGivenAtStartOpenInTheirOrderAndDescriptionsAreOffered)

@@ -94,6 +94,8 @@ TEST_F(MainWindow, MenusAndToolBarHoldTheCommandsInOrder)
           QStringLiteral("&Quit")}},
         {QStringLiteral("&Picture"),
          {QStringLiteral("&Upload checked"),
+          QStringLiteral("&Retry failed"),
+          QStringLiteral("&Stop upload"),
           QStringLiteral("&Delete checked"),
           {},
           QStringLiteral("&Copy checked links")}},
@@ -119,6 +121,8 @@ TEST_F(MainWindow, MenusAndToolBarHoldTheCommandsInOrder)
         QStringLiteral("AddPictureTool:Add Picture(s)..."),
         QStringLiteral("ToolButton10"),
         QStringLiteral("UploadSelectedTool:Upload checked"),
+        QStringLiteral("RetryFailedTool:Retry failed"),
+        QStringLiteral("StopUploadTool:Stop upload"),
         QStringLiteral("DeleteChechedTool:Delete checked"),
         QStringLiteral("CopyCheckedTool:Copy checked links"),
         QStringLiteral("ToolButton11"),
@@ -173,6 +177,49 @@ TEST_F(MainWindow, CommandsOfOtherPartsRunTheirHooks)
     action("CopyCheckedItem")->trigger();
     action("OptionsItem")->trigger();
     EXPECT_EQ(uploads + copies * 10 + settings * 100, 111);
+}
+
+// "Stop upload" acts while a run goes; "Retry failed" when none does and a row has failed,
+// whether it is checked or not. Esc stops only while the list has the focus.
+TEST_F(MainWindow, UploadCommandsAreEnabledWhenTheyCanAct)
+{
+    int retries = 0, stops = 0;
+    main.setRetryFailedCommand([&] { ++retries; });
+    main.setStopUploadCommand([&] { ++stops; });
+    main.AddPictureFiles({path("a.jpg"), path("b.jpg")});
+    const int32_t b = rows().record(1).Id;
+    QAction *retry = action("RetryFailedItem");
+    QAction *stop = action("StopUploadItem");
+    const auto enabled = [&] { return std::pair(retry->isEnabled(), stop->isEnabled()); };
+
+    EXPECT_EQ(enabled(), std::pair(false, false));
+    rows().setCell(b, PictureListModel::SubItemState, "Failed");
+    EXPECT_EQ(enabled(), std::pair(true, false));
+    main.setUploadRunning(true);
+    EXPECT_EQ(enabled(), std::pair(false, true));
+    EXPECT_FALSE(main.ToolBar->widgetForAction(retry)->isEnabled());
+
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.CommentMemo->setFocus();
+    QTest::keyClick(main.CommentMemo, Qt::Key_Escape);
+    EXPECT_EQ(stops, 0);
+    main.FPictureView->setFocus();
+    QTest::keyClick(main.FPictureView, Qt::Key_Escape);
+    EXPECT_EQ(stops, 1);
+    stop->trigger();
+    EXPECT_EQ(stops, 2);
+
+    main.setUploadRunning(false);
+    EXPECT_EQ(enabled(), std::pair(true, false));
+    retry->trigger();
+    EXPECT_EQ(retries, 1);
+    rows().setCell(b, PictureListModel::SubItemState, "Done");
+    EXPECT_EQ(enabled(), std::pair(false, false));
+    rows().setCell(b, PictureListModel::SubItemState, "Failed");
+    rows().deleteRows({1});
+    EXPECT_EQ(enabled(), std::pair(false, false));
 }
 
 TEST_F(MainWindow, SaveBeforeAnyLoadAsksLikeSaveAsAndKeepsTheCaption)
@@ -271,6 +318,7 @@ TEST_F(MainWindow, EachKeyRunsOneCommand)
         {"Ctrl+I", "AddPictureItem"},
         {"Ctrl+Return", "UploadSelectedItem"},
         {"Ctrl+Shift+C", "CopyCheckedItem"},
+        {"Esc", "StopUploadInList"},
     };
     const QList<QAction *> actions = main.findChildren<QAction *>();
     for (const auto &[key, command] : table) {

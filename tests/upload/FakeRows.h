@@ -3,6 +3,7 @@
 // A picture list for the job's tests: rows by id behind a lock, like the real one seen from
 // the upload thread, with a hook that runs on the upload thread when a row starts.
 
+#include "upload/RetryPolicy.h"
 #include "upload/UploadRows.h"
 
 #include <algorithm>
@@ -100,7 +101,10 @@ public:
     }
     void setState(int32_t id, tovrel::RowState state, const std::string &reason) override
     {
-        const std::string text = tovrel::rowStateText(state);
+        setState(id, tovrel::rowStateText(state), reason);
+    }
+    void setState(int32_t id, const std::string &text, const std::string &reason)
+    {
         edit(id, [&](FakeRow &r) {
             r.state = text;
             r.reason = reason;
@@ -113,6 +117,10 @@ public:
         }
         if (hook)
             hook(id, text);
+    }
+    void setRetrying(int32_t id, int retry, int retries, const std::string &reason) override
+    {
+        setState(id, tovrel::RetryingText(retry, retries), reason);
     }
     void setLink(int32_t id, const std::string &link) override
     {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 using namespace tovrel;
 namespace fs = std::filesystem;
@@ -327,6 +328,64 @@ TEST_F(PicturePreparationTest, JobSendsWhatThePreparationMade)
     EXPECT_EQ(sizeOf(uploads[0].bytes, dir / "out.jpg"), std::pair(12, 10));
     EXPECT_EQ(rows.row(modified).state, "Done");
     EXPECT_EQ(rows.row(unreadable).state, "Failed");
+}
+
+// Preparing ahead on two threads and sending four at once must not change a byte of any
+// picture: each is prepared from its own snapshot, whatever else runs beside it.
+TEST_F(PicturePreparationTest, PicturesAreSentWithTheSameBytesWhateverRunsBesideThem)
+{
+    std::vector<std::string> files;
+    for (int i = 0; i < 6; ++i) {
+        QImage image(64 + i * 8, 48, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 7 + i * 40) % 256, (y * 5 + x) % 256, (i * 50 + y) % 256));
+        files.push_back((dir / ("many" + std::to_string(i) + ".png")).string());
+        ASSERT_TRUE(image.save(QString::fromStdString(files.back()), "PNG"));
+    }
+    UploadOptions options = modifying();
+    options.resize = UploadOptions::Resize::Width;
+    options.width = 40;
+    options.watermark = true;
+    options.watermarkPicture = std::make_shared<Picture>(Bitmap(5, 3, 0xF0));
+    options.corner = WatermarkCorner::RightBottom;
+    options.border = true;
+    options.borderPicture = std::make_shared<Picture>(Bitmap(4, 4, 0x20));
+    std::map<std::string, std::vector<uint8_t>> expected;
+    for (const std::string &file : files) {
+        const auto prepared = PreparePicture(file, options);
+        ASSERT_TRUE(prepared);
+        expected[prepared->name] = prepared->bytes;
+    }
+
+    TestHost control;
+    testhost::Behaviour b;
+    b.edition = 2;
+    b.concurrent = true;
+    b.delayMs = 10;
+    control.configure(b);
+    options.host = HostLibrary::load(control.path());
+    const struct {
+        int parallel, preparationThreads;
+    } runs[] = {{1, 1}, {4, 2}};
+    for (const auto &run : runs) {
+        control.reset(); // a fresh record for each run
+        control.configure(b);
+        FakeRows rows;
+        for (const std::string &file : files)
+            rows.add(file);
+        options.parallelUploads = run.parallel;
+        PictureUploadJob job(rows, [&] { return options; });
+        job.setPreparationThreads(run.preparationThreads);
+        ASSERT_TRUE(job.start());
+        job.wait();
+        const auto record = control.record();
+        std::map<std::string, std::vector<uint8_t>> sent;
+        for (const auto &upload : record.uploads)
+            sent[upload.fileName] = upload.bytes;
+        EXPECT_EQ(sent, expected) << "parallel " << run.parallel;
+        EXPECT_LE(record.mostAtOnce, run.parallel);
+    }
 }
 
 } // namespace

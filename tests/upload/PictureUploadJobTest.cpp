@@ -4,12 +4,16 @@
 #include "FakeRows.h"
 #include "TestHost.h"
 #include "upload/HostLibrary.h"
+#include "upload/RetryPolicy.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <map>
 #include <stdexcept>
+#include <thread>
 
 using namespace tovrel;
 
@@ -35,6 +39,28 @@ Prepared madeUpPicture(const std::string &fileName, const UploadOptions &)
         throw std::runtime_error(base.substr(6));
     return Prepared::failure("PNG: not " + base + "; BMP: not " + base);
 }
+
+// The history as the job sees it: every attempt, in the order they ended.
+class FakeAttemptLog : public AttemptLog
+{
+public:
+    void record(const UploadAttempt &attempt) override
+    {
+        std::lock_guard lock(mutex_);
+        attempts_.push_back(attempt);
+    }
+    std::vector<UploadAttempt> attempts()
+    {
+        std::lock_guard lock(mutex_);
+        return attempts_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<UploadAttempt> attempts_;
+};
+
+using namespace std::chrono_literals;
 
 bool isLoaded(const std::string &path)
 {
@@ -66,7 +92,38 @@ protected:
                 if (onPrepare)
                     onPrepare(fileName);
                 return madeUpPicture(fileName, o);
-            });
+            },
+            &log);
+    }
+    // A job whose pauses before retries are only noted, so the tests do not sleep.
+    std::unique_ptr<PictureUploadJob> makeQuickJob()
+    {
+        auto job = makeJob();
+        job->setPause([this](std::chrono::milliseconds length) {
+            std::lock_guard lock(mutex);
+            pauses.push_back(length);
+        });
+        return job;
+    }
+    void runQuickly()
+    {
+        auto job = makeQuickJob();
+        ASSERT_TRUE(job->start());
+        job->wait();
+    }
+    void useSecondEdition(testhost::Behaviour b)
+    {
+        b.edition = 2;
+        control.configure(b);
+        // The edition is asked for when the library is opened.
+        setHost(HostLibrary::load(control.path()));
+    }
+    // Waits (bounded) until the row shows `state`.
+    bool waitForState(int32_t id, const std::string &state)
+    {
+        for (int i = 0; i < 1000 && rows.row(id).state != state; ++i)
+            std::this_thread::sleep_for(5ms);
+        return rows.row(id).state == state;
     }
     void runOnce()
     {
@@ -80,7 +137,9 @@ protected:
     FakeRows rows;
     std::mutex mutex;
     UploadOptions options;
-    std::function<void(const std::string &)> onPrepare; // upload thread, after the snapshot
+    std::function<void(const std::string &)> onPrepare; // job thread, after the snapshot
+    FakeAttemptLog log;
+    std::vector<std::chrono::milliseconds> pauses;
 };
 
 TEST_F(UploadJobTest, SendsTheCheckedRowsInListOrder)
@@ -381,6 +440,325 @@ TEST_F(UploadJobTest, NoCheckedRowsChangeNothing)
     EXPECT_TRUE(rows.row(id).states.empty());
     EXPECT_EQ(rows.row(id).fileSize, "");
     EXPECT_EQ(control.record().resets, 0);
+}
+
+TEST(RetryPolicy, PausesGrowAndHonourTheHostUpToTheCap)
+{
+    const struct {
+        int retry;
+        int32_t retryAfter;
+        std::chrono::milliseconds pause;
+    } cases[] = {
+        {1, 0, 1s}, {2, 0, 2s}, {3, 0, 4s},   {4, 0, 8s},   {7, 0, 60s}, {1000, 0, 60s},
+        {1, 5, 5s}, {3, 5, 5s}, {1, 60, 60s}, {1, 61, 60s}, {1, -4, 1s}, {0, 0, 1s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RetryPause(c.retry, c.retryAfter), c.pause) << c.retry << " " << c.retryAfter;
+    EXPECT_EQ(RetryingText(1, 2), "Retrying (1 of 2)");
+}
+
+// A failure is tried again only when the host calls it transient (only a second-edition
+// host can) and tries are left; the pause the host asks for is the one waited.
+TEST_F(UploadJobTest, TransientFailuresAreRetriedUpToTheSettingsCount)
+{
+    using Reply = testhost::ScriptedReply;
+    const Reply unavailable{TOVREL_UPLOAD_FAILED, "HTTP 503: busy", true, 0};
+    const Reply done{TOVREL_UPLOAD_DONE, "https://x.test/ok", false, 0};
+    const struct {
+        const char *what;
+        int edition;
+        int retries;
+        std::vector<Reply> replies;
+        std::vector<std::string> states;
+        std::vector<std::chrono::milliseconds> pauses;
+        const char *reason;
+    } cases[] = {
+        {"503 then 200",
+         2,
+         2,
+         {unavailable, done},
+         {"Uploading", "Retrying (1 of 2)", "Uploading", "Done"},
+         {1s},
+         ""},
+        {"400 is final",
+         2,
+         2,
+         {{TOVREL_UPLOAD_FAILED, "HTTP 400: bad", false, 0}},
+         {"Uploading", "Failed"},
+         {},
+         "HTTP 400: bad"},
+        {"tries run out",
+         2,
+         2,
+         {unavailable, unavailable, unavailable, done},
+         {"Uploading", "Retrying (1 of 2)", "Uploading", "Retrying (2 of 2)", "Uploading", "Failed"},
+         {1s, 2s},
+         "HTTP 503: busy"},
+        {"no retries set", 2, 0, {unavailable, done}, {"Uploading", "Failed"}, {}, "HTTP 503: busy"},
+        {"retry after",
+         2,
+         1,
+         {{TOVREL_UPLOAD_FAILED, "HTTP 429", true, 7}, done},
+         {"Uploading", "Retrying (1 of 1)", "Uploading", "Done"},
+         {7s},
+         ""},
+        {"retry after capped",
+         2,
+         1,
+         {{TOVREL_UPLOAD_FAILED, "HTTP 429", true, 3600}, done},
+         {"Uploading", "Retrying (1 of 1)", "Uploading", "Done"},
+         {60s},
+         ""},
+        {"first edition failures are final", 1, 2, {}, {"Uploading", "Failed"}, {}, "HTTP 503: busy"},
+    };
+    for (const auto &c : cases) {
+        control.reset();
+        testhost::Behaviour b;
+        b.replies = c.replies;
+        if (c.edition == 1) {
+            b.outcome = 503;
+            b.link = "HTTP 503: busy";
+            control.configure(b);
+            setHost(HostLibrary::load(control.path()));
+        } else {
+            useSecondEdition(b);
+        }
+        {
+            std::lock_guard lock(mutex);
+            options.retries = c.retries;
+            pauses.clear();
+        }
+        const size_t attemptsBefore = log.attempts().size();
+        std::string reasonWhileRetrying;
+        const int32_t id = rows.add("/p/size:4");
+        rows.onState([&](int32_t row, const std::string &state) {
+            if (row == id && state.starts_with("Retrying"))
+                reasonWhileRetrying = rows.row(id).reason;
+        });
+        runQuickly();
+        rows.setChecked(id, false);
+
+        const FakeRow row = rows.row(id);
+        EXPECT_EQ(row.states, c.states) << c.what;
+        EXPECT_EQ(row.reason, c.reason) << c.what;
+        EXPECT_EQ(pauses, c.pauses) << c.what;
+        if (!c.pauses.empty())
+            EXPECT_EQ(reasonWhileRetrying, c.replies[0].text) << c.what;
+        // One upload and one history record per try.
+        const size_t tries = c.pauses.size() + 1;
+        EXPECT_EQ(control.record().uploads.size(), tries) << c.what;
+        const auto attempts = log.attempts();
+        ASSERT_EQ(attempts.size() - attemptsBefore, tries) << c.what;
+        EXPECT_EQ(attempts.back().state, row.state == "Done" ? RowState::Done : RowState::Failed) << c.what;
+        EXPECT_EQ(attempts.back().reason, c.reason) << c.what;
+    }
+}
+
+TEST_F(UploadJobTest, EveryAttemptIsRecordedWithWhatTheHostReported)
+{
+    testhost::Behaviour b;
+    b.replies = {{TOVREL_UPLOAD_FAILED, "HTTP 502", true, 0}};
+    b.link = "https://x.test/p";
+    b.thumbnail = "https://x.test/t";
+    b.deletion = "https://x.test/d";
+    useSecondEdition(b);
+    {
+        std::lock_guard lock(mutex);
+        options.retries = 1;
+        options.hostName = "Pictures";
+    }
+    rows.add("/p/size:1234");
+    const int64_t before =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    runQuickly();
+
+    const auto attempts = log.attempts();
+    ASSERT_EQ(attempts.size(), 2u);
+    for (const UploadAttempt &a : attempts) {
+        EXPECT_EQ(a.fileName, "/p/size:1234");
+        EXPECT_EQ(a.bytesSent, 1234u);
+        EXPECT_EQ(a.host, "Pictures");
+        EXPECT_GE(a.time, before);
+    }
+    EXPECT_EQ(attempts[0].state, RowState::Failed);
+    EXPECT_EQ(attempts[0].reason, "HTTP 502");
+    EXPECT_EQ(attempts[0].link, "");
+    EXPECT_EQ(attempts[1].state, RowState::Done);
+    EXPECT_EQ(attempts[1].link, "https://x.test/p");
+    EXPECT_EQ(attempts[1].thumbnail, "https://x.test/t");
+    EXPECT_EQ(attempts[1].deletion, "https://x.test/d");
+    EXPECT_EQ(attempts[1].reason, "");
+}
+
+// A stop ends a stalled transfer of a host that can be stopped at once, and a pause before
+// a retry at once; the row goes back to "Ready", the rows after it are not touched, even
+// the ones already prepared.
+TEST_F(UploadJobTest, StopEndsAStalledTransferOrAPauseAtOnce)
+{
+    const struct {
+        const char *what;
+        bool waitForStop;
+        const char *stateWhenStopped;
+    } cases[] = {
+        {"stalled transfer", true, "Uploading"},
+        {"pause before a retry", false, "Retrying (1 of 2)"},
+    };
+    for (const auto &c : cases) {
+        control.reset();
+        testhost::Behaviour b;
+        b.waitForStop = c.waitForStop;
+        b.outcome = 1;
+        b.transient = true;
+        b.retryAfterSeconds = 3600; // capped at a minute: far longer than the test waits
+        b.link = "HTTP 503";
+        useSecondEdition(b);
+        {
+            std::lock_guard lock(mutex);
+            options.retries = 2;
+        }
+        const int32_t first = rows.add("/p/size:1");
+        const int32_t second = rows.add("/p/size:2");
+        const int32_t third = rows.add("/p/size:3");
+        auto job = makeJob(); // the real pause
+        ASSERT_TRUE(job->start());
+        ASSERT_TRUE(waitForState(first, c.stateWhenStopped)) << c.what;
+
+        const auto stopped = std::chrono::steady_clock::now();
+        job->requestStop();
+        job->wait();
+        EXPECT_LT(std::chrono::steady_clock::now() - stopped, 1s) << c.what;
+
+        EXPECT_EQ(rows.row(first).state, "Ready") << c.what;
+        EXPECT_EQ(rows.row(first).reason, "stopped") << c.what;
+        EXPECT_TRUE(rows.row(second).states.empty()) << c.what;
+        EXPECT_TRUE(rows.row(third).states.empty()) << c.what;
+        EXPECT_EQ(control.record().stopsSeen, c.waitForStop ? 1 : 0) << c.what;
+        EXPECT_EQ(control.record().uploads.size(), 1u) << c.what;
+        EXPECT_EQ(log.attempts().back().state, c.waitForStop ? RowState::Ready : RowState::Failed) << c.what;
+        for (int32_t id : {first, second, third})
+            rows.setChecked(id, false);
+    }
+}
+
+// A first-edition host cannot be stopped midway: its picture is finished and kept.
+TEST_F(UploadJobTest, StopLetsAFirstEditionHostFinishItsPicture)
+{
+    testhost::Behaviour b;
+    b.delayMs = 200;
+    control.configure(b);
+    const int32_t first = rows.add("/p/size:1");
+    const int32_t second = rows.add("/p/size:2");
+    auto job = makeJob();
+    ASSERT_TRUE(job->start());
+    for (int i = 0; i < 1000 && control.record().uploads.empty(); ++i)
+        std::this_thread::sleep_for(1ms);
+    job->requestStop();
+    job->wait();
+
+    EXPECT_EQ(rows.row(first).state, "Done");
+    EXPECT_EQ(rows.row(first).link, "https://example.test/picture");
+    EXPECT_TRUE(rows.row(second).states.empty());
+    EXPECT_EQ(control.record().uploads.size(), 1u);
+}
+
+// Several transfers at once only to a host that says it can take them, never more than the
+// settings allow; each row's progress stays its own.
+TEST_F(UploadJobTest, ParallelTransfersOnlyToAConcurrentHost)
+{
+    const struct {
+        bool concurrent;
+        int parallel;
+        int mostAtOnceMin, mostAtOnceMax;
+    } cases[] = {
+        {true, 3, 2, 3},
+        {true, 1, 1, 1},
+        {false, 4, 1, 1},
+    };
+    for (const auto &c : cases) {
+        control.reset();
+        testhost::Behaviour b;
+        b.concurrent = c.concurrent;
+        b.delayMs = 40;
+        b.progress = {{true, true, 0, 10}, {false, true, 0, 10}};
+        useSecondEdition(b);
+        {
+            std::lock_guard lock(mutex);
+            options.parallelUploads = c.parallel;
+        }
+        std::vector<int32_t> ids;
+        for (int i = 0; i < 8; ++i)
+            ids.push_back(rows.add("/p/size:" + std::to_string(i + 1)));
+        runOnce();
+
+        const auto record = control.record();
+        EXPECT_GE(record.mostAtOnce, c.mostAtOnceMin) << c.concurrent << c.parallel;
+        EXPECT_LE(record.mostAtOnce, c.mostAtOnceMax) << c.concurrent << c.parallel;
+        ASSERT_EQ(record.uploads.size(), ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const FakeRow row = rows.row(ids[i]);
+            EXPECT_EQ(row.states, (std::vector<std::string>{"Uploading", "Done"}));
+            EXPECT_EQ(row.progress, 10);
+            EXPECT_EQ(row.maximum, 10);
+            EXPECT_EQ(row.fileSize, std::to_string(i + 1) + " B");
+            // One at a time, they go in list order.
+            if (c.mostAtOnceMax == 1)
+                EXPECT_EQ(record.uploads[i].id, ids[i]);
+            rows.setChecked(ids[i], false);
+        }
+    }
+}
+
+// While a picture is sent the next ones are prepared, but no more than the number of
+// transfers plus one are waiting, and a prepared row is not touched before its turn.
+TEST_F(UploadJobTest, PicturesArePreparedAheadWithinABound)
+{
+    testhost::Behaviour b;
+    b.delayMs = 20;
+    control.configure(b);
+    std::map<std::string, int32_t> idOf;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "/p/size:" + std::to_string(100 + i);
+        idOf[name] = rows.add(name);
+    }
+    std::atomic<int> prepared = 0, ended = 0, mostAhead = 0;
+    std::atomic<bool> touchedEarly = false;
+    rows.onState([&](int32_t, const std::string &state) {
+        if (state == "Done")
+            ++ended;
+    });
+    onPrepare = [&](const std::string &fileName) {
+        if (!rows.row(idOf[fileName]).states.empty())
+            touchedEarly = true;
+        // One being sent, the rest prepared or being prepared.
+        const int ahead = ++prepared - ended;
+        int most = mostAhead;
+        while (ahead > most && !mostAhead.compare_exchange_weak(most, ahead)) {
+        }
+    };
+    runOnce();
+
+    EXPECT_EQ(prepared, 10);
+    EXPECT_EQ(ended, 10);
+    EXPECT_FALSE(touchedEarly);
+    EXPECT_GE(mostAhead, 2); // the next picture was prepared during a transfer
+    EXPECT_LE(mostAhead, 3); // the one sent and two waiting
+}
+
+// "Retry failed" names its rows: they are sent in the order given, checked or not.
+TEST_F(UploadJobTest, StartRowsSendsTheGivenRowsCheckedOrNot)
+{
+    const int32_t a = rows.add("/p/size:1", false);
+    rows.add("/p/size:2");
+    const int32_t c = rows.add("/p/size:3", false);
+    auto job = makeJob();
+    ASSERT_TRUE(job->startRows({c, a, 999}));
+    job->wait();
+    const auto uploads = control.record().uploads;
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[0].id, c);
+    EXPECT_EQ(uploads[1].id, a);
+    EXPECT_EQ(rows.row(a).state, "Done");
 }
 
 } // namespace

@@ -1,15 +1,31 @@
 #include "upload/PictureUploadJob.h"
 
 #include "upload/FileSize.h"
-#include "upload/HostLibrary.h"
+#include "upload/RetryPolicy.h"
 
 #include <filesystem>
 
 namespace tovrel
 {
 
-PictureUploadJob::PictureUploadJob(UploadRows &rows, OptionsSource options, PicturePreparer prepare)
-    : rows_(rows), options_(std::move(options)), prepare_(std::move(prepare))
+namespace
+{
+
+// The most transfers at once and the most retries, whatever the settings say.
+constexpr int MaxParallelUploads = 8;
+constexpr int MaxRetries = 5;
+
+std::string failureText(const HostReply &reply)
+{
+    return reply.text.empty() ? "The host reported a failure (" + std::to_string(reply.outcome) + ")"
+                              : reply.text;
+}
+
+} // namespace
+
+PictureUploadJob::PictureUploadJob(UploadRows &rows, OptionsSource options, PicturePreparer prepare,
+                                   AttemptLog *log)
+    : rows_(rows), options_(std::move(options)), prepare_(std::move(prepare)), log_(log)
 {
 }
 
@@ -23,13 +39,35 @@ bool PictureUploadJob::start()
 {
     if (running_)
         return false;
+    return begin(rows_.rowIds(), true);
+}
+
+bool PictureUploadJob::startRows(std::vector<int32_t> ids)
+{
+    return begin(std::move(ids), false);
+}
+
+bool PictureUploadJob::begin(std::vector<int32_t> ids, bool checkedOnly)
+{
+    if (running_)
+        return false;
     // The previous run has left its loop; joining only collects the ended thread.
     wait();
-    std::vector<int32_t> ids = rows_.rowIds();
     stop_ = false;
     running_ = true;
-    thread_ = std::thread([this, ids = std::move(ids)]() mutable { run(std::move(ids)); });
+    thread_ = std::thread(
+        [this, ids = std::move(ids), checkedOnly]() mutable { run(std::move(ids), checkedOnly); });
     return true;
+}
+
+void PictureUploadJob::requestStop()
+{
+    {
+        // Under the lock, so a thread between testing the flag and waiting cannot miss it.
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
 }
 
 void PictureUploadJob::wait()
@@ -38,73 +76,299 @@ void PictureUploadJob::wait()
         thread_.join();
 }
 
-void PictureUploadJob::run(std::vector<int32_t> ids)
+void PictureUploadJob::run(std::vector<int32_t> ids, bool checkedOnly)
 {
-    std::vector<UnloadedPicture> unloaded;
-    for (int32_t id : ids) {
-        if (stop_)
-            break;
-        // Rows deleted since the start are skipped; so is one deleted between the reads.
-        const std::optional<bool> checked = rows_.isChecked(id);
-        if (!checked || !*checked)
-            continue;
-        const std::optional<std::string> fileName = rows_.fileName(id);
-        if (!fileName)
-            continue;
-        uploadRow(id, *fileName, unloaded);
+    {
+        std::lock_guard lock(mutex_);
+        prepared_.assign(ids.size(), {});
+        nextToPrepare_ = 0;
+        turn_ = 0;
+        preparing_ = 0;
+        width_ = 1;
+        ahead_ = 2;
+        queue_.clear();
+        inFlight_ = 0;
+        alone_ = false;
+        handedOver_ = false;
     }
+    std::vector<std::thread> threads;
+    for (int i = 0; i < preparationThreads_; ++i)
+        threads.emplace_back([this, &ids, checkedOnly] { prepareAhead(ids, checkedOnly); });
+    size_t senders = 0;
+    int width = 1;
+
+    std::vector<UnloadedPicture> unloaded;
+    for (size_t index = 0; index < ids.size(); ++index) {
+        // Waiting for a free slot first keeps a row untouched until its turn and, with one
+        // transfer at a time, every row's changes in list order.
+        if (!waitForTurn(false))
+            break;
+        std::optional<Prefetch> item = takePrepared(index);
+        if (!item)
+            break;
+        if (item->ahead) {
+            // The row may have changed since it was prepared: take it as it is now.
+            const std::optional<std::string> fileName = reach(item->id, checkedOnly);
+            if (!fileName)
+                continue;
+            if (item->kind == Prefetch::Kind::Skip || item->fileName != *fileName)
+                item = prepare(item->id, *fileName);
+        } else if (item->kind == Prefetch::Kind::Skip) {
+            continue;
+        }
+        // Each picture's own snapshot says how many may go at once, from this one on; a
+        // picture whose snapshot failed says nothing.
+        if (item->error.empty()) {
+            width = std::clamp(item->options.parallelUploads, 1, MaxParallelUploads);
+            std::lock_guard lock(mutex_);
+            width_ = width;
+            ahead_ = static_cast<size_t>(width) + 1;
+        }
+        changed_.notify_all();
+        const bool alone = !item->options.host || !item->options.host->isConcurrent();
+        if (!waitForTurn(alone))
+            break;
+        // One sender per transfer that may be in flight; a smaller width later leaves some idle.
+        for (; senders < static_cast<size_t>(width); ++senders)
+            threads.emplace_back([this] { sendTransfers(); });
+        handOver(std::move(*item), alone, unloaded);
+    }
+    {
+        std::lock_guard lock(mutex_);
+        handedOver_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread &thread : threads)
+        thread.join();
+    {
+        // The snapshots hold hosts and pictures: let them go with the run.
+        std::lock_guard lock(mutex_);
+        prepared_.clear();
+        queue_.clear();
+    }
+
     if (!unloaded.empty())
         rows_.showUnloadedPictures(unloaded);
+    // Ended before the handler runs, so what it sets off may start the next run.
+    running_ = false;
     if (finished_)
         finished_();
-    running_ = false;
 }
 
-void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName,
-                                 std::vector<UnloadedPicture> &unloaded)
+bool PictureUploadJob::waitForTurn(bool alone)
 {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stop_ || (alone ? inFlight_ == 0 : inFlight_ < width_ && !alone_); });
+    return !stop_;
+}
+
+void PictureUploadJob::prepareAhead(const std::vector<int32_t> &ids, bool checkedOnly)
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return stop_ || nextToPrepare_ >= ids.size() || preparing_ < ahead_; });
+        if (stop_ || nextToPrepare_ >= ids.size())
+            return;
+        const size_t index = nextToPrepare_++;
+        const bool ahead = index != turn_;
+        ++preparing_;
+        lock.unlock();
+
+        Prefetch item;
+        item.id = ids[index];
+        if (const std::optional<std::string> fileName = reach(item.id, checkedOnly))
+            item = prepare(item.id, *fileName);
+        else
+            item.kind = Prefetch::Kind::Skip;
+        item.ahead = ahead;
+
+        lock.lock();
+        // A row that is not sent holds no picture and takes no place ahead.
+        if (item.kind == Prefetch::Kind::Skip)
+            --preparing_;
+        prepared_[index] = std::move(item);
+        changed_.notify_all();
+    }
+}
+
+std::optional<PictureUploadJob::Prefetch> PictureUploadJob::takePrepared(size_t index)
+{
+    std::unique_lock lock(mutex_);
+    turn_ = index;
+    changed_.wait(lock, [&] { return stop_ || prepared_[index].kind != Prefetch::Kind::Pending; });
+    if (stop_)
+        return std::nullopt;
+    Prefetch item = std::move(prepared_[index]);
+    prepared_[index] = {};
+    if (item.kind == Prefetch::Kind::Ready) {
+        --preparing_;
+        changed_.notify_all();
+    }
+    return item;
+}
+
+std::optional<std::string> PictureUploadJob::reach(int32_t id, bool checkedOnly)
+{
+    // Rows deleted since the start are skipped; so is one deleted between the reads.
+    if (checkedOnly) {
+        const std::optional<bool> checked = rows_.isChecked(id);
+        if (!checked || !*checked)
+            return std::nullopt;
+    }
+    return rows_.fileName(id);
+}
+
+PictureUploadJob::Prefetch PictureUploadJob::prepare(int32_t id, const std::string &fileName)
+{
+    Prefetch item;
+    item.kind = Prefetch::Kind::Ready;
+    item.id = id;
+    item.fileName = fileName;
+    try {
+        item.options = options_();
+        item.prepared = prepare_(fileName, item.options);
+    } catch (const std::exception &e) {
+        item.error = e.what();
+    } catch (...) {
+        item.error = "Unknown error while preparing the picture";
+    }
+    return item;
+}
+
+void PictureUploadJob::handOver(Prefetch item, bool alone, std::vector<UnloadedPicture> &unloaded)
+{
+    const int32_t id = item.id;
     rows_.resetProgress(id);
     rows_.setState(id, RowState::Uploading, {});
+    if (!item.error.empty()) {
+        fail(id, item.fileName, item.error);
+        return;
+    }
+    if (!*item.prepared) {
+        unloaded.push_back({item.fileName, item.prepared->error()});
+        fail(id, item.fileName, CantLoadPictureText + ": " + item.prepared->error());
+        return;
+    }
+    Transfer t{id, std::move(item.fileName), std::move(item.options), std::move(*item.prepared).value(),
+               alone};
+    rows_.setFileSize(id, FormatFileSize(t.picture.bytes.size()));
 
-    UploadOptions options;
-    std::optional<Prepared> prepared;
+    // Without the entry points for sending nothing is sent; the row must not read "Done".
+    const std::shared_ptr<HostLibrary> &host = t.options.host;
+    if (!host || !host->canUpload()) {
+        fail(id, t.fileName,
+             host ? NoUploadHostText + ": " + host->path() + " " + host->uploadProblem() : NoUploadHostText);
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        ++inFlight_;
+        alone_ = alone;
+        queue_.push_back(std::move(t));
+    }
+    changed_.notify_all();
+}
+
+void PictureUploadJob::sendTransfers()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        // A transfer handed over is sent even after a stop: its row already shows
+        // "Uploading", and the stop reaches the host with it.
+        changed_.wait(lock, [&] { return !queue_.empty() || handedOver_; });
+        if (queue_.empty())
+            return;
+        Transfer t = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        transfer(t);
+        const bool alone = t.alone;
+        // The host goes with the transfer, not with the next wait.
+        t = {};
+        lock.lock();
+        --inFlight_;
+        if (alone)
+            alone_ = false;
+        changed_.notify_all();
+    }
+}
+
+void PictureUploadJob::transfer(Transfer &t)
+{
+    const int retries = std::clamp(t.options.retries, 0, MaxRetries);
     try {
-        options = options_();
-        prepared = prepare_(fileName, options);
+        for (int retry = 0;; ++retry) {
+            if (retry > 0) {
+                rows_.resetProgress(t.id);
+                rows_.setState(t.id, RowState::Uploading, {});
+            }
+            const HostReply reply = SendPicture(*t.options.host, t.picture.name, t.picture.bytes, t.id,
+                                                {&PictureUploadJob::setProgressMax, this},
+                                                {&PictureUploadJob::incProgress, this}, &stop_);
+            if (reply.stopped) {
+                record(t, RowState::Ready, StoppedText, reply);
+                rows_.setState(t.id, RowState::Ready, StoppedText);
+                return;
+            }
+            if (reply.outcome == 0) {
+                record(t, RowState::Done, {}, reply);
+                rows_.setLink(t.id, reply.text);
+                rows_.setState(t.id, RowState::Done, {});
+                return;
+            }
+            const std::string reason = failureText(reply);
+            record(t, RowState::Failed, reason, reply);
+            if (!reply.transient || retry >= retries) {
+                fail(t.id, t.fileName, reason);
+                return;
+            }
+            if (!stop_) {
+                rows_.setRetrying(t.id, retry + 1, retries, reason);
+                pause(RetryPause(retry + 1, reply.retryAfterSeconds));
+            }
+            // It would have been tried again: the user, not the host, ended it.
+            if (stop_) {
+                rows_.setState(t.id, RowState::Ready, StoppedText);
+                return;
+            }
+        }
     } catch (const std::exception &e) {
-        fail(id, fileName, e.what());
-        return;
+        fail(t.id, t.fileName, e.what());
     } catch (...) {
-        fail(id, fileName, "Unknown error while preparing the picture");
-        return;
+        fail(t.id, t.fileName, "Unknown error while sending the picture");
     }
-    if (!*prepared) {
-        unloaded.push_back({fileName, prepared->error()});
-        fail(id, fileName, CantLoadPictureText + ": " + prepared->error());
-        return;
-    }
-    const PreparedPicture &picture = prepared->value();
-    rows_.setFileSize(id, FormatFileSize(picture.bytes.size()));
+}
 
-    // Without the three upload entry points nothing is sent; the row must not read "Done".
-    if (!options.host || !options.host->canUpload()) {
-        fail(id, fileName,
-             options.host
-                 ? NoUploadHostText + ": " + options.host->path() + " " + options.host->uploadProblem()
-                 : NoUploadHostText);
+void PictureUploadJob::pause(std::chrono::milliseconds length)
+{
+    if (pause_) {
+        pause_(length);
         return;
     }
-    const HostReply reply =
-        SendPicture(*options.host, picture.name, picture.bytes, id, {&PictureUploadJob::setProgressMax, this},
-                    {&PictureUploadJob::incProgress, this});
-    if (reply.outcome != 0) {
-        fail(id, fileName,
-             reply.text.empty() ? "The host reported a failure (" + std::to_string(reply.outcome) + ")"
-                                : reply.text);
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, length, [&] { return stop_.load(); });
+}
+
+void PictureUploadJob::record(const Transfer &t, RowState state, const std::string &reason,
+                              const HostReply &reply)
+{
+    if (!log_)
         return;
+    UploadAttempt attempt;
+    attempt.time =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    attempt.fileName = t.fileName;
+    attempt.bytesSent = t.picture.bytes.size();
+    attempt.host = t.options.hostName;
+    attempt.state = state;
+    attempt.reason = reason;
+    if (state == RowState::Done) {
+        attempt.link = reply.text;
+        attempt.thumbnail = reply.thumbnail;
+        attempt.deletion = reply.deletion;
     }
-    rows_.setLink(id, reply.text);
-    rows_.setState(id, RowState::Done, {});
+    log_->record(attempt);
 }
 
 void PictureUploadJob::fail(int32_t id, const std::string &fileName, const std::string &reason)

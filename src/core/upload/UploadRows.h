@@ -38,6 +38,9 @@ public:
     virtual void setFileSize(int32_t id, const std::string &text) = 0;
     // The State cell and why the row is in that state (empty: no reason), its tooltip.
     virtual void setState(int32_t id, RowState state, const std::string &reason) = 0;
+    // The row waits to try again after a failure worth retrying: its State cell reads
+    // RetryingText(retry, retries) and the failure is its reason.
+    virtual void setRetrying(int32_t id, int retry, int retries, const std::string &reason) = 0;
     virtual void setLink(int32_t id, const std::string &link) = 0;
     // Progress := 0; the maximum stays.
     virtual void resetProgress(int32_t id) = 0;
