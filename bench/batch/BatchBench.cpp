@@ -112,6 +112,7 @@ public:
             problem_ = files_[id] + ": " + reason;
     }
     void setLink(int32_t, const std::string &) override {}
+    void setRetrying(int32_t, int, int, const std::string &) override {}
     void resetProgress(int32_t) override {}
     void setProgressMax(int32_t, int32_t) override {}
     void addProgress(int32_t, int32_t) override {}
