@@ -104,7 +104,7 @@ void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName,
         return;
     }
     rows_.setLink(id, reply.text);
-    rows_.setState(id, RowState::Done, {});
+    rows_.setState(id, RowState::Done, picture.note);
 }
 
 void PictureUploadJob::fail(int32_t id, const std::string &fileName, const std::string &reason)
