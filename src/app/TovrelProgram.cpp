@@ -19,6 +19,7 @@
 #include "gui/TSettingsForm.h"
 #include "picturelist/PictureListModel.h"
 #include "upload/PictureUploadJob.h"
+#include "upload/UploadQuestion.h"
 
 namespace tovrel
 {
@@ -37,6 +38,21 @@ std::vector<LinkRow> checkedLinkRows(const PictureListModel &pictures)
                         pictures.record(row).Comment});
     }
     return rows;
+}
+
+// "Upload checked"'s confirmation when the settings ask for one and a picture is checked.
+QString uploadQuestion(const PictureListModel &pictures, TSettings &model)
+{
+    if (!model.record().confirmUpload)
+        return {};
+    std::vector<std::string> files;
+    for (int row = 0; row < pictures.count(); ++row)
+        if (pictures.checked(row))
+            files.push_back(pictures.record(row).FileName);
+    if (files.empty())
+        return {};
+    return QString::fromStdString(
+        UploadQuestion(files.size(), TotalFileSize(files), model.uploadOptions().hostName));
 }
 
 } // namespace
@@ -81,6 +97,7 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
                      });
     Upload_ = std::make_unique<PictureUploadJob>(*Rows_, [&model] { return model.uploadOptions(); });
     Main_->setUploadCommand([this] { Upload_->start(); });
+    Main_->setUploadQuestion([&pictures, &model] { return uploadQuestion(pictures, model); });
 
     ConfirmDescriptionImport = [this](const QString &question) {
         return askToImportDescription(Main_.get(), question);

@@ -38,6 +38,8 @@ public:
     // Composition: commands whose work lives elsewhere. Until set they leave a note in the
     // status bar.
     void setUploadCommand(std::function<void()> command);
+    // What "Upload checked" asks before it starts; an empty text asks nothing.
+    void setUploadQuestion(std::function<QString()> question);
     void setCopyLinksCommand(std::function<void()> command);
     void setSettingsCommand(std::function<void()> command);
     // The box "About..." shows modally.
@@ -51,6 +53,8 @@ public:
     std::function<QString()> ChooseSaveFile;
     std::function<QStringList()> ChooseListFiles;
     std::function<void(const QString &text)> ShowWarning;
+    // Asks the upload question with Yes and No; true for Yes.
+    std::function<bool(const QString &question)> AskToUpload;
 
     // The commands' routines. Those that save throw tovrel::WriteError when the file
     // cannot be written; the actions report it in a message box.
@@ -96,6 +100,7 @@ private:
     void notAvailable(const QString &command);
 
     std::function<void()> uploadCommand_;
+    std::function<QString()> uploadQuestion_;
     std::function<void()> copyLinksCommand_;
     std::function<void()> settingsCommand_;
     std::function<QString()> title_;
