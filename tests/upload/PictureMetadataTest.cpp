@@ -256,6 +256,7 @@ protected:
         ASSERT_TRUE(QImage(QString::fromStdString((dir / "screen.png").string()))
                         .save(QString::fromStdString((dir / "plain.bmp").string()), "BMP"));
         run("convert " + quoted(dir / "plain.bmp") + " -compress none " + quoted(file));
+        fs::copy_file(file, dir / "plain.tif");
         run("exiftool -q -overwrite_original -Make=Phonemaker -Model=Pocket1 -Artist=JaneOwner "
             "-Copyright=JaneCopy -ImageDescription=MyHomeText -GPSLatitude=45.76 -GPSLatitudeRef=N "
             "-UserComment=UserNote -XMP-dc:Creator=JaneXmp -IPTC:City=Lyon " +
@@ -345,6 +346,20 @@ TEST_F(PictureMetadataTest, WithTheOptionOffTheOwnBytesAreSent)
         UploadOptions options = cleaning();
         options.removeMetadata = false;
         const Prepared prepared = PreparePicture(path(name), options);
+        ASSERT_TRUE(prepared.ok()) << prepared.error();
+        EXPECT_EQ(prepared->bytes, readFile(path(name))) << name;
+        EXPECT_EQ(prepared->note, "") << name;
+    }
+}
+
+TEST_F(PictureMetadataTest, FilesWithNothingPrivateGoByteForByte)
+{
+    writeFile(dir / "plain.jpg", PictureToJPEG(Picture(photo(16, 8)), 90));
+    const Prepared once = PreparePicture(path("phone.jpg"), cleaning());
+    ASSERT_TRUE(once.ok()) << once.error();
+    writeFile(dir / "cleaned.jpg", once->bytes);
+    for (const char *name : {"plain.jpg", "cleaned.jpg", "plain.tif"}) {
+        const Prepared prepared = PreparePicture(path(name), cleaning());
         ASSERT_TRUE(prepared.ok()) << prepared.error();
         EXPECT_EQ(prepared->bytes, readFile(path(name))) << name;
         EXPECT_EQ(prepared->note, "") << name;

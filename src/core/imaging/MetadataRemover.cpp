@@ -29,7 +29,9 @@ void collectExiv2Complaint(int level, const char *message)
 void installExiv2Handler()
 {
     static std::once_flag once;
+    // The XMP toolkit must be set up once before threads use it.
     std::call_once(once, [] {
+        Exiv2::XmpParser::initialize();
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::warn);
         Exiv2::LogMsg::setHandler(collectExiv2Complaint);
     });
@@ -188,7 +190,14 @@ CleanedFile MetadataRemover::cleanJpeg(const std::vector<uint8_t> &jpeg)
         auto image = openImage(headers);
         if (image->imageType() != Exiv2::ImageType::jpeg)
             throw std::runtime_error("not a JPEG file");
-        image->setExifData(orientationOnly(image->exifData()));
+        const Exiv2::ExifData kept = orientationOnly(image->exifData());
+        if (layout.multiPictureIndex.empty() && layout.end == jpeg.size() &&
+            image->exifData().count() == kept.count() && image->xmpPacket().empty() &&
+            image->xmpData().empty() && image->iptcData().empty() && image->comment().empty()) {
+            cleaned = jpeg; // nothing to remove: the file goes as it is
+            return;
+        }
+        image->setExifData(kept);
         image->clearXmpPacket();
         image->clearXmpData();
         image->clearIptcData();
@@ -211,18 +220,17 @@ CleanedFile MetadataRemover::cleanJpeg(const std::vector<uint8_t> &jpeg)
 
 CleanedFile MetadataRemover::cleanTiff(const std::vector<uint8_t> &tiff)
 {
-    // Tags of the first directory that name a person, a device or hold free text.
+    // Tags of the first directory that name a person, a device or hold free text. The
+    // document and page names are the file's name as a rule, which is sent anyway, and the
+    // software is no one's.
     static const char *const privateTags[] = {
         "Exif.Image.ImageDescription",
         "Exif.Image.Make",
         "Exif.Image.Model",
-        "Exif.Image.Software",
         "Exif.Image.DateTime",
         "Exif.Image.Artist",
         "Exif.Image.HostComputer",
         "Exif.Image.Copyright",
-        "Exif.Image.DocumentName",
-        "Exif.Image.PageName",
         "Exif.Image.XPTitle",
         "Exif.Image.XPComment",
         "Exif.Image.XPAuthor",
@@ -238,6 +246,7 @@ CleanedFile MetadataRemover::cleanTiff(const std::vector<uint8_t> &tiff)
         if (image->imageType() != Exiv2::ImageType::tiff)
             throw std::runtime_error("not a TIFF file");
         Exiv2::ExifData &exif = image->exifData();
+        const long tags = exif.count();
         for (auto i = exif.begin(); i != exif.end();) {
             const std::string group = i->groupName();
             const bool privateTag =
@@ -247,6 +256,11 @@ CleanedFile MetadataRemover::cleanTiff(const std::vector<uint8_t> &tiff)
                 i = exif.erase(i);
             else
                 ++i;
+        }
+        if (exif.count() == tags && image->xmpPacket().empty() && image->xmpData().empty() &&
+            image->iptcData().empty()) {
+            cleaned = tiff; // nothing to remove: the file goes as it is
+            return;
         }
         image->clearXmpPacket();
         image->clearXmpData();
