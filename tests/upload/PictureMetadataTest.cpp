@@ -4,6 +4,7 @@
 #include "FakeRows.h"
 #include "TestHost.h"
 #include "imaging/JpegEncoder.h"
+#include "imaging/MetadataRemover.h"
 #include "imaging/PicMod.h"
 #include "imaging/PictureLoader.h"
 #include "upload/PicturePreparation.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 
 using namespace tovrel;
 namespace fs = std::filesystem;
@@ -423,6 +425,37 @@ TEST_F(PictureMetadataTest, DamagedMetadataIsSentUntouchedWithANote)
         EXPECT_EQ(prepared->bytes, c.bytes);
         EXPECT_EQ(prepared->note.rfind("Sent with its metadata: ", 0), 0u) << prepared->note;
         EXPECT_GT(prepared->note.size(), std::string("Sent with its metadata: ").size());
+    }
+}
+
+// Cut and scrambled copies of the photo: each is cleaned or refused with a reason, never
+// crashes, and what comes out is a JPEG no larger than what went in.
+TEST_F(PictureMetadataTest, HostileJpegsAreCleanedOrRefusedWithAReason)
+{
+    const Bytes photo = readFile(path("phone.jpg"));
+    std::vector<Bytes> inputs;
+    for (size_t length = 0; length < photo.size(); length += 61)
+        inputs.emplace_back(photo.begin(), photo.begin() + long(length));
+    std::mt19937 random(17);
+    const size_t headers = scans(photo).empty() ? photo.size() : photo.size() - scans(photo).size();
+    for (int i = 0; i < 300; ++i) {
+        Bytes scrambled = photo;
+        for (int flips = 0; flips < 1 + i % 4; ++flips)
+            scrambled[2 + random() % (headers - 2)] = uint8_t(random());
+        inputs.push_back(std::move(scrambled));
+    }
+    for (const Bytes &input : inputs) {
+        const CleanedFile cleaned = MetadataRemover::cleanJpeg(input);
+        if (cleaned.ok()) {
+            ASSERT_GE(cleaned.value().size(), 2u);
+            EXPECT_EQ(cleaned.value()[0], 0xFF);
+            EXPECT_EQ(cleaned.value()[1], 0xD8);
+            EXPECT_LE(cleaned.value().size(), input.size());
+        } else {
+            EXPECT_FALSE(cleaned.error().empty());
+        }
+        const int orientation = MetadataRemover::jpegOrientation(input);
+        EXPECT_TRUE(orientation >= 1 && orientation <= 8) << orientation;
     }
 }
 
