@@ -534,12 +534,20 @@ TEST_F(PictureMetadataTest, ModifiedPhotoIsTurnedUprightBeforeTheResize)
     options.width = 5;
     options.filterIndex = 2;
     options.quality = 90;
+    const auto turned = [](int orientation) {
+        return dir / ("turned-" + std::to_string(orientation) + ".jpg");
+    };
+    std::string tagging = "exiftool";
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        fs::copy_file(path("phone.jpg"), turned(orientation), fs::copy_options::overwrite_existing);
+        tagging += (orientation > 1 ? " -execute" : "") + std::string(" -Orientation#=") +
+                   std::to_string(orientation) + " " + quoted(turned(orientation));
+    }
+    run(tagging + " -common_args -q -overwrite_original");
     for (int orientation = 1; orientation <= 8; ++orientation) {
         SCOPED_TRACE("orientation " + std::to_string(orientation));
-        const fs::path file = dir / ("turned-" + std::to_string(orientation) + ".jpg");
-        fs::copy_file(path("phone.jpg"), file, fs::copy_options::overwrite_existing);
-        run("exiftool -q -overwrite_original -Orientation#=" + std::to_string(orientation) + " " +
-            quoted(file));
+        const fs::path file = turned(orientation);
+        ASSERT_EQ(MetadataRemover::jpegOrientation(readFile(file)), orientation);
 
         const Bitmap stored = decoded(readFile(file), dir / "stored.jpg");
         Picture reference(turnedAsDescribed(stored, orientation));
