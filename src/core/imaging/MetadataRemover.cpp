@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 
 namespace tovrel
 {
@@ -83,13 +85,22 @@ Exiv2::Image::AutoPtr openImage(const std::vector<uint8_t> &bytes)
     return image;
 }
 
+// The EXIF orientation, 1..8; 0 when there is none that means anything.
+int orientationOf(const Exiv2::ExifData &exif)
+{
+    const auto tag = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+    if (tag == exif.end() || tag->count() != 1)
+        return 0;
+    const long value = tag->toLong();
+    return value >= 1 && value <= 8 ? int(value) : 0;
+}
+
 // Only the orientation of the EXIF data is kept.
 Exiv2::ExifData orientationOnly(const Exiv2::ExifData &exif)
 {
     Exiv2::ExifData kept;
-    const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
-    if (orientation != exif.end() && orientation->count() == 1)
-        kept["Exif.Image.Orientation"] = uint16_t(orientation->toLong());
+    if (const int orientation = orientationOf(exif))
+        kept["Exif.Image.Orientation"] = uint16_t(orientation);
     return kept;
 }
 
@@ -292,14 +303,8 @@ int MetadataRemover::jpegOrientation(const std::vector<uint8_t> &jpeg)
     headers.push_back(0xD9);
     int orientation = 1;
     runExiv2([&] {
-        auto image = openImage(headers);
-        const Exiv2::ExifData &exif = image->exifData();
-        const auto tag = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
-        if (tag != exif.end() && tag->count() == 1) {
-            const long value = tag->toLong();
-            if (value >= 1 && value <= 8)
-                orientation = int(value);
-        }
+        if (const int value = orientationOf(openImage(headers)->exifData()))
+            orientation = value;
     });
     return orientation;
 }
