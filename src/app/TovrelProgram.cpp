@@ -97,7 +97,10 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
                      });
     Upload_ = std::make_unique<PictureUploadJob>(*Rows_, [&model] { return model.uploadOptions(); });
     Main_->setUploadCommand([this] { Upload_->start(); });
-    Main_->setUploadQuestion([&pictures, &model] { return uploadQuestion(pictures, model); });
+    // A run in progress ignores the command, so nothing is asked then.
+    Main_->setUploadQuestion([this, &pictures, &model] {
+        return Upload_->isRunning() ? QString() : uploadQuestion(pictures, model);
+    });
 
     ConfirmDescriptionImport = [this](const QString &question) {
         return askToImportDescription(Main_.get(), question);
