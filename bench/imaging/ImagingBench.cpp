@@ -1,6 +1,9 @@
 // Times of the imaging steps on generated pictures: the resampler per filter, the JPEG
-// encoder, and the whole upload chain (load, resize, watermark, border, encode).
+// encoder, and the whole upload chain (load, resize, watermark, border, encode); the metadata
+// removal and the upright turn that come before a picture is sent.
 #include "imaging/JpegEncoder.h"
+#include "imaging/MetadataRemover.h"
+#include "imaging/Orientation.h"
 #include "imaging/PicMod.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/Resample.h"
@@ -114,5 +117,44 @@ void BM_UploadChain(benchmark::State &state)
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_UploadChain)->Unit(benchmark::kMillisecond);
+
+// A 12-megapixel photo with a comment and an XMP packet: the headers are rewritten and the
+// scans copied.
+void BM_RemoveJpegMetadata(benchmark::State &state)
+{
+    std::vector<uint8_t> jpeg = codecs::encodeJpeg(large(), 90);
+    const auto segment = [](uint8_t marker, const std::string &payload) {
+        std::vector<uint8_t> s{0xFF, marker, uint8_t((payload.size() + 2) >> 8), uint8_t(payload.size() + 2)};
+        s.insert(s.end(), payload.begin(), payload.end());
+        return s;
+    };
+    const std::string xmp = std::string("http://ns.adobe.com/xap/1.0/", 29) +
+                            "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+                            "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'/></x:xmpmeta>";
+    for (const auto &s : {segment(0xFE, "a comment"), segment(0xE1, xmp)})
+        jpeg.insert(jpeg.begin() + 2, s.begin(), s.end());
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const CleanedFile cleaned = MetadataRemover::cleanJpeg(jpeg);
+        if (!cleaned) {
+            state.SkipWithError(cleaned.error().c_str());
+            break;
+        }
+        bytes = cleaned.value().size();
+    }
+    state.counters["bytes in"] = double(jpeg.size());
+    state.counters["bytes out"] = double(bytes);
+}
+BENCHMARK(BM_RemoveJpegMetadata)->Unit(benchmark::kMillisecond);
+
+void BM_UprightBitmap(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Bitmap upright = UprightBitmap(large(), int(state.range(0)));
+        benchmark::DoNotOptimize(upright.data());
+    }
+    state.SetLabel("4000x3000, orientation " + std::to_string(state.range(0)));
+}
+BENCHMARK(BM_UprightBitmap)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "picturelist/FailedRows.h"
 #include "picturelist/PictureListModel.h"
 #include "upload/PictureUploadJob.h"
+#include "upload/UploadQuestion.h"
 
 namespace tovrel
 {
@@ -38,6 +39,21 @@ std::vector<LinkRow> checkedLinkRows(const PictureListModel &pictures)
                         pictures.record(row).Comment});
     }
     return rows;
+}
+
+// "Upload checked"'s confirmation when the settings ask for one and a picture is checked.
+QString uploadQuestion(const PictureListModel &pictures, TSettings &model)
+{
+    if (!model.record().confirmUpload)
+        return {};
+    std::vector<std::string> files;
+    for (int row = 0; row < pictures.count(); ++row)
+        if (pictures.checked(row))
+            files.push_back(pictures.record(row).FileName);
+    if (files.empty())
+        return {};
+    return QString::fromStdString(
+        UploadQuestion(files.size(), TotalFileSize(files), model.uploadOptions().hostName));
 }
 
 } // namespace
@@ -96,6 +112,10 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
     Main_->setRetryFailedCommand(
         [this, started, &pictures] { started(Upload_->startRows(FailedRowIds(pictures))); });
     Main_->setStopUploadCommand([this] { Upload_->requestStop(); });
+    // A run in progress ignores the command, so nothing is asked then.
+    Main_->setUploadQuestion([this, &pictures, &model] {
+        return Upload_->isRunning() ? QString() : uploadQuestion(pictures, model);
+    });
 
     ConfirmDescriptionImport = [this](const QString &question) {
         return askToImportDescription(Main_.get(), question);

@@ -28,10 +28,11 @@ enum class HelpPage : int {
     SettingsQuality = 15,
     SettingsResize = 16,
     SettingsWatermark = 17,
+    SettingsUpload = 18,
 };
 
 // The file name of each page, in HelpPage order; page 0 is the index page.
-inline constexpr std::array<const char *, 18> HelpPages = {
+inline constexpr std::array<const char *, 19> HelpPages = {
     "",
     "how_to.html",
     "how_to_trouble_shoot.html",
@@ -50,8 +51,9 @@ inline constexpr std::array<const char *, 18> HelpPages = {
     "settings_quality.html",
     "settings_resize.html",
     "settings_watermark.html",
+    "settings_upload.html",
 };
-static_assert(HelpPages.size() == static_cast<std::size_t>(HelpPage::SettingsWatermark) + 1,
+static_assert(HelpPages.size() == static_cast<std::size_t>(HelpPage::SettingsUpload) + 1,
               "every HelpPage names one entry of HelpPages");
 
 // The build's help address, or the "help" folder beside the executable as a file URL.

@@ -73,6 +73,10 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
     ShowWarning = [this](const QString &text) {
         QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok);
     };
+    AskToUpload = [this](const QString &question) {
+        return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::Yes) == QMessageBox::Yes;
+    };
 
     buildLayout();
     buildCommands();
@@ -317,6 +321,11 @@ void TMain::updateUploadCommands()
     retryFailed_->setEnabled(!uploadRunning_ && HasFailedRow(*FPictureView->pictures()));
 }
 
+void TMain::setUploadQuestion(std::function<QString()> question)
+{
+    uploadQuestion_ = std::move(question);
+}
+
 void TMain::setCopyLinksCommand(std::function<void()> command)
 {
     copyLinksCommand_ = std::move(command);
@@ -384,10 +393,14 @@ void TMain::LoadPictureListFiles(const QStringList &files)
 
 void TMain::UploadChecked()
 {
-    if (uploadCommand_)
-        uploadCommand_();
-    else
+    if (!uploadCommand_) {
         notAvailable(QStringLiteral("Upload checked"));
+        return;
+    }
+    const QString question = uploadQuestion_ ? uploadQuestion_() : QString();
+    if (!question.isEmpty() && !AskToUpload(question))
+        return;
+    uploadCommand_();
 }
 
 void TMain::RetryFailed()

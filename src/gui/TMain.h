@@ -43,6 +43,8 @@ public:
     // Whether an upload run is going: "Stop upload" acts only then, "Retry failed" only
     // when none is and a row has failed.
     void setUploadRunning(bool running);
+    // What "Upload checked" asks before it starts; an empty text asks nothing.
+    void setUploadQuestion(std::function<QString()> question);
     void setCopyLinksCommand(std::function<void()> command);
     void setSettingsCommand(std::function<void()> command);
     // The box "About..." shows modally.
@@ -56,6 +58,8 @@ public:
     std::function<QString()> ChooseSaveFile;
     std::function<QStringList()> ChooseListFiles;
     std::function<void(const QString &text)> ShowWarning;
+    // Asks the upload question with Yes and No; true for Yes.
+    std::function<bool(const QString &question)> AskToUpload;
 
     // The commands' routines. Those that save throw tovrel::WriteError when the file
     // cannot be written; the actions report it in a message box.
@@ -110,6 +114,7 @@ private:
     QAction *stopUpload_ = nullptr;
     QAction *stopUploadInList_ = nullptr;
     bool uploadRunning_ = false;
+    std::function<QString()> uploadQuestion_;
     std::function<void()> copyLinksCommand_;
     std::function<void()> settingsCommand_;
     std::function<QString()> title_;

@@ -6,6 +6,7 @@
 #include "gui/PictureFileDialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -206,9 +207,10 @@ void TSettingsForm::buildForm()
     addNode(modify, u"Watermark"_s);
     addNode(modify, u"Border"_s);
     addNode(modify, u"Quality"_s);
+    addNode(nullptr, u"Upload"_s);
 
-    pages_ = {buildConnectionPage(), buildLinkFormatPage(), buildModifyPage(), buildResizePage(),
-              buildWatermarkPage(),  buildBorderPage(),     buildQualityPage()};
+    pages_ = {buildConnectionPage(), buildLinkFormatPage(), buildModifyPage(),  buildResizePage(),
+              buildWatermarkPage(),  buildBorderPage(),     buildQualityPage(), buildUploadPage()};
 
     auto *ok = new QPushButton(u"OK"_s, this);
     ok->setObjectName(u"OptionsOKButton"_s);
@@ -487,6 +489,45 @@ QWidget *TSettingsForm::buildQualityPage()
     return page;
 }
 
+QWidget *TSettingsForm::buildUploadPage()
+{
+    QVBoxLayout *layout;
+    QFrame *page = newPage(this, "UploadPanel", layout);
+    QGroupBox *box = group(u"Upload settings:"_s, "UploadGroupBox");
+    auto *grid = new QGridLayout(box);
+    QLabel *retriesCaption = label(u"Tries again after a passing failure:"_s, "UploadRetriesStaticText");
+    grid->addWidget(retriesCaption, 0, 0);
+    retriesSpin_ = spin("UploadRetriesEdit", 0, 5, 2);
+    tieLabel(retriesCaption, retriesSpin_, u"Upload retries"_s);
+    grid->addWidget(retriesSpin_, 0, 1);
+    QLabel *parallelCaption = label(u"Pictures sent at once:"_s, "ParallelUploadsStaticText");
+    grid->addWidget(parallelCaption, 1, 0);
+    parallelSpin_ = spin("ParallelUploadsEdit", 1, 8, 1);
+    tieLabel(parallelCaption, parallelSpin_, u"Parallel transfers"_s);
+    grid->addWidget(parallelSpin_, 1, 1);
+    QLabel *parallelNote =
+        label(u"Only hosts that allow it are sent more than one picture at a time."_s, "ParallelUploadsNote");
+    parallelNote->setWordWrap(true);
+    grid->addWidget(parallelNote, 2, 0, 1, 2);
+    layout->addWidget(box);
+
+    QGroupBox *before = group(u"Before a picture is sent:"_s, "BeforeUploadGroupBox");
+    auto *v = new QVBoxLayout(before);
+    auto checkBox = [v](const QString &caption, const char *name) {
+        auto *c = new QCheckBox(caption);
+        c->setObjectName(QLatin1StringView(name));
+        v->addWidget(c);
+        return c;
+    };
+    removeMetadataCheck_ =
+        checkBox(u"Remove location, camera and owner details (metadata)"_s, "RemoveMetadataCheckBox");
+    autoOrientCheck_ = checkBox(u"Turn modified photos upright"_s, "AutoOrientCheckBox");
+    confirmUploadCheck_ = checkBox(u"Ask before uploading"_s, "ConfirmUploadCheckBox");
+    layout->addWidget(before);
+    addHelpButton(page, "UploadHelpBitBtn", HelpPage::SettingsUpload, u"Help on upload settings"_s);
+    return page;
+}
+
 void TSettingsForm::edit(const std::function<void(SettingsRecord &)> &change)
 {
     if (!refreshing_)
@@ -546,6 +587,15 @@ void TSettingsForm::connectControls()
     bindNumber(percentageSpin_, &SettingsRecord::percentage);
     bindNumber(xOffsetSpin_, &SettingsRecord::watermarkXOffset);
     bindNumber(yOffsetSpin_, &SettingsRecord::watermarkYOffset);
+    bindNumber(retriesSpin_, &SettingsRecord::uploadRetries);
+    bindNumber(parallelSpin_, &SettingsRecord::parallelUploads);
+    auto bindSwitch = [this](QCheckBox *c, bool SettingsRecord::*member) {
+        connect(c, &QCheckBox::toggled, this,
+                [this, member](bool on) { edit([&](SettingsRecord &r) { r.*member = on; }); });
+    };
+    bindSwitch(removeMetadataCheck_, &SettingsRecord::removeMetadata);
+    bindSwitch(autoOrientCheck_, &SettingsRecord::autoOrient);
+    bindSwitch(confirmUploadCheck_, &SettingsRecord::confirmUpload);
     connect(qualitySlider_, &QSlider::valueChanged, this,
             [this](int v) { edit([&](SettingsRecord &r) { r.jpegQuality = v; }); });
     connect(qualitySlider_, &QSlider::sliderMoved, this, &TSettingsForm::showQualityTip);
@@ -586,6 +636,11 @@ void TSettingsForm::refreshRecord()
     if (borderEdit_->text() != qs(r.borderFile))
         borderEdit_->setText(qs(r.borderFile));
     qualitySlider_->setValue(r.jpegQuality);
+    retriesSpin_->setValue(r.uploadRetries);
+    parallelSpin_->setValue(r.parallelUploads);
+    removeMetadataCheck_->setChecked(r.removeMetadata);
+    autoOrientCheck_->setChecked(r.autoOrient);
+    confirmUploadCheck_->setChecked(r.confirmUpload);
     refreshing_ = false;
     applyResizeRule(r.resizeOption);
     applyWatermarkRule(r.watermarkOption);

@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QCheckBox;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
@@ -81,6 +82,7 @@ private:
     QWidget *buildWatermarkPage();
     QWidget *buildBorderPage();
     QWidget *buildQualityPage();
+    QWidget *buildUploadPage();
     QToolButton *addHelpButton(QWidget *page, const char *name, HelpPage help, const QString &spokenName);
     void addPageShortcuts();
     void connectControls();
@@ -148,6 +150,11 @@ private:
     QLineEdit *borderEdit_ = nullptr;
     QToolButton *borderButton_ = nullptr;
     QSlider *qualitySlider_ = nullptr;
+    QSpinBox *retriesSpin_ = nullptr;
+    QSpinBox *parallelSpin_ = nullptr;
+    QCheckBox *removeMetadataCheck_ = nullptr;
+    QCheckBox *autoOrientCheck_ = nullptr;
+    QCheckBox *confirmUploadCheck_ = nullptr;
 };
 
 } // namespace tovrel

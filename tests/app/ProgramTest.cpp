@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -21,6 +22,7 @@
 #include "gui/TPictureView.h"
 #include "gui/TSettingsForm.h"
 #include "picturelist/PictureListModel.h"
+#include "upload/FileSize.h"
 #include "upload/PictureUploadJob.h"
 #include "upload/TestHost.h"
 
@@ -100,6 +102,40 @@ TEST_F(ProgramTest, UploadCheckedSendsThroughTheStoredHostAndFillsTheRow)
     const testhost::Record record = host.record();
     ASSERT_EQ(record.uploads.size(), 1u);
     EXPECT_EQ(record.uploads[0].fileName, path("photo.png").toStdString());
+}
+
+TEST_F(ProgramTest, UploadCheckedAsksFirstWhenTheSettingsSaySo)
+{
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirming" : "not confirming");
+        writeSettings(confirm ? "[Settings]\r\nHostName=Test host\r\nConfirmUpload=1\r\n"
+                              : "[Settings]\r\nHostName=Test host\r\n");
+        host.reset();
+        TovrelProgram program(paths());
+        PictureListModel &pictures = *program.Main().FPictureView->pictures();
+        program.Main().AddPictureFiles({path("photo.png"), path("photo.png"), path("photo.png")});
+        pictures.setChecked(0, true);
+        pictures.setChecked(2, true);
+        QStringList questions;
+        bool answer = false;
+        program.Main().AskToUpload = [&](const QString &question) {
+            questions << question;
+            return answer;
+        };
+
+        program.Main().UploadChecked(); // "No" when asked
+        waitForUpload(program);
+        EXPECT_EQ(host.record().uploads.size(), confirm ? 0u : 2u);
+        answer = true;
+        program.Main().UploadChecked();
+        waitForUpload(program);
+        EXPECT_EQ(host.record().uploads.size(), confirm ? 2u : 4u);
+
+        const QString size = QString::fromStdString(FormatFileSize(2 * QFileInfo(path("photo.png")).size()));
+        const QString question = QStringLiteral("Upload 2 pictures (%1) to Test host?").arg(size);
+        const QStringList asked = confirm ? QStringList{question, question} : QStringList{};
+        EXPECT_EQ(questions, asked);
+    }
 }
 
 // Fifty unreadable pictures make one "Cant Load picture" box when the run ends, listing

@@ -21,7 +21,9 @@ TEST(Help, PagesLieBelowTheHelpFolderBesideTheProgram)
               base + QStringLiteral("settings_border.html"));
     EXPECT_EQ(tovrel::helpPageAddress(HelpPage::SettingsWatermark),
               base + QStringLiteral("settings_watermark.html"));
-    EXPECT_TRUE(tovrel::helpPageAddress(static_cast<HelpPage>(18)).isEmpty());
+    EXPECT_EQ(tovrel::helpPageAddress(HelpPage::SettingsUpload),
+              base + QStringLiteral("settings_upload.html"));
+    EXPECT_TRUE(tovrel::helpPageAddress(static_cast<HelpPage>(19)).isEmpty());
     EXPECT_TRUE(tovrel::helpPageAddress(static_cast<HelpPage>(-1)).isEmpty());
     if (local) {
         EXPECT_EQ(QUrl(base).toLocalFile(),

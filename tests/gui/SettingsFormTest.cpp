@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
@@ -84,7 +85,7 @@ protected:
     {
         std::vector<QString> shown;
         for (const char *page : {"ConnectionPanel", "LinkFormatPanel", "ModifyPicturePanel", "ResizePanel",
-                                 "WatermarkPanel", "BorderPanel", "QualityPanel"}) {
+                                 "WatermarkPanel", "BorderPanel", "QualityPanel", "UploadPanel"}) {
             if (control(page)->isVisibleTo(form.get()))
                 shown.push_back(QString::fromLatin1(page));
         }
@@ -130,7 +131,7 @@ TEST_F(SettingsDialog, FirstShowingShowsTheConnectionPageWithEveryNodeExpanded)
         EXPECT_TRUE((*it)->childCount() == 0 || (*it)->isExpanded());
     }
     EXPECT_EQ(texts, (QStringList{u"Connection"_s, u"Link Format"_s, u"Modify Picture"_s, u"Resize"_s,
-                                  u"Watermark"_s, u"Border"_s, u"Quality"_s}));
+                                  u"Watermark"_s, u"Border"_s, u"Quality"_s, u"Upload"_s}));
     EXPECT_TRUE(messages.seen.empty());
 }
 
@@ -265,7 +266,8 @@ TEST_F(SettingsDialog, OnlyTheConnectionHelpButtonShowsItsHint)
         {"ResizeHelpBitBtn", "settings_resize.html"},
         {"WatermarkHelpBitBtn", "settings_watermark.html"},
         {"BorderHelpBitBtn", "settings_border.html"},
-        {"QualityHelpBitBtn", "settings_quality.html"}};
+        {"QualityHelpBitBtn", "settings_quality.html"},
+        {"UploadHelpBitBtn", "settings_upload.html"}};
     for (const auto &[name, file] : buttons) {
         auto *button = control<QToolButton>(name);
         EXPECT_EQ(button->size(), QSize(28, 28));
@@ -277,7 +279,7 @@ TEST_F(SettingsDialog, OnlyTheConnectionHelpButtonShowsItsHint)
     EXPECT_EQ(opened, (std::vector<HelpPage>{HelpPage::SettingsConnection, HelpPage::SettingsLinkFormat,
                                              HelpPage::SettingsModifyPicture, HelpPage::SettingsResize,
                                              HelpPage::SettingsWatermark, HelpPage::SettingsBorder,
-                                             HelpPage::SettingsQuality}));
+                                             HelpPage::SettingsQuality, HelpPage::SettingsUpload}));
     // The tag is the page's index into the help page table.
     EXPECT_EQ(control<QToolButton>("ConnectionHelpBitBtn")->property("tag").toInt(), 12);
     EXPECT_EQ(control<QToolButton>("BorderHelpBitBtn")->property("tag").toInt(), 11);
@@ -358,6 +360,71 @@ TEST_F(SettingsDialog, OkSavesTheEditsAndCancelRestoresTheStoredValues)
         items << widths->itemText(i);
     EXPECT_EQ(items, (QStringList{u"1280"_s, u"1024"_s, u"800"_s, u"640"_s, u"448"_s, u"314"_s, u"160"_s,
                                   u"100"_s}));
+    EXPECT_TRUE(messages.seen.empty());
+}
+
+TEST_F(SettingsDialog, UploadPageShowsTheStoredValuesAndWritesEachEditAtOnce)
+{
+    folder.withDefaultPictures();
+    create();
+    form->show();
+    clickNode(u"Upload"_s);
+    EXPECT_EQ(visiblePages(), std::vector<QString>{u"UploadPanel"_s});
+    auto *retries = control<QSpinBox>("UploadRetriesEdit");
+    auto *parallel = control<QSpinBox>("ParallelUploadsEdit");
+    auto *removeMetadata = control<QCheckBox>("RemoveMetadataCheckBox");
+    auto *autoOrient = control<QCheckBox>("AutoOrientCheckBox");
+    auto *confirm = control<QCheckBox>("ConfirmUploadCheckBox");
+    // The defaults, and the ranges of the key table.
+    EXPECT_EQ(retries->value(), 2);
+    EXPECT_EQ(parallel->value(), 1);
+    EXPECT_TRUE(removeMetadata->isChecked());
+    EXPECT_TRUE(autoOrient->isChecked());
+    EXPECT_FALSE(confirm->isChecked());
+    EXPECT_EQ(std::pair(retries->minimum(), retries->maximum()), std::pair(0, 5));
+    EXPECT_EQ(std::pair(parallel->minimum(), parallel->maximum()), std::pair(1, 8));
+    EXPECT_TRUE(control<QLabel>("ParallelUploadsNote")->text().contains(u"Only hosts that allow it"_s));
+
+    // Each control goes into the record as it changes; the keyboard alone does it.
+    QTest::keyClick(retries, Qt::Key_Up);
+    QTest::keyClick(retries, Qt::Key_Up);
+    EXPECT_EQ(model->record().uploadRetries, 4);
+    parallel->setValue(3);
+    QTest::keyClick(removeMetadata, Qt::Key_Space);
+    autoOrient->click();
+    confirm->click();
+    const SettingsRecord edited = model->record();
+    EXPECT_EQ(edited.parallelUploads, 3);
+    EXPECT_FALSE(edited.removeMetadata);
+    EXPECT_FALSE(edited.autoOrient);
+    EXPECT_TRUE(edited.confirmUpload);
+    EXPECT_TRUE(model->uploadOptions().retries == 4 && !model->uploadOptions().removeMetadata);
+
+    // OK writes them to the settings file; a dialog made anew reads them back.
+    EXPECT_TRUE(execAndPress("OptionsOKButton"));
+    const struct {
+        const char *key;
+        int value;
+    } stored[] = {{"UploadRetries", 4},
+                  {"ParallelUploads", 3},
+                  {"RemoveMetadata", 0},
+                  {"AutoOrient", 0},
+                  {"ConfirmUpload", 1}};
+    for (const auto &[key, value] : stored)
+        EXPECT_EQ(folder.store().ReadInteger("", key, -1), value) << key;
+    create();
+    EXPECT_EQ(control<QSpinBox>("UploadRetriesEdit")->value(), 4);
+    EXPECT_EQ(control<QSpinBox>("ParallelUploadsEdit")->value(), 3);
+    EXPECT_FALSE(control<QCheckBox>("RemoveMetadataCheckBox")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("AutoOrientCheckBox")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("ConfirmUploadCheckBox")->isChecked());
+
+    // Cancel puts back what is stored.
+    control<QCheckBox>("ConfirmUploadCheckBox")->click();
+    control<QSpinBox>("UploadRetriesEdit")->setValue(0);
+    EXPECT_FALSE(execAndPress("OptionsCancelButton"));
+    EXPECT_TRUE(control<QCheckBox>("ConfirmUploadCheckBox")->isChecked());
+    EXPECT_EQ(model->record().uploadRetries, 4);
     EXPECT_TRUE(messages.seen.empty());
 }
 
@@ -513,6 +580,12 @@ TEST_F(SettingsDialog, EveryControlHasANameOfItsOwnAndTheLabelsAreTiedToTheirFie
         {"ConnectionHelpBitBtn", u"Help on connection"_s},
         {"ResizeHelpBitBtn", u"Help on resizing"_s},
         {"QualityHelpBitBtn", u"Help on picture quality"_s},
+        {"UploadRetriesEdit", u"Upload retries"_s},
+        {"ParallelUploadsEdit", u"Parallel transfers"_s},
+        {"RemoveMetadataCheckBox", u"Remove location, camera and owner details (metadata)"_s},
+        {"AutoOrientCheckBox", u"Turn modified photos upright"_s},
+        {"ConfirmUploadCheckBox", u"Ask before uploading"_s},
+        {"UploadHelpBitBtn", u"Help on upload settings"_s},
     };
     for (const auto &[name, spoken] : names) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control(name));
@@ -532,6 +605,8 @@ TEST_F(SettingsDialog, EveryControlHasANameOfItsOwnAndTheLabelsAreTiedToTheirFie
         {"WatermarkXOffsetStaticText", u"Select X offset:"_s, "WatermarkXOffsetEdit"},
         {"WatermarkYOffsetStaticText", u"Select Y offset:"_s, "WatermarkYOffsetEdit"},
         {"QualityStaticText", u"Select picture quality:"_s, "QualityTrackBar"},
+        {"UploadRetriesStaticText", u"Tries again after a passing failure:"_s, "UploadRetriesEdit"},
+        {"ParallelUploadsStaticText", u"Pictures sent at once:"_s, "ParallelUploadsEdit"},
     };
     for (const auto &l : labels) {
         auto *label = control<QLabel>(l.label);
@@ -567,7 +642,9 @@ TEST_F(SettingsDialog, KeysAloneMoveThroughEveryPageAndTheFocusGoesAlong)
         {Qt::Key_Tab, Qt::ControlModifier, u"Watermark"_s, "WatermarkPanel"},
         {Qt::Key_Tab, Qt::ControlModifier, u"Border"_s, "BorderPanel"},
         {Qt::Key_PageDown, Qt::ControlModifier, u"Quality"_s, "QualityPanel"},
+        {Qt::Key_Tab, Qt::ControlModifier, u"Upload"_s, "UploadPanel"},
         {Qt::Key_Tab, Qt::ControlModifier, u"Connection"_s, "ConnectionPanel"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, u"Upload"_s, "UploadPanel"},
         {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, u"Quality"_s, "QualityPanel"},
         {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, u"Border"_s, "BorderPanel"},
         {Qt::Key_PageUp, Qt::ControlModifier, u"Watermark"_s, "WatermarkPanel"},
@@ -599,8 +676,9 @@ TEST_F(SettingsDialog, ArrowKeysInTheTreeShowThePagesAsClicksDo)
     ASSERT_TRUE(tree->hasFocus()) << "one click gives the tree the keyboard";
     const std::pair<Qt::Key, const char *> steps[] = {
         {Qt::Key_Down, "LinkFormatPanel"}, {Qt::Key_Down, "ModifyPicturePanel"},
-        {Qt::Key_Down, "ResizePanel"},     {Qt::Key_End, "QualityPanel"},
-        {Qt::Key_Up, "BorderPanel"},       {Qt::Key_Home, "ConnectionPanel"},
+        {Qt::Key_Down, "ResizePanel"},     {Qt::Key_End, "UploadPanel"},
+        {Qt::Key_Up, "QualityPanel"},      {Qt::Key_Up, "BorderPanel"},
+        {Qt::Key_Home, "ConnectionPanel"},
     };
     for (const auto &[key, page] : steps) {
         QTest::keyClick(tree, key);
@@ -622,8 +700,8 @@ TEST_F(SettingsDialog, TabVisitsEachPageTopToBottomAndLeavesTheTreeOut)
          {"PredefinedSizeRadioButton", "UseWatermarkRadioButton", "UseBorderRadioButton"})
         control<QRadioButton>(choice)->setChecked(true);
     auto *tree = control<QTreeWidget>("SettingsTreeView");
-    for (const char *node :
-         {"Connection", "Link Format", "Modify Picture", "Resize", "Watermark", "Border", "Quality"}) {
+    for (const char *node : {"Connection", "Link Format", "Modify Picture", "Resize", "Watermark", "Border",
+                             "Quality", "Upload"}) {
         tree->setCurrentItem(
             tree->findItems(QString::fromLatin1(node), Qt::MatchExactly | Qt::MatchRecursive).value(0));
         const QList<QWidget *> order = accessibilitytest::tabOrder(form.get());

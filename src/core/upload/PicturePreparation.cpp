@@ -2,12 +2,16 @@
 
 #include "imaging/Encoders.h"
 #include "imaging/JpegEncoder.h"
+#include "imaging/MetadataRemover.h"
+#include "imaging/Orientation.h"
 #include "imaging/PicMod.h"
 #include "imaging/Picture.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/Resample.h"
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 
 namespace tovrel
@@ -43,11 +47,30 @@ int32_t resizedWidth(int32_t width, const UploadOptions &options)
                                                           : PercentageWidth(width, options.percentage);
 }
 
-// A JPEG to be resized is decoded and resized at once when the settings are sound; null
-// otherwise, and the steps run one after the other.
-std::unique_ptr<Picture> loadResizedJpeg(const std::string &fileName, const UploadOptions &options)
+bool anyStep(const UploadOptions &options)
 {
-    if (!options.modify || options.resize == UploadOptions::Resize::None)
+    return options.modify &&
+           (options.resize != UploadOptions::Resize::None || options.watermark || options.border);
+}
+
+// The EXIF orientation of a file that is a JPEG, read from its start: cameras write the EXIF
+// segment first, well inside this. 1 for anything else.
+int fileOrientation(const std::string &fileName)
+{
+    constexpr std::streamsize HeadBytes = 1 << 20;
+    std::ifstream file(fileName, std::ios::binary);
+    std::vector<uint8_t> head(HeadBytes);
+    file.read(reinterpret_cast<char *>(head.data()), HeadBytes);
+    head.resize(size_t(file.gcount()));
+    return MetadataRemover::jpegOrientation(head);
+}
+
+// A JPEG to be resized is decoded and resized at once when the settings are sound and it
+// needs no turn first; null otherwise, and the steps run one after the other.
+std::unique_ptr<Picture> loadResizedJpeg(const std::string &fileName, const UploadOptions &options,
+                                         int orientation)
+{
+    if (!options.modify || options.resize == UploadOptions::Resize::None || orientation != 1)
         return nullptr;
     try {
         checkOptions(options);
@@ -87,6 +110,24 @@ std::string withExtension(const std::string &fileName, const char *extension)
     return path.string();
 }
 
+// The own bytes of a JPEG or TIFF without their private metadata; untouched with a note when
+// that cannot be done safely. PNGs are written anew from their samples and carry none.
+PreparedPicture withoutMetadata(const Picture &picture, PreparedPicture prepared)
+{
+    std::optional<CleanedFile> cleaned;
+    if (picture.kind() == GraphicKind::Jpeg)
+        cleaned = MetadataRemover::cleanJpeg(prepared.bytes);
+    else if (picture.kind() == GraphicKind::Pack && picture.packFormat() == PackFormat::Tiff)
+        cleaned = MetadataRemover::cleanTiff(prepared.bytes);
+    else if (picture.kind() == GraphicKind::Pack && picture.packFormat() == PackFormat::Eps)
+        prepared.note = "Sent with its metadata: EPS files are sent as they are";
+    if (cleaned && cleaned->ok())
+        prepared.bytes = std::move(cleaned->value());
+    else if (cleaned)
+        prepared.note = "Sent with its metadata: " + cleaned->error();
+    return prepared;
+}
+
 std::vector<uint8_t> encodeRgbPng(const Bitmap &bitmap)
 {
     PngImage png;
@@ -118,19 +159,25 @@ Prepared PreparePicture(const std::string &fileName, const UploadOptions &option
 Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &options, PreparedFormat format)
 {
     bool modified = false;
-    std::unique_ptr<Picture> picture = loadResizedJpeg(fileName, options);
+    const int orientation = options.autoOrient && anyStep(options) ? fileOrientation(fileName) : 1;
+    std::unique_ptr<Picture> picture = loadResizedJpeg(fileName, options, orientation);
     const bool resized = picture != nullptr;
     std::string reason;
     if (!picture)
         picture = LoadPicture(fileName, modified, &reason);
     if (!picture)
         return Prepared::failure(reason);
+    // Turned before any step, so that sizes and corners are those the viewer sees.
+    if (orientation != 1 && picture->kind() == GraphicKind::Jpeg)
+        picture->setBitmap(UprightBitmap(*picture->decodedBitmap(), orientation));
     if (options.modify && modify(*picture, options, resized))
         modified = true;
     switch (format) {
     case PreparedFormat::Upload:
         break;
     case PreparedFormat::Jpeg:
+        if (!modified && options.removeMetadata && picture->kind() == GraphicKind::Jpeg)
+            return withoutMetadata(*picture, {JpegFileName(fileName), picture->jpegData()});
         return PreparedPicture{JpegFileName(fileName), PictureToJPEG(*picture, options.quality)};
     case PreparedFormat::Png:
         // Written anew from its own samples, an untouched PNG keeps its alpha and palette.
@@ -142,6 +189,8 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
     }
     if (modified)
         return PreparedPicture{JpegFileName(fileName), PictureToJPEG(*picture, options.quality)};
+    if (options.removeMetadata)
+        return withoutMetadata(*picture, {fileName, picture->save()});
     return PreparedPicture{fileName, picture->save()};
 }
 

@@ -12,10 +12,12 @@
 namespace tovrel
 {
 
-// A picture ready to be sent: the name the host is given and the bytes.
+// A picture ready to be sent: the name the host is given and the bytes, and what the row
+// should say about them (empty when all went as the settings ask).
 struct PreparedPicture {
     std::string name;
     std::vector<uint8_t> bytes;
+    std::string note = {};
 };
 
 // A prepared picture, or why no reader could load the file (each reader's refusal).
@@ -25,6 +27,9 @@ using Prepared = Result<PreparedPicture>;
 // border, in that order) and encodes the result: JPEG at the options' quality, under the
 // name with the extension ".jpg", when anything modified it or only the last-resort
 // decoder could read it; else the picture's own bytes under its own name.
+// With `autoOrient`, a JPEG that is modified is first turned upright by its EXIF orientation.
+// With `removeMetadata`, the own bytes of a JPEG or TIFF lose their private metadata; when
+// that cannot be done safely they are sent untouched and `note` says why.
 // A failure when no reader reads the file. Throws std::exception with a reason for
 // settings that cannot be applied and for picture or encoder errors.
 Prepared PreparePicture(const std::string &fileName, const UploadOptions &options);

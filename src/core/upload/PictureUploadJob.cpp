@@ -313,7 +313,7 @@ void PictureUploadJob::transfer(Transfer &t)
             if (reply.outcome == 0) {
                 record(t, RowState::Done, {}, reply);
                 rows_.setLink(t.id, reply.text);
-                rows_.setState(t.id, RowState::Done, {});
+                rows_.setState(t.id, RowState::Done, t.picture.note);
                 return;
             }
             const std::string reason = failureText(reply);

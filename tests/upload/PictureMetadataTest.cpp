@@ -1,0 +1,593 @@
+// What is left of a picture's metadata when it is sent, read back with exiftool (an
+// independent reader), and how a modified photo is turned upright by its orientation tag.
+
+#include "FakeRows.h"
+#include "TestHost.h"
+#include "imaging/JpegEncoder.h"
+#include "imaging/MetadataRemover.h"
+#include "imaging/PicMod.h"
+#include "imaging/PictureLoader.h"
+#include "upload/PicturePreparation.h"
+#include "upload/PictureUploadJob.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+
+using namespace tovrel;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes readFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path &path, const Bytes &bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes bytesOf(const std::string &text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+bool contains(const Bytes &haystack, const std::string &needle)
+{
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+}
+
+// Runs a command and gives what it printed; the test fails when it does not exit with 0.
+std::string run(const std::string &command)
+{
+    std::string output;
+    FILE *pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "cannot run " << command;
+        return output;
+    }
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(status, 0) << command << "\n" << output;
+    return output;
+}
+
+std::string quoted(const fs::path &path)
+{
+    return "'" + path.string() + "'";
+}
+
+// Everything exiftool finds in the file, unknown tags and duplicates included.
+std::string exiftoolDump(const fs::path &file)
+{
+    return run("exiftool -a -u -G1 -s " + quoted(file));
+}
+
+std::string exiftoolDump(const Bytes &bytes, const fs::path &scratch)
+{
+    writeFile(scratch, bytes);
+    return exiftoolDump(scratch);
+}
+
+// The words written into the fixtures' metadata: none may reach a host.
+const char *const Secrets[] = {"Phonemaker", "Pocket1",    "JaneOwner", "JaneCopy",     "MyHomeText",
+                               "SN123456",   "JaneXmp",    "JaneIptc",  "Lyon",         "ComText",
+                               "UserNote",   "TrailerCam", "MpfOwner",  "ZippedSecret", "ITextTitle"};
+
+void expectNoSecrets(const Bytes &bytes, const std::string &dump)
+{
+    for (const char *secret : Secrets) {
+        EXPECT_FALSE(contains(bytes, secret)) << secret << " is still in the bytes";
+        EXPECT_EQ(dump.find(secret), std::string::npos) << secret << " is still read by exiftool:\n" << dump;
+    }
+    EXPECT_EQ(dump.find("GPS"), std::string::npos) << dump;
+}
+
+// A minimal display profile, its white point its one tag: exiftool and the metadata library
+// both take it for one.
+Bytes iccProfile()
+{
+    Bytes p(164, 0);
+    p[3] = 164; // size, big-endian
+    std::memcpy(&p[4], "none", 4);
+    p[8] = 2;
+    p[9] = 0x10;
+    std::memcpy(&p[12], "mntr", 4);
+    std::memcpy(&p[16], "RGB ", 4);
+    std::memcpy(&p[20], "XYZ ", 4);
+    std::memcpy(&p[36], "acsp", 4);
+    p[131] = 1; // tag count
+    std::memcpy(&p[132], "wtpt", 4);
+    p[139] = 144; // offset
+    p[143] = 20;  // size
+    std::memcpy(&p[144], "XYZ ", 4);
+    p[153] = 1; // X = 1.0
+    p[157] = 1;
+    p[161] = 1;
+    return p;
+}
+
+// Where the first marker of a JPEG that is not an APPn or COM segment starts.
+size_t firstTableMarker(const Bytes &jpeg)
+{
+    size_t p = 2;
+    while (p + 4 <= jpeg.size() && ((jpeg[p + 1] >= 0xE0 && jpeg[p + 1] <= 0xEF) || jpeg[p + 1] == 0xFE))
+        p += 2 + (size_t(jpeg[p + 2]) << 8 | jpeg[p + 3]);
+    return p;
+}
+
+Bytes segment(uint8_t marker, const Bytes &payload)
+{
+    Bytes s{0xFF, marker, uint8_t((payload.size() + 2) >> 8), uint8_t(payload.size() + 2)};
+    s.insert(s.end(), payload.begin(), payload.end());
+    return s;
+}
+
+// From the first SOS marker to the first EOI: the compressed pixels.
+Bytes scans(const Bytes &jpeg)
+{
+    const uint8_t sos[] = {0xFF, 0xDA}, eoi[] = {0xFF, 0xD9};
+    auto begin = std::search(jpeg.begin(), jpeg.end(), std::begin(sos), std::end(sos));
+    auto end = std::search(begin, jpeg.end(), std::begin(eoi), std::end(eoi));
+    return Bytes(begin, end == jpeg.end() ? end : end + 2);
+}
+
+Bitmap decoded(const Bytes &bytes, const fs::path &scratch)
+{
+    writeFile(scratch, bytes);
+    bool modified = false;
+    auto picture = LoadPicture(scratch.string(), modified);
+    return picture ? picture->toBitmap() : Bitmap();
+}
+
+bool samePixels(const Bitmap &a, const Bitmap &b)
+{
+    return a.width() == b.width() && a.height() == b.height() && a.width() > 0 &&
+           std::memcmp(a.data(), b.data(), a.byteSize()) == 0;
+}
+
+// Photo-like pixels, distinct in every corner so that a wrong turn shows.
+Bitmap photo(int32_t w, int32_t h)
+{
+    Bitmap b(w, h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            uint8_t *p = b.row(y) + size_t(x) * 3;
+            p[0] = uint8_t(x * 255 / (w - 1));
+            p[1] = uint8_t(y * 255 / (h - 1));
+            p[2] = uint8_t((x * 7 + y * 13) % 256);
+        }
+    return b;
+}
+
+// PNG chunks by type, in order.
+std::vector<std::string> pngChunks(const Bytes &png)
+{
+    std::vector<std::string> types;
+    for (size_t p = 8; p + 12 <= png.size();) {
+        const size_t length =
+            size_t(png[p]) << 24 | size_t(png[p + 1]) << 16 | size_t(png[p + 2]) << 8 | png[p + 3];
+        types.emplace_back(reinterpret_cast<const char *>(&png[p + 4]), 4);
+        p += 12 + length;
+    }
+    return types;
+}
+
+class PictureMetadataTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeFile(dir / "profile.icc", iccProfile());
+        makeJpeg();
+        makePng();
+        makeTiff();
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir); }
+
+    // A phone photo: EXIF with camera, owner, text, GPS and orientation 6, XMP, IPTC, a
+    // comment, a colour profile, a multi-picture index and a second picture after the end.
+    static void makeJpeg()
+    {
+        const fs::path file = dir / "phone.jpg";
+        writeFile(file, PictureToJPEG(Picture(photo(16, 8)), 90));
+        run("exiftool -q -overwrite_original -Make=Phonemaker -Model=Pocket1 -Artist=JaneOwner "
+            "-Copyright=JaneCopy -ImageDescription=MyHomeText -SerialNumber=SN123456 -UserComment=UserNote "
+            "-GPSLatitude=45.76 -GPSLatitudeRef=N -GPSLongitude=4.83 -GPSLongitudeRef=E -Orientation#=6 "
+            "-XMP-dc:Creator=JaneXmp -IPTC:By-line=JaneIptc -IPTC:City=Lyon -Comment=ComText "
+            "'-ICC_Profile<=" +
+            (dir / "profile.icc").string() + "' " + quoted(file));
+        const fs::path trailer = dir / "trailer.jpg";
+        writeFile(trailer, PictureToJPEG(Picture(Bitmap(4, 4, 0x80)), 50));
+        run("exiftool -q -overwrite_original -Make=TrailerCam " + quoted(trailer));
+
+        Bytes jpeg = readFile(file);
+        Bytes mpf = bytesOf(std::string("MPF\0", 4) + "MM MpfOwner");
+        const Bytes app2 = segment(0xE2, mpf);
+        jpeg.insert(jpeg.begin() + long(firstTableMarker(jpeg)), app2.begin(), app2.end());
+        const Bytes second = readFile(trailer);
+        jpeg.insert(jpeg.end(), second.begin(), second.end());
+        writeFile(file, jpeg);
+    }
+
+    // A PNG with text in tEXt, zTXt and iTXt chunks, EXIF in eXIf and XMP.
+    static void makePng()
+    {
+        const fs::path file = dir / "screen.png";
+        QImage image(8, 6, QImage::Format_RGB32);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x)
+                image.setPixel(x, y, qRgb(x * 30, y * 40, 128));
+        ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "PNG"));
+        std::string zipped;
+        for (int i = 0; i < 20; ++i)
+            zipped += "ZippedSecret ";
+        run("exiftool -q -overwrite_original -Make=Phonemaker -GPSLatitude=45.76 -GPSLatitudeRef=N "
+            "-XMP-dc:Creator=JaneXmp -PNG:Author=JaneOwner " +
+            quoted(file));
+        run("exiftool -q -overwrite_original -z '-PNG:Comment=" + zipped + "' " + quoted(file));
+        run("exiftool -q -overwrite_original '-PNG:Title=ITextTitle \xc3\xa9' " + quoted(file));
+    }
+
+    static void makeTiff()
+    {
+        const fs::path file = dir / "scan.tif";
+        ASSERT_TRUE(QImage(QString::fromStdString((dir / "screen.png").string()))
+                        .save(QString::fromStdString((dir / "plain.bmp").string()), "BMP"));
+        run("convert " + quoted(dir / "plain.bmp") + " -compress none " + quoted(file));
+        fs::copy_file(file, dir / "plain.tif");
+        run("exiftool -q -overwrite_original -Make=Phonemaker -Model=Pocket1 -Artist=JaneOwner "
+            "-Copyright=JaneCopy -ImageDescription=MyHomeText -GPSLatitude=45.76 -GPSLatitudeRef=N "
+            "-UserComment=UserNote -XMP-dc:Creator=JaneXmp -IPTC:City=Lyon " +
+            quoted(file));
+    }
+
+    static std::string path(const char *name) { return (dir / name).string(); }
+
+    static UploadOptions cleaning()
+    {
+        UploadOptions o;
+        o.removeMetadata = true;
+        o.autoOrient = true;
+        return o;
+    }
+
+    static inline const fs::path dir = fs::path("upload-tmp") / ("metadata-" + std::to_string(getpid()));
+};
+
+TEST_F(PictureMetadataTest, FixturesCarryTheMetadataTheTestsLookFor)
+{
+    const Bytes jpeg = readFile(path("phone.jpg"));
+    const std::string jpegDump = exiftoolDump(path("phone.jpg"));
+    for (const char *secret :
+         {"Phonemaker", "JaneOwner", "MyHomeText", "JaneXmp", "Lyon", "ComText", "UserNote"})
+        EXPECT_NE(jpegDump.find(secret), std::string::npos) << secret;
+    EXPECT_NE(jpegDump.find("GPSLatitude"), std::string::npos);
+    EXPECT_NE(jpegDump.find("Display Device Profile"), std::string::npos);
+    EXPECT_TRUE(contains(jpeg, "MpfOwner"));
+    EXPECT_TRUE(contains(jpeg, "TrailerCam"));
+    const auto chunks = pngChunks(readFile(path("screen.png")));
+    for (const char *type : {"tEXt", "zTXt", "iTXt", "eXIf"})
+        EXPECT_NE(std::find(chunks.begin(), chunks.end(), type), chunks.end()) << type;
+    EXPECT_NE(exiftoolDump(path("scan.tif")).find("JaneOwner"), std::string::npos);
+}
+
+TEST_F(PictureMetadataTest, JpegLosesPrivateMetadataAndKeepsProfileOrientationAndScans)
+{
+    const Bytes original = readFile(path("phone.jpg"));
+    const Prepared prepared = PreparePicture(path("phone.jpg"), cleaning());
+    ASSERT_TRUE(prepared.ok()) << prepared.error();
+    const Bytes &sent = prepared->bytes;
+    EXPECT_EQ(prepared->name, path("phone.jpg"));
+    EXPECT_EQ(prepared->note, "");
+
+    const fs::path out = dir / "sent.jpg";
+    expectNoSecrets(sent, exiftoolDump(sent, out));
+    EXPECT_EQ(run("exiftool -s -s -s -n -Orientation " + quoted(out)), "6\n");
+    const Bytes profile = iccProfile();
+    EXPECT_EQ(run("exiftool -q -q -b -ICC_Profile " + quoted(out)),
+              std::string(profile.begin(), profile.end()));
+    EXPECT_EQ(scans(sent), scans(original));
+    EXPECT_TRUE(samePixels(decoded(sent, out), decoded(original, dir / "original.jpg")));
+    EXPECT_EQ(sent.end()[-2], 0xFF);
+    EXPECT_EQ(sent.end()[-1], 0xD9); // nothing after the picture
+}
+
+TEST_F(PictureMetadataTest, PngIsSentWithoutTextOrExifChunks)
+{
+    const Prepared prepared = PreparePicture(path("screen.png"), cleaning());
+    ASSERT_TRUE(prepared.ok()) << prepared.error();
+    const Bytes &sent = prepared->bytes;
+    EXPECT_EQ(prepared->note, "");
+    const fs::path out = dir / "sent.png";
+    expectNoSecrets(sent, exiftoolDump(sent, out));
+    for (const std::string &type : pngChunks(sent))
+        EXPECT_TRUE(type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || type == "IEND")
+            << type;
+    EXPECT_TRUE(samePixels(decoded(sent, out), decoded(readFile(path("screen.png")), dir / "original.png")));
+}
+
+TEST_F(PictureMetadataTest, TiffLosesPrivateMetadataAndKeepsItsPixels)
+{
+    const Prepared prepared = PreparePicture(path("scan.tif"), cleaning());
+    ASSERT_TRUE(prepared.ok()) << prepared.error();
+    const Bytes &sent = prepared->bytes;
+    EXPECT_EQ(prepared->note, "");
+    EXPECT_EQ(prepared->name, path("scan.tif"));
+    const fs::path out = dir / "sent.tif";
+    expectNoSecrets(sent, exiftoolDump(sent, out));
+    EXPECT_TRUE(samePixels(decoded(sent, out), decoded(readFile(path("scan.tif")), dir / "original.tif")));
+}
+
+TEST_F(PictureMetadataTest, WithTheOptionOffTheOwnBytesAreSent)
+{
+    for (const char *name : {"phone.jpg", "scan.tif"}) {
+        UploadOptions options = cleaning();
+        options.removeMetadata = false;
+        const Prepared prepared = PreparePicture(path(name), options);
+        ASSERT_TRUE(prepared.ok()) << prepared.error();
+        EXPECT_EQ(prepared->bytes, readFile(path(name))) << name;
+        EXPECT_EQ(prepared->note, "") << name;
+    }
+}
+
+TEST_F(PictureMetadataTest, FilesWithNothingPrivateGoByteForByte)
+{
+    writeFile(dir / "plain.jpg", PictureToJPEG(Picture(photo(16, 8)), 90));
+    const Prepared once = PreparePicture(path("phone.jpg"), cleaning());
+    ASSERT_TRUE(once.ok()) << once.error();
+    writeFile(dir / "cleaned.jpg", once->bytes);
+    for (const char *name : {"plain.jpg", "cleaned.jpg", "plain.tif"}) {
+        const Prepared prepared = PreparePicture(path(name), cleaning());
+        ASSERT_TRUE(prepared.ok()) << prepared.error();
+        EXPECT_EQ(prepared->bytes, readFile(path(name))) << name;
+        EXPECT_EQ(prepared->note, "") << name;
+    }
+}
+
+TEST_F(PictureMetadataTest, ReencodedPictureCarriesNoMetadata)
+{
+    UploadOptions options = cleaning();
+    options.removeMetadata = false; // the encoder alone must leave it all out
+    options.modify = true;
+    options.resize = UploadOptions::Resize::Width;
+    options.width = 4;
+    options.filterIndex = 0;
+    for (const char *name : {"phone.jpg", "screen.png", "scan.tif"}) {
+        const Prepared prepared = PreparePicture(path(name), options);
+        ASSERT_TRUE(prepared.ok()) << prepared.error();
+        const std::string dump = exiftoolDump(prepared->bytes, dir / "resized.jpg");
+        expectNoSecrets(prepared->bytes, dump);
+        for (const char *group : {"[IFD0]", "[ExifIFD]", "[XMP", "[IPTC]", "[ICC", "Comment"})
+            EXPECT_EQ(dump.find(group), std::string::npos) << name << ": " << group << "\n" << dump;
+    }
+}
+
+// A copy of the photo whose EXIF segment is damaged in the given way.
+Bytes damagedExif(const Bytes &jpeg, const std::function<void(Bytes &exif)> &damage)
+{
+    const uint8_t exifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
+    auto at = std::search(jpeg.begin(), jpeg.end(), std::begin(exifHeader), std::end(exifHeader));
+    const size_t start = size_t(at - jpeg.begin()) - 4;
+    const size_t length = size_t(jpeg[start + 2]) << 8 | jpeg[start + 3];
+    Bytes payload(jpeg.begin() + long(start) + 4, jpeg.begin() + long(start + 2 + length));
+    damage(payload);
+    Bytes out(jpeg.begin(), jpeg.begin() + long(start));
+    const Bytes app1 = segment(0xE1, payload);
+    out.insert(out.end(), app1.begin(), app1.end());
+    out.insert(out.end(), jpeg.begin() + long(start + 2 + length), jpeg.end());
+    return out;
+}
+
+TEST_F(PictureMetadataTest, DamagedMetadataIsSentUntouchedWithANote)
+{
+    const Bytes photo = readFile(path("phone.jpg"));
+    struct Case {
+        const char *what;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"first directory past the end", damagedExif(photo, [](Bytes &e) { e[10] = e[11] = e[12] = 0x7F; })},
+        {"byte order unknown", damagedExif(photo, [](Bytes &e) { e[6] = e[7] = 'X'; })},
+        {"entry count beyond the segment", damagedExif(photo, [](Bytes &e) { e[14] = e[15] = 0xFF; })},
+        {"value count past the end", damagedExif(photo, [](Bytes &e) { e[20] = 0x7F; })},
+        {"value offset past the end", damagedExif(photo, [](Bytes &e) { e[24] = e[25] = 0x7F; })},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(dir / "damaged.jpg", c.bytes);
+        const Prepared prepared = PreparePicture(path("damaged.jpg"), cleaning());
+        if (!prepared.ok())
+            continue; // a file no reader takes fails as before; nothing is sent
+        EXPECT_EQ(prepared->bytes, c.bytes);
+        EXPECT_EQ(prepared->note.rfind("Sent with its metadata: ", 0), 0u) << prepared->note;
+        EXPECT_GT(prepared->note.size(), std::string("Sent with its metadata: ").size());
+    }
+}
+
+// Cut and scrambled copies of the photo: each is cleaned or refused with a reason, never
+// crashes, and what comes out is a JPEG no larger than what went in.
+TEST_F(PictureMetadataTest, HostileJpegsAreCleanedOrRefusedWithAReason)
+{
+    const Bytes photo = readFile(path("phone.jpg"));
+    std::vector<Bytes> inputs;
+    for (size_t length = 0; length < photo.size(); length += 61)
+        inputs.emplace_back(photo.begin(), photo.begin() + long(length));
+    std::mt19937 random(17);
+    const size_t headers = scans(photo).empty() ? photo.size() : photo.size() - scans(photo).size();
+    for (int i = 0; i < 300; ++i) {
+        Bytes scrambled = photo;
+        for (int flips = 0; flips < 1 + i % 4; ++flips)
+            scrambled[2 + random() % (headers - 2)] = uint8_t(random());
+        inputs.push_back(std::move(scrambled));
+    }
+    for (const Bytes &input : inputs) {
+        const CleanedFile cleaned = MetadataRemover::cleanJpeg(input);
+        if (cleaned.ok()) {
+            ASSERT_GE(cleaned.value().size(), 2u);
+            EXPECT_EQ(cleaned.value()[0], 0xFF);
+            EXPECT_EQ(cleaned.value()[1], 0xD8);
+            EXPECT_LE(cleaned.value().size(), input.size());
+        } else {
+            EXPECT_FALSE(cleaned.error().empty());
+        }
+        const int orientation = MetadataRemover::jpegOrientation(input);
+        EXPECT_TRUE(orientation >= 1 && orientation <= 8) << orientation;
+    }
+}
+
+TEST_F(PictureMetadataTest, TheRowSaysWhyAPictureWentWithItsMetadata)
+{
+    writeFile(dir / "damaged.jpg",
+              damagedExif(readFile(path("phone.jpg")), [](Bytes &e) { e[6] = e[7] = 'X'; }));
+    TestHost control;
+    FakeRows rows;
+    UploadOptions options = cleaning();
+    options.host = HostLibrary::load(control.path());
+    const int32_t damaged = rows.add(path("damaged.jpg"));
+    const int32_t clean = rows.add(path("phone.jpg"));
+    {
+        PictureUploadJob job(rows, [&] { return options; });
+        ASSERT_TRUE(job.start());
+        job.wait();
+    }
+    EXPECT_EQ(rows.row(damaged).state, "Done");
+    EXPECT_EQ(rows.row(damaged).reason.rfind("Sent with its metadata: ", 0), 0u) << rows.row(damaged).reason;
+    EXPECT_EQ(rows.row(clean).state, "Done");
+    EXPECT_EQ(rows.row(clean).reason, "");
+    const auto uploads = control.record().uploads;
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_FALSE(contains(uploads[1].bytes, "Phonemaker"));
+}
+
+// The picture as the EXIF definition of each orientation describes it: which side of the
+// viewed picture the stored first row and first column lie on.
+Bitmap turnedAsDescribed(const Bitmap &stored, int orientation)
+{
+    enum Side { Top, Bottom, Left, Right };
+    struct Sides {
+        Side firstRow, firstColumn;
+    };
+    static const Sides sides[9] = {
+        {},          {Top, Left},  {Top, Right},    {Bottom, Right}, {Bottom, Left},
+        {Left, Top}, {Right, Top}, {Right, Bottom}, {Left, Bottom}};
+    const Sides s = sides[orientation];
+    const bool rowsStandUp = s.firstRow == Left || s.firstRow == Right;
+    const int32_t w = stored.width(), h = stored.height();
+    Bitmap viewed(rowsStandUp ? h : w, rowsStandUp ? w : h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            // Stored row y lies at distance y from the first row's side, column x at distance
+            // x from the first column's side.
+            int32_t vx = 0, vy = 0;
+            const auto place = [&](Side side, int32_t distance) {
+                switch (side) {
+                case Top:
+                    vy = distance;
+                    break;
+                case Bottom:
+                    vy = viewed.height() - 1 - distance;
+                    break;
+                case Left:
+                    vx = distance;
+                    break;
+                case Right:
+                    vx = viewed.width() - 1 - distance;
+                    break;
+                }
+            };
+            place(s.firstRow, y);
+            place(s.firstColumn, x);
+            std::memcpy(viewed.row(vy) + size_t(vx) * 3, stored.row(y) + size_t(x) * 3, 3);
+        }
+    return viewed;
+}
+
+TEST_F(PictureMetadataTest, ModifiedPhotoIsTurnedUprightBeforeTheResize)
+{
+    UploadOptions options = cleaning();
+    options.modify = true;
+    options.resize = UploadOptions::Resize::Width;
+    options.width = 5;
+    options.filterIndex = 2;
+    options.quality = 90;
+    const auto turned = [](int orientation) {
+        return dir / ("turned-" + std::to_string(orientation) + ".jpg");
+    };
+    std::string tagging = "exiftool";
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        fs::copy_file(path("phone.jpg"), turned(orientation), fs::copy_options::overwrite_existing);
+        tagging += (orientation > 1 ? " -execute" : "") + std::string(" -Orientation#=") +
+                   std::to_string(orientation) + " " + quoted(turned(orientation));
+    }
+    run(tagging + " -common_args -q -overwrite_original");
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE("orientation " + std::to_string(orientation));
+        const fs::path file = turned(orientation);
+        ASSERT_EQ(MetadataRemover::jpegOrientation(readFile(file)), orientation);
+
+        const Bitmap stored = decoded(readFile(file), dir / "stored.jpg");
+        Picture reference(turnedAsDescribed(stored, orientation));
+        ResizePicture(reference, options.width, options.filterIndex);
+        const Prepared prepared = PreparePicture(file.string(), options);
+        ASSERT_TRUE(prepared.ok()) << prepared.error();
+        EXPECT_EQ(prepared->bytes, PictureToJPEG(reference, options.quality));
+        EXPECT_EQ(prepared->name, JpegFileName(file.string()));
+
+        // Stamped and framed pictures are turned too: the frame goes round the upright one.
+        UploadOptions framed = cleaning();
+        framed.modify = true;
+        framed.border = true;
+        framed.borderPicture = std::make_shared<Picture>(photo(4, 4));
+        Picture reframed(turnedAsDescribed(stored, orientation));
+        AddBorder(reframed, *framed.borderPicture);
+        const Prepared withBorder = PreparePicture(file.string(), framed);
+        ASSERT_TRUE(withBorder.ok()) << withBorder.error();
+        EXPECT_EQ(withBorder->bytes, PictureToJPEG(reframed, framed.quality));
+    }
+}
+
+TEST_F(PictureMetadataTest, WithoutAutoOrientTheStoredPixelsAreResizedAsBefore)
+{
+    UploadOptions options = cleaning();
+    options.autoOrient = false;
+    options.modify = true;
+    options.resize = UploadOptions::Resize::Width;
+    options.width = 5;
+    options.filterIndex = 2;
+    const Bitmap stored = decoded(readFile(path("phone.jpg")), dir / "stored.jpg");
+    Picture reference(stored);
+    ResizePicture(reference, options.width, options.filterIndex);
+    const Prepared prepared = PreparePicture(path("phone.jpg"), options);
+    ASSERT_TRUE(prepared.ok()) << prepared.error();
+    EXPECT_EQ(prepared->bytes, PictureToJPEG(reference, options.quality));
+    // Unmodified, the photo keeps its own pixels and its tag whatever the option.
+    const Prepared unmodified = PreparePicture(path("phone.jpg"), cleaning());
+    ASSERT_TRUE(unmodified.ok());
+    EXPECT_EQ(scans(unmodified->bytes), scans(readFile(path("phone.jpg"))));
+}
+
+} // namespace
