@@ -117,6 +117,9 @@ std::string problemWith(const Destination &d)
         return "the key file must be given with its full path";
     if (!d.caFile.empty() && d.caFile.front() != '/')
         return "the certificate file must be given with its full path";
+    // SCP's folders are made with quoted SFTP commands.
+    if (d.folder.find('"') != std::string::npos || d.namePattern.find('"') != std::string::npos)
+        return "the folder and the name pattern may not hold '\"'";
     if (hasDotDotSegment(d.folder))
         return "the remote folder may not go up with \"..\"";
     if (d.kind == Kind::WebDav && !isWebAddress(d.davUrl))

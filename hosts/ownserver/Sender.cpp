@@ -2,6 +2,8 @@
 
 #include "RemoteName.h"
 
+#include "common/PrivateFile.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -271,6 +273,12 @@ std::string Sender::prefix() const
     return kind + " " + serverName() + ": ";
 }
 
+// A remote path as people read it: from the root.
+std::string shown(const std::string &path)
+{
+    return !path.empty() && path.front() == '/' ? path : "/" + path;
+}
+
 // Never a password in a reason: curl's own texts do not carry one, but a server may echo it.
 std::string masked(std::string text, const std::string &secret)
 {
@@ -459,7 +467,7 @@ bool Sender::listFolder(const std::string &folder, std::set<std::string> &names,
         (a.code == CURLE_QUOTE_ERROR && sftp))
         return true; // not there yet (or not listable: the upload will say what is wrong)
     if (a.code != CURLE_OK)
-        return fail(result, a, "listing", "/" + folder);
+        return fail(result, a, "listing", shown(folder));
     std::size_t start = 0;
     while (start < a.body.size()) {
         std::size_t end = a.body.find('\n', start);
@@ -518,7 +526,7 @@ bool Sender::uploadFile(const std::string &url, SendResult &result)
     const Answer a = perform();
     if (a.code == CURLE_OK)
         return true;
-    return fail(result, a, "uploading", "/" + parentOf(joinPath(d_.folder, remotePath_)));
+    return fail(result, a, "uploading", shown(parentOf(joinPath(d_.folder, remotePath_))));
 }
 
 // --- WebDAV, S3 ---------------------------------------------------------------------------
@@ -619,7 +627,7 @@ bool Sender::putWeb(const std::string &url, SendResult &result)
     const Answer a = perform();
     if (a.code == CURLE_OK && a.response >= 200 && a.response < 300)
         return true;
-    return fail(result, a, "uploading", "/" + parentOf(joinPath(d_.folder, remotePath_)));
+    return fail(result, a, "uploading", shown(parentOf(joinPath(d_.folder, remotePath_))));
 }
 
 // Nextcloud and ownCloud: a public link share of the file, through their sharing API.
@@ -793,8 +801,9 @@ bool trustHostKey(const std::string &knownHostsFile, const std::string &line, st
     }
     const auto slash = knownHostsFile.find_last_of('/');
     if (slash != std::string::npos && slash > 0) {
-        const std::string folder = knownHostsFile.substr(0, slash);
-        ::mkdir(folder.c_str(), 0700); // an existing folder is left as it is
+        // An existing folder is left as it is.
+        if (!hostcommon::ensurePrivateFolder(knownHostsFile.substr(0, slash), error))
+            return false;
     }
     const int fd = ::open(knownHostsFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
