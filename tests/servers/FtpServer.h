@@ -31,6 +31,7 @@ public:
     std::string fullFolder() const { return "/full"; }
 
 private:
+    std::string makeCertificates();
     std::string prepare();
     std::string writeConfig();
 

@@ -97,7 +97,9 @@ std::string missingForS3()
     const Programs &p = programs();
     if (p.python.empty())
         return "python3";
-    if (!runTool({p.python, "-c", "import botocore.auth"}).empty())
+    // Asked once: the import alone takes a moment.
+    static const bool hasBotocore = runTool({p.python, "-I", "-c", "import botocore.auth"}).empty();
+    if (!hasBotocore)
         return "python3-botocore";
     return {};
 }

@@ -1,5 +1,7 @@
 #include "S3Server.h"
 
+#include "Programs.h"
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -12,9 +14,52 @@ S3Server::S3Server(const std::string &workDir)
 {
 }
 
+std::string S3Server::prepare()
+{
+    if (const std::string missing = missingForS3(); !missing.empty())
+        return "the S3 server needs " + missing;
+    std::error_code error;
+    for (const std::string &folder : {root() + "/" + bucket(), dir_ + "/meta"}) {
+        fs::create_directories(folder, error);
+        if (error)
+            return "cannot create " + folder + ": " + error.message();
+    }
+    // A copy beside its data: the server's user may not reach the source tree.
+    fs::copy_file(TOVREL_S3_SERVER_SCRIPT, dir_ + "/s3server.py", fs::copy_options::overwrite_existing,
+                  error);
+    if (error)
+        return "cannot copy " TOVREL_S3_SERVER_SCRIPT ": " + error.message();
+    // In a file, not on the command line where every user could read it.
+    writeFile(dir_ + "/secret-key", secretKey() + "\n");
+    if (std::string failed = openToServer(dir_); !failed.empty())
+        return failed;
+    giveToServer(dir_);
+    prepared_ = true;
+    return {};
+}
+
 Started S3Server::start()
 {
-    return {false, "the S3 server is not written yet"};
+    if (!prepared_) {
+        if (std::string failed = prepare(); !failed.empty())
+            return {false, failed};
+    }
+    std::string failed;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (port_ == 0 || attempt > 0)
+            port_ = freePort();
+        // -I: nothing from the environment or the user's site folder changes the interpreter.
+        failed =
+            process_.start({programs().python, "-I", dir_ + "/s3server.py", "--port", std::to_string(port_),
+                            "--root", root(), "--meta", dir_ + "/meta", "--bucket", bucket(), "--region",
+                            region(), "--access-key", accessKey(), "--secret-key-file", dir_ + "/secret-key"},
+                           {}, port_);
+        if (failed.empty())
+            return {true, {}};
+        if (failed.find("Address already in use") == std::string::npos)
+            break;
+    }
+    return {false, "S3 server: " + failed};
 }
 
 } // namespace testservers

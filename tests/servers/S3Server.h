@@ -27,8 +27,11 @@ public:
     std::string root() const { return dir_ + "/objects"; }
 
 private:
+    std::string prepare();
+
     std::string dir_;
     int port_ = 0;
+    bool prepared_ = false;
     ServerProcess process_;
 };
 

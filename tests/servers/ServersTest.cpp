@@ -247,4 +247,253 @@ TEST_F(ServersTest, WebDavStallHoldsRequestsUntilSwitchedOff)
     EXPECT_EQ(http({"-u", auth, "-T", payload_, url}).status, 201);
 }
 
+// ---- FTP ----------------------------------------------------------------------------------
+
+std::string ftpUrl(const FtpServer &server, const std::string &path)
+{
+    return "ftp://127.0.0.1:" + std::to_string(server.port()) + path;
+}
+
+TEST_F(ServersTest, FtpStoresAndReturnsAFileWithAndWithoutTls)
+{
+    for (const bool tlsRequired : {true, false}) {
+        SCOPED_TRACE(tlsRequired ? "TLS required" : "plain allowed");
+        FtpServer server(work(tlsRequired ? "ftps" : "ftp"), tlsRequired);
+        const Started started = server.start();
+        ASSERT_TRUE(started.ok) << started.error;
+        const std::string auth = server.user() + ":" + server.password();
+        std::vector<std::string> security;
+        if (tlsRequired)
+            security = {"--ssl-reqd", "--cacert", server.caFile()};
+
+        std::vector<std::string> put = security;
+        put.insert(put.end(),
+                   {"-u", auth, "--ftp-create-dirs", "-T", payload_, ftpUrl(server, "/2026/12/a.png")});
+        const CurlResult stored = curl(put);
+        ASSERT_EQ(stored.exitCode, 0) << stored.output;
+        EXPECT_TRUE(readFile(server.root() + "/2026/12/a.png") == readFile(payload_));
+
+        std::vector<std::string> get = security;
+        get.insert(get.end(), {"-u", auth, ftpUrl(server, "/2026/12/a.png")});
+        const CurlResult fetched = curl(get);
+        EXPECT_EQ(fetched.exitCode, 0) << fetched.output;
+        EXPECT_TRUE(fetched.output == readFile(payload_));
+    }
+}
+
+TEST_F(ServersTest, FtpRefusesWhatARealServerRefuses)
+{
+    FtpServer server(work("ftps"), true);
+    const Started started = server.start();
+    ASSERT_TRUE(started.ok) << started.error;
+    const std::string auth = server.user() + ":" + server.password();
+    const std::string big = work("big.bin");
+    writePayload(big, 64 * 1024);
+    const std::vector<std::string> trusted = {"--ssl-reqd", "--cacert", server.caFile()};
+
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+        int curlError;
+        std::string leftOnDisk;
+    };
+    auto with = [](std::vector<std::string> a, const std::vector<std::string> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        {"a client without TLS", {"-u", auth, "-T", payload_, ftpUrl(server, "/a.png")}, 67, "/a.png"},
+        {"a client that does not trust the CA",
+         {"--ssl-reqd", "-u", auth, "-T", payload_, ftpUrl(server, "/a.png")},
+         60,
+         "/a.png"},
+        {"a wrong password",
+         with(trusted, {"-u", server.user() + ":wrong", "-T", payload_, ftpUrl(server, "/a.png")}), 67,
+         "/a.png"},
+        {"a store into the read-only folder",
+         with(trusted, {"-u", auth, "-T", payload_, ftpUrl(server, server.readOnlyFolder() + "/a.png")}), 13,
+         "/readonly/a.png"},
+        {"a large store into the full folder",
+         with(trusted, {"-u", auth, "-T", big, ftpUrl(server, server.fullFolder() + "/big.bin")}), 70,
+         "/full/big.bin"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const CurlResult r = curl(c.args);
+        EXPECT_EQ(r.exitCode, c.curlError) << r.output;
+        EXPECT_FALSE(fs::exists(server.root() + c.leftOnDisk));
+    }
+    const CurlResult small =
+        curl(with(trusted, {"-u", auth, "-T", payload_, ftpUrl(server, server.fullFolder() + "/small.png")}));
+    EXPECT_EQ(small.exitCode, 0) << "a small store fits in the full folder: " << small.output;
+}
+
+TEST_F(ServersTest, FtpServesAnExpiredCertificateWhenAsked)
+{
+    FtpServer server(work("ftps"), true);
+    server.useExpiredCertificate();
+    const Started started = server.start();
+    ASSERT_TRUE(started.ok) << started.error;
+    const CurlResult r =
+        curl({"--ssl-reqd", "--cacert", server.caFile(), "-u", server.user() + ":" + server.password(), "-T",
+              payload_, ftpUrl(server, "/a.png")});
+    EXPECT_EQ(r.exitCode, 60) << r.output;
+    EXPECT_NE(r.output.find("expired"), std::string::npos) << r.output;
+}
+
+// ---- S3 -----------------------------------------------------------------------------------
+
+const std::string unsignedPayload = "UNSIGNED-PAYLOAD";
+const std::string emptySha256 = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+
+std::string sha256Of(const std::string &path)
+{
+    std::string out;
+    runProgram({"/usr/bin/sha256sum", path}, &out);
+    return out.substr(0, 64);
+}
+
+// curl's own Signature V4 signing, with a resolve entry for the virtual-hosted names. S3 wants
+// the payload's hash in x-amz-content-sha256, which this curl signs but does not add itself.
+std::vector<std::string> signedBy(const S3Server &server, const std::string &access,
+                                  const std::string &secret, const std::string &region,
+                                  const std::string &contentSha256)
+{
+    const std::string port = std::to_string(server.port());
+    std::vector<std::string> args = {"--aws-sigv4", "aws:amz:" + region + ":s3",
+                                     "--user",      access + ":" + secret,
+                                     "--resolve",   server.bucket() + ".localhost:" + port + ":127.0.0.1",
+                                     "--resolve",   server.bucket() + ".127.0.0.1:" + port + ":127.0.0.1"};
+    if (!contentSha256.empty())
+        args.insert(args.end(), {"-H", "x-amz-content-sha256: " + contentSha256});
+    return args;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(ServersTest, S3StoresAndReturnsSignedObjectsInBothAddressStyles)
+{
+    S3Server server(work("s3"));
+    const Started started = server.start();
+    ASSERT_TRUE(started.ok) << started.error;
+    const std::string port = std::to_string(server.port());
+    auto sign = [&](const std::string &contentSha256) {
+        return signedBy(server, server.accessKey(), server.secretKey(), server.region(), contentSha256);
+    };
+
+    const struct {
+        const char *style;
+        std::string objectUrl;
+        std::string putSha256;
+    } cases[] = {
+        {"path-style", server.endpoint() + "/" + server.bucket() + "/2026/path.png", sha256Of(payload_)},
+        {"virtual-hosted on localhost",
+         "http://" + server.bucket() + ".localhost:" + port + "/2026/localhost.png", unsignedPayload},
+        {"virtual-hosted on the address",
+         "http://" + server.bucket() + ".127.0.0.1:" + port + "/2026/address.png", sha256Of(payload_)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.style);
+        const HttpResult put =
+            http(sign(c.putSha256) + std::vector<std::string>{"-T", payload_, c.objectUrl});
+        EXPECT_EQ(put.status, 200) << put.body;
+        const std::string key = c.objectUrl.substr(c.objectUrl.find("/2026/") + 1);
+        EXPECT_TRUE(readFile(server.root() + "/" + server.bucket() + "/" + key) == readFile(payload_));
+
+        const HttpResult get = http(sign(emptySha256) + std::vector<std::string>{c.objectUrl});
+        EXPECT_EQ(get.status, 200);
+        EXPECT_TRUE(get.body == readFile(payload_));
+        EXPECT_EQ(http(sign(emptySha256) + std::vector<std::string>{"-I", c.objectUrl}).status, 200);
+    }
+    EXPECT_EQ(
+        http(sign(emptySha256) + std::vector<std::string>{"-I", cases[0].objectUrl + ".missing"}).status,
+        404);
+
+    const HttpResult listing =
+        http(sign(emptySha256) + std::vector<std::string>{server.endpoint() + "/" + server.bucket() +
+                                                          "?list-type=2&prefix=2026/a"});
+    EXPECT_EQ(listing.status, 200);
+    EXPECT_NE(listing.body.find("<Key>2026/address.png</Key>"), std::string::npos) << listing.body;
+    EXPECT_EQ(listing.body.find("path.png"), std::string::npos) << listing.body;
+}
+
+TEST_F(ServersTest, S3RefusesBadSignaturesAndUnsignedAccessToPrivateObjects)
+{
+    S3Server server(work("s3"));
+    const Started started = server.start();
+    ASSERT_TRUE(started.ok) << started.error;
+    const std::string url = server.endpoint() + "/" + server.bucket() + "/a.png";
+    const std::string virtualUrl =
+        "http://" + server.bucket() + ".localhost:" + std::to_string(server.port()) + "/a.png";
+    const std::string hash = sha256Of(payload_);
+    const std::vector<std::string> put = {"-T", payload_, url};
+
+    const struct {
+        const char *what;
+        std::vector<std::string> args;
+        int status;
+        const char *code;
+    } cases[] = {
+        {"a wrong secret, path-style",
+         signedBy(server, server.accessKey(), server.secretKey() + "x", server.region(), hash) + put, 403,
+         "SignatureDoesNotMatch"},
+        {"a wrong secret, virtual-hosted",
+         signedBy(server, server.accessKey(), "wrong", server.region(), hash) +
+             std::vector<std::string>{"-T", payload_, virtualUrl},
+         403, "SignatureDoesNotMatch"},
+        {"an unknown access key",
+         signedBy(server, "SOMEONEELSE", server.secretKey(), server.region(), hash) + put, 403,
+         "InvalidAccessKeyId"},
+        {"another region", signedBy(server, server.accessKey(), server.secretKey(), "us-east-1", hash) + put,
+         400, "AuthorizationHeaderMalformed"},
+        {"a body that is not the one signed",
+         signedBy(server, server.accessKey(), server.secretKey(), server.region(), emptySha256) + put, 400,
+         "XAmzContentSHA256Mismatch"},
+        {"no payload hash",
+         signedBy(server, server.accessKey(), server.secretKey(), server.region(), "") + put, 400,
+         "InvalidRequest"},
+        {"an unsigned store", put, 403, "AccessDenied"},
+        {"another bucket",
+         signedBy(server, server.accessKey(), server.secretKey(), server.region(), hash) +
+             std::vector<std::string>{"-T", payload_, server.endpoint() + "/other/a.png"},
+         404, "NoSuchBucket"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const HttpResult r = http(c.args);
+        EXPECT_EQ(r.status, c.status) << r.body;
+        EXPECT_NE(r.body.find(std::string("<Code>") + c.code + "</Code>"), std::string::npos) << r.body;
+    }
+    EXPECT_FALSE(fs::exists(server.root() + "/" + server.bucket() + "/a.png"));
+}
+
+TEST_F(ServersTest, S3PublicReadObjectsAnswerUnsignedRequests)
+{
+    S3Server server(work("s3"));
+    const Started started = server.start();
+    ASSERT_TRUE(started.ok) << started.error;
+    const std::vector<std::string> sign =
+        signedBy(server, server.accessKey(), server.secretKey(), server.region(), unsignedPayload);
+    const std::string base = server.endpoint() + "/" + server.bucket() + "/";
+
+    ASSERT_EQ(
+        http(sign + std::vector<std::string>{"-H", "x-amz-acl: public-read", "-H", "Content-Type: image/png",
+                                             "-T", payload_, base + "public.png"})
+            .status,
+        200);
+    ASSERT_EQ(http(sign + std::vector<std::string>{"-T", payload_, base + "private.png"}).status, 200);
+
+    const HttpResult open = http({"-D", "-", base + "public.png"});
+    EXPECT_EQ(open.status, 200);
+    EXPECT_NE(open.body.find("Content-Type: image/png"), std::string::npos) << open.body;
+    EXPECT_EQ(http({"-I", base + "public.png"}).status, 200);
+    const HttpResult closed = http({base + "private.png"});
+    EXPECT_EQ(closed.status, 403);
+    EXPECT_NE(closed.body.find("<Code>AccessDenied</Code>"), std::string::npos) << closed.body;
+}
+
 } // namespace
