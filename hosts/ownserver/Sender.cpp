@@ -299,7 +299,15 @@ bool Sender::fail(SendResult &result, const Answer &a, const std::string &step, 
     result.retryAfterSeconds = a.retryAfter;
     std::string why;
     const bool http = d_.kind == Kind::WebDav || d_.kind == Kind::S3;
-    switch (a.code) {
+    // An FTP server's reply code says more than the step curl was at: a refused data
+    // connection in a read-only folder, a store cut off when the disk is full.
+    if (d_.kind == Kind::Ftp && a.code != CURLE_OK && a.code != CURLE_ABORTED_BY_CALLBACK) {
+        if (a.response == 552 || a.response == 452)
+            why = "no room left for " + what + " (" + std::to_string(a.response) + ")";
+        else if (a.response == 550 || a.response == 553)
+            why = "permission denied for " + what + " (" + std::to_string(a.response) + ")";
+    }
+    switch (why.empty() ? a.code : CURLE_OK) {
     case CURLE_OK:
         if (http) {
             if (a.response == 401)
@@ -310,10 +318,16 @@ bool Sender::fail(SendResult &result, const Answer &a, const std::string &step, 
                 why = "no room for " + what + " (HTTP " + std::to_string(a.response) + ")";
             else
                 why = step + " " + what + " was answered with HTTP " + std::to_string(a.response);
+            // S3 says why in an XML error: "SignatureDoesNotMatch", "NoSuchBucket"...
+            if (const auto code = a.body.find("<Code>"); code != std::string::npos) {
+                const auto end = a.body.find("</Code>", code);
+                if (end != std::string::npos && end - code < 70)
+                    why += ": " + masked(a.body.substr(code + 6, end - code - 6), d_.password);
+            }
             result.transient = a.response == 408 || a.response == 429 || a.response >= 500;
             if (result.transient && a.response == 507)
                 result.transient = false;
-        } else {
+        } else if (why.empty()) {
             why = step + " " + what + " failed";
         }
         break;
@@ -564,6 +578,11 @@ bool Sender::webExists(const std::string &url, bool &exists, SendResult &result,
 {
     prepare("http,https");
     webLogin(handle_.get(), d_);
+    // S3 wants the body's hash even for a request without one.
+    HeaderList headers = headerList(
+        {"x-amz-content-sha256: e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"});
+    if (d_.kind == Kind::S3)
+        curl_easy_setopt(handle_.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle_.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle_.get(), CURLOPT_NOBODY, 1L);
     const Answer a = perform();
@@ -606,8 +625,10 @@ bool Sender::putWeb(const std::string &url, SendResult &result)
     prepare("http,https");
     CURL *c = handle_.get();
     webLogin(c, d_);
-    std::vector<std::string> headers = {"Content-Type: " + contentTypeFor(sentExtension(request_.fileName)),
-                                        "Expect:"};
+    std::vector<std::string> headers = {"Content-Type: " + contentTypeFor(sentExtension(request_.fileName))};
+    // No "Expect: 100-continue" wait; S3 would find the removed header among the signed ones.
+    if (d_.kind != Kind::S3)
+        headers.push_back("Expect:");
     if (d_.kind == Kind::S3) {
         const QByteArray hash = QCryptographicHash::hash(
             QByteArray::fromRawData(request_.bytes.data(), int(request_.bytes.size())),

@@ -417,3 +417,174 @@ TEST_F(Transfer, NextcloudShareLinkBecomesTheLink)
 }
 
 } // namespace
+
+namespace
+{
+
+Destination ftpTo(const testservers::FtpServer &server)
+{
+    Destination d;
+    d.name = "ftp";
+    d.kind = Kind::Ftp;
+    d.host = "127.0.0.1";
+    d.port = server.port();
+    d.user = server.user();
+    d.password = server.password();
+    d.caFile = server.caFile();
+    d.folder = "pub/i";
+    d.namePattern = "{yyyy}/{name}{ext}";
+    d.linkTemplate = "https://i.example.org/{path}";
+    return d;
+}
+
+TEST_F(Transfer, FtpsAndPlainFtpCreateFoldersAndNeverOverwrite)
+{
+    for (const bool tls : {true, false}) {
+        SCOPED_TRACE(tls ? "FTPS" : "plain FTP");
+        testservers::FtpServer server(dir(tls ? "ftps" : "ftp"), tls);
+        const testservers::Started started = server.start();
+        ASSERT_TRUE(started.ok) << started.error;
+        Destination d = ftpTo(server);
+        d.noEncryption = !tls;
+        const std::string bytes = pictureBytes(3000);
+        const SendResult first = send(d, "/x/Boat.png", bytes);
+        ASSERT_EQ(first.status, SendResult::Status::Done) << first.reason;
+        const SendResult second = send(d, "/x/Boat.png", bytes);
+        ASSERT_EQ(second.status, SendResult::Status::Done) << second.reason;
+        EXPECT_EQ(first.remotePath, thisYear() + "/Boat.png");
+        EXPECT_EQ(second.remotePath, thisYear() + "/Boat-1.png");
+        EXPECT_EQ(second.link, "https://i.example.org/" + thisYear() + "/Boat-1.png");
+        EXPECT_EQ(second.remoteAddress, "ftp://127.0.0.1:" + std::to_string(server.port()) + "/pub/i/" +
+                                            thisYear() + "/Boat-1.png");
+        EXPECT_EQ(readAll(server.root() + "/pub/i/" + second.remotePath), bytes);
+    }
+}
+
+TEST_F(Transfer, FtpRefusalsNameTheServerAndTheStep)
+{
+    testservers::FtpServer server(dir("ftps"), true);
+    const testservers::Started started = server.start();
+    ASSERT_TRUE(started.ok) << started.error;
+    testservers::FtpServer expired(dir("expired"), true);
+    expired.useExpiredCertificate();
+    const testservers::Started expiredStarted = expired.start();
+    ASSERT_TRUE(expiredStarted.ok) << expiredStarted.error;
+    const std::string prefix = "FTPS 127.0.0.1:" + std::to_string(server.port()) + ": ";
+    struct Case {
+        const char *what;
+        std::function<void(Destination &)> change;
+        std::size_t size;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"wrong password", [](Destination &d) { d.password = "not-the-ftp-secret"; }, 500,
+         prefix + "the user name or password was refused"},
+        {"certificate of a CA not trusted", [](Destination &d) { d.caFile.clear(); }, 500,
+         prefix + "the server's certificate is not trusted"},
+        {"expired certificate",
+         [&](Destination &d) {
+             d.port = expired.port();
+             d.caFile = expired.caFile();
+         },
+         500,
+         "FTPS 127.0.0.1:" + std::to_string(expired.port()) + ": the server's certificate is not trusted"},
+        {"read-only folder", [&](Destination &d) { d.folder = server.readOnlyFolder(); }, 500,
+         prefix + "permission denied for " + server.readOnlyFolder()},
+        {"full location", [&](Destination &d) { d.folder = server.fullFolder(); }, 256 * 1024,
+         prefix + "no room left for " + server.fullFolder()},
+        {"plain FTP where TLS is required", [](Destination &d) { d.noEncryption = true; }, 500,
+         "FTP 127.0.0.1:"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Destination d = ftpTo(server);
+        d.namePattern = "{name}{ext}";
+        c.change(d);
+        const SendResult r = send(d, "a.png", pictureBytes(c.size));
+        EXPECT_EQ(r.status, SendResult::Status::Failed);
+        EXPECT_EQ(r.reason.rfind(c.reason, 0), 0u) << r.reason;
+        EXPECT_EQ(r.reason.find("secret"), std::string::npos) << r.reason;
+    }
+    Destination expiredOne = ftpTo(expired);
+    const SendResult r = send(expiredOne, "a.png", pictureBytes(100));
+    EXPECT_NE(r.reason.find("expired"), std::string::npos) << "curl's own words say why: " << r.reason;
+}
+
+Destination s3To(const testservers::S3Server &server)
+{
+    Destination d;
+    d.name = "s3";
+    d.kind = Kind::S3;
+    d.endpoint = server.endpoint();
+    d.region = server.region();
+    d.bucket = server.bucket();
+    d.user = server.accessKey();
+    d.password = server.secretKey();
+    d.folder = "i";
+    d.namePattern = "{yyyy}/{name}{ext}";
+    d.publicRead = true;
+    return d;
+}
+
+TEST_F(Transfer, S3SignsPutsPublicObjectsAndAvoidsCollisions)
+{
+    testservers::S3Server server(dir("s3"));
+    const testservers::Started started = server.start();
+    ASSERT_TRUE(started.ok) << started.error;
+    struct Case {
+        const char *what;
+        std::function<void(Destination &)> change;
+        std::string linkBase;
+    };
+    const std::string port = std::to_string(server.port());
+    const Case cases[] = {
+        {"path-style", [](Destination &) {}, server.endpoint() + "/pictures/i/"},
+        {"virtual-hosted",
+         [&](Destination &d) {
+             d.endpoint = "http://localhost:" + port;
+             d.pathStyle = false;
+             d.folder = "v";
+         },
+         "http://pictures.localhost:" + port + "/v/"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Destination d = s3To(server);
+        c.change(d);
+        const ServerTestReport report = testDestination(d, limits);
+        ASSERT_TRUE(report.ok()) << report.summary();
+        EXPECT_EQ(report.upload.link, c.linkBase + thisYear() + "/tovrel-test.png");
+        const SendResult again = send(d, "tovrel-test.png", "other bytes");
+        ASSERT_EQ(again.status, SendResult::Status::Done) << again.reason;
+        EXPECT_EQ(again.remotePath, thisYear() + "/tovrel-test-1.png");
+        EXPECT_EQ(readAll(server.root() + "/pictures/" + d.folder + "/" + again.remotePath), "other bytes");
+    }
+
+    // A private object is stored, but its link does not answer without a signature.
+    Destination closed = s3To(server);
+    closed.publicRead = false;
+    closed.linkTemplate = server.endpoint() + "/pictures/i/{path}";
+    const ServerTestReport report = testDestination(closed, limits);
+    EXPECT_EQ(report.upload.status, SendResult::Status::Done) << report.upload.reason;
+    EXPECT_EQ(report.linkStatus, 403);
+    EXPECT_FALSE(report.ok());
+}
+
+TEST_F(Transfer, S3WrongSecretIsRefusedWithoutShowingIt)
+{
+    testservers::S3Server server(dir("s3"));
+    const testservers::Started started = server.start();
+    ASSERT_TRUE(started.ok) << started.error;
+    Destination d = s3To(server);
+    d.password = "wrong/secret/key/0123456789abcdefghij0000";
+    d.overwrite = true; // straight to the upload, whose answer says why
+    const SendResult r = send(d, "a.png", pictureBytes(100));
+    EXPECT_EQ(r.status, SendResult::Status::Failed);
+    EXPECT_EQ(r.reason.rfind("S3 127.0.0.1:" + std::to_string(server.port()) + ": permission denied", 0), 0u)
+        << r.reason;
+    EXPECT_NE(r.reason.find("SignatureDoesNotMatch"), std::string::npos) << r.reason;
+    EXPECT_EQ(r.reason.find(d.password), std::string::npos);
+    EXPECT_FALSE(r.transient);
+}
+
+} // namespace
