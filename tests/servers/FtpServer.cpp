@@ -123,7 +123,7 @@ std::string FtpServer::writeConfig()
       << "CapabilitiesEngine off\n"
       << "WtmpLog off\n"
       << "TransferLog none\n"
-      << "DelayTable none\n"
+      << "DelayEngine off\n"
       << "PidFile " << dir_ << "/run/proftpd.pid\n"
       << "ScoreboardFile " << dir_ << "/run/proftpd.scoreboard\n"
       << "ModulePath " << programs().proftpdModules << "\n"
@@ -168,17 +168,11 @@ Started FtpServer::start()
         if (std::string failed = prepare(); !failed.empty())
             return {false, failed};
     }
-    std::string failed;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (port_ == 0 || attempt > 0)
-            port_ = freePort();
-        const std::string config = writeConfig();
-        failed = process_.start({programs().proftpd, "--nodaemon", "--config", config}, {}, port_);
-        if (failed.empty())
-            return {true, {}};
-        if (failed.find("Address already in use") == std::string::npos)
-            break;
-    }
+    const std::string failed = process_.startOnPort(port_, [this](int) {
+        return std::vector<std::string>{programs().proftpd, "--nodaemon", "--config", writeConfig()};
+    });
+    if (failed.empty())
+        return {true, {}};
     return {false, "FTP server: " + failed};
 }
 

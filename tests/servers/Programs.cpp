@@ -97,9 +97,8 @@ std::string missingForS3()
     const Programs &p = programs();
     if (p.python.empty())
         return "python3";
-    // Asked once: the import alone takes a moment.
-    static const bool hasBotocore = runTool({p.python, "-I", "-c", "import botocore.auth"}).empty();
-    if (!hasBotocore)
+    // Where Debian's package puts it: importing it to ask would take a second.
+    if (!std::filesystem::exists("/usr/lib/python3/dist-packages/botocore/auth.py"))
         return "python3-botocore";
     return {};
 }

@@ -44,21 +44,28 @@ Started S3Server::start()
         if (std::string failed = prepare(); !failed.empty())
             return {false, failed};
     }
-    std::string failed;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (port_ == 0 || attempt > 0)
-            port_ = freePort();
-        // -I: nothing from the environment or the user's site folder changes the interpreter.
-        failed =
-            process_.start({programs().python, "-I", dir_ + "/s3server.py", "--port", std::to_string(port_),
-                            "--root", root(), "--meta", dir_ + "/meta", "--bucket", bucket(), "--region",
-                            region(), "--access-key", accessKey(), "--secret-key-file", dir_ + "/secret-key"},
-                           {}, port_);
-        if (failed.empty())
-            return {true, {}};
-        if (failed.find("Address already in use") == std::string::npos)
-            break;
-    }
+    // -I: nothing from the environment or the user's site folder changes the interpreter.
+    const std::string failed = process_.startOnPort(port_, [this](int port) {
+        return std::vector<std::string>{programs().python,
+                                        "-I",
+                                        dir_ + "/s3server.py",
+                                        "--port",
+                                        std::to_string(port),
+                                        "--root",
+                                        root(),
+                                        "--meta",
+                                        dir_ + "/meta",
+                                        "--bucket",
+                                        bucket(),
+                                        "--region",
+                                        region(),
+                                        "--access-key",
+                                        accessKey(),
+                                        "--secret-key-file",
+                                        dir_ + "/secret-key"};
+    });
+    if (failed.empty())
+        return {true, {}};
     return {false, "S3 server: " + failed};
 }
 

@@ -11,7 +11,9 @@ namespace testservers
 // A small S3-compatible server (s3server.py) that checks every request's AWS Signature V4
 // with botocore's signer: PUT, HEAD and GET of objects, path-style and virtual-hosted
 // addresses, ListObjectsV2. An object stored with "x-amz-acl: public-read" can be fetched
-// without a signature; any other unsigned GET is refused with 403.
+// without a signature; any other unsigned GET is refused with 403. As S3 does, it wants the
+// signed x-amz-content-sha256 header (the body's SHA-256, or UNSIGNED-PAYLOAD) and checks the
+// body against it; libcurl 7.88 signs that header when it is given but does not add it.
 class S3Server
 {
 public:

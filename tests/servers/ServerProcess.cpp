@@ -136,6 +136,20 @@ std::string ServerProcess::start(const std::vector<std::string> &argv,
     }
 }
 
+std::string ServerProcess::startOnPort(int &port, const std::function<std::vector<std::string>(int)> &command,
+                                       const std::vector<std::string> &environment)
+{
+    std::string failed;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (port == 0 || attempt > 0)
+            port = freePort();
+        failed = start(command(port), environment, port);
+        if (failed.empty() || failed.find("Address already in use") == std::string::npos)
+            break;
+    }
+    return failed;
+}
+
 void ServerProcess::stop()
 {
     if (pid_ <= 0)

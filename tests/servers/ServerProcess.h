@@ -1,14 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace testservers
 {
 
 // One server daemon as a child process in a process group of its own, so that stopping it
-// also ends every process it forked (sshd's sessions, Apache's workers).
+// also ends the processes it forked (Apache's workers, ProFTPD's sessions). sshd puts each
+// connection in a session of its own; those end when their client disconnects.
 class ServerProcess
 {
 public:
@@ -20,8 +23,13 @@ public:
     // Starts argv (argv[0] an absolute path) with the extra "NAME=value" environment entries,
     // its output appended to the log file, and waits (10 s at most) until 127.0.0.1:port accepts
     // a connection. Empty on success, else what failed with the end of the log.
+    // The server dies with the thread that started it, should the test crash.
     std::string start(const std::vector<std::string> &argv, const std::vector<std::string> &environment,
                       int port);
+    // The same on `port`, or on a free port when it is 0; when another program took the port
+    // meanwhile, again on another one. The command is made for each port tried.
+    std::string startOnPort(int &port, const std::function<std::vector<std::string>(int port)> &command,
+                            const std::vector<std::string> &environment = {});
     void stop();
     bool running() const { return pid_ > 0; }
     std::string logTail() const;

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 using namespace testservers;
@@ -21,7 +25,7 @@ struct CurlResult {
     std::string output;
 };
 
-// curl -sS with a bounded time; "-w %{http_code}" callers read the code at the end of output.
+// curl, never through a proxy and never for long; its exit code and everything it printed.
 CurlResult curl(std::vector<std::string> args)
 {
     args.insert(args.begin(), {curlProgram, "-sS", "--noproxy", "*", "--max-time", "20"});
@@ -30,7 +34,8 @@ CurlResult curl(std::vector<std::string> args)
     return result;
 }
 
-// The HTTP status of a request, and its body before it.
+// The HTTP status of a request and the body it came with; minus curl's exit code when the
+// request failed before any answer.
 struct HttpResult {
     int status;
     std::string body;
@@ -494,6 +499,43 @@ TEST_F(ServersTest, S3PublicReadObjectsAnswerUnsignedRequests)
     const HttpResult closed = http({base + "private.png"});
     EXPECT_EQ(closed.status, 403);
     EXPECT_NE(closed.body.find("<Code>AccessDenied</Code>"), std::string::npos) << closed.body;
+}
+
+// ---- all of them --------------------------------------------------------------------------
+
+bool listening(int port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    close(fd);
+    return ok;
+}
+
+// Starts a server and drops it at once: the port it had, 0 when it did not start.
+template <class Server, class... Options> int portOfDroppedServer(const std::string &dir, Options... options)
+{
+    Server server(dir, options...);
+    return server.start().ok ? server.port() : 0;
+}
+
+// A daemon left running would hold its port (and the machine) after the test.
+TEST_F(ServersTest, EveryServerStopsWithItsFixture)
+{
+    const std::pair<const char *, int> ports[] = {
+        {"SFTP", portOfDroppedServer<SftpServer>(work("ssh"))},
+        {"FTP", portOfDroppedServer<FtpServer>(work("ftp"), true)},
+        {"WebDAV", portOfDroppedServer<WebDavServer>(work("dav"))},
+        {"S3", portOfDroppedServer<S3Server>(work("s3"))},
+    };
+    for (const auto &[name, port] : ports) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(port, 0);
+        EXPECT_FALSE(listening(port));
+    }
 }
 
 } // namespace

@@ -104,23 +104,17 @@ Started SftpServer::start()
         if (std::string failed = prepare(); !failed.empty())
             return {false, failed};
     }
-    std::string failed;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (port_ == 0 || attempt > 0)
-            port_ = freePort();
-        const std::string config = writeConfig();
-        // sshd re-executes itself for every connection, hence the absolute path; -e keeps its
-        // log on the standard error, which goes to sshd.log.
-        failed =
-            process_.start({programs().sshd, "-D", "-e", "-f", config},
-                           {"LD_PRELOAD=" + programs().nssWrapper, "NSS_WRAPPER_PASSWD=" + dir_ + "/passwd",
-                            "NSS_WRAPPER_GROUP=" + dir_ + "/group"},
-                           port_);
-        if (failed.empty())
-            return {true, {}};
-        if (failed.find("Address already in use") == std::string::npos)
-            break;
-    }
+    // sshd re-executes itself for every connection, hence the absolute path; -e keeps its
+    // log on the standard error, which goes to sshd.log.
+    const std::string failed = process_.startOnPort(
+        port_,
+        [this](int) {
+            return std::vector<std::string>{programs().sshd, "-D", "-e", "-f", writeConfig()};
+        },
+        {"LD_PRELOAD=" + programs().nssWrapper, "NSS_WRAPPER_PASSWD=" + dir_ + "/passwd",
+         "NSS_WRAPPER_GROUP=" + dir_ + "/group"});
+    if (failed.empty())
+        return {true, {}};
     return {false, "SFTP server: " + failed};
 }
 

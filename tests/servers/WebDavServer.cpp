@@ -128,17 +128,11 @@ Started WebDavServer::start()
         if (std::string failed = prepare(); !failed.empty())
             return {false, failed};
     }
-    std::string failed;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (port_ == 0 || attempt > 0)
-            port_ = freePort();
-        const std::string config = writeConfig();
-        failed = process_.start({programs().apache, "-f", config, "-DFOREGROUND"}, {}, port_);
-        if (failed.empty())
-            return {true, {}};
-        if (failed.find("Address already in use") == std::string::npos)
-            break;
-    }
+    const std::string failed = process_.startOnPort(port_, [this](int) {
+        return std::vector<std::string>{programs().apache, "-f", writeConfig(), "-DFOREGROUND"};
+    });
+    if (failed.empty())
+        return {true, {}};
     return {false, "WebDAV server: " + failed};
 }
 
