@@ -110,6 +110,7 @@ private:
     std::string body_;
     int retryAfter_ = 0;
     std::size_t readAt_ = 0;
+    std::size_t bodyLimit_ = 1024 * 1024;
     bool reportProgress_ = false;
     HostKeyFinding hostKey_;
     std::string remotePath_; // below the folder
@@ -119,8 +120,8 @@ size_t Sender::onBody(char *data, size_t size, size_t count, void *self)
 {
     auto *s = static_cast<Sender *>(self);
     const size_t n = size * count;
-    // Answers are short; a server that streams without end is cut off.
-    if (s->body_.size() + n > 1024 * 1024)
+    // Answers are short and listings bounded; a server that streams without end is cut off.
+    if (s->body_.size() + n > s->bodyLimit_)
         return 0;
     s->body_.append(data, n);
     return n;
@@ -205,6 +206,7 @@ void Sender::prepare(const char *protocols)
     curl_easy_reset(c); // keeps the connection for the next step
     body_.clear();
     retryAfter_ = 0;
+    bodyLimit_ = 1024 * 1024;
     errorText_[0] = '\0';
     reportProgress_ = false;
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocols);
@@ -475,6 +477,7 @@ bool Sender::listFolder(const std::string &folder, std::set<std::string> &names,
     const std::string url = fileServerUrl(folder, true);
     curl_easy_setopt(handle_.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle_.get(), CURLOPT_DIRLISTONLY, 1L);
+    bodyLimit_ = 32 * 1024 * 1024; // names of a folder with some hundred thousand pictures
     const Answer a = perform();
     if (a.code == CURLE_REMOTE_FILE_NOT_FOUND || a.code == CURLE_REMOTE_ACCESS_DENIED ||
         (a.code == CURLE_FTP_COULDNT_RETR_FILE && (a.response == 450 || a.response == 550)) ||
@@ -545,8 +548,10 @@ bool Sender::uploadFile(const std::string &url, SendResult &result)
 
 // --- WebDAV, S3 ---------------------------------------------------------------------------
 
-std::string Sender::webUrlFor(const std::string &path) const
+std::string Sender::webUrlFor(const std::string &fullPath) const
 {
+    // Paths are below the address or the bucket, whether the folder was written with a "/" or not.
+    const std::string path = fullPath.substr(std::min(fullPath.find_first_not_of('/'), fullPath.size()));
     if (d_.kind == Kind::WebDav) {
         std::string base = d_.davUrl;
         if (base.back() != '/')
@@ -613,7 +618,7 @@ bool Sender::makeWebFolders(const std::string &folder, SendResult &result)
             const Answer a = perform();
             // 405: the folder is there already.
             if (a.code != CURLE_OK || (a.response != 201 && a.response != 405 && a.response != 200))
-                return fail(result, a, "creating the folder", "/" + path);
+                return fail(result, a, "creating the folder", shown(path));
         }
         start = end + 1;
     }
@@ -665,7 +670,7 @@ bool Sender::shareOnNextcloud(const std::string &davPath, SendResult &result)
     prepare("http,https");
     CURL *c = handle_.get();
     webLogin(c, d_);
-    char *path = curl_easy_escape(c, ("/" + davPath).c_str(), 0);
+    char *path = curl_easy_escape(c, shown(davPath).c_str(), 0);
     const std::string form = std::string("path=") + (path ? path : "") + "&shareType=3&permissions=1";
     curl_free(path);
     HeaderList list = headerList({"OCS-APIRequest: true", "Accept: application/json"});
@@ -674,7 +679,7 @@ bool Sender::shareOnNextcloud(const std::string &davPath, SendResult &result)
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, list.get());
     const Answer a = perform();
     if (a.code != CURLE_OK || a.response < 200 || a.response >= 300)
-        return fail(result, a, "sharing", "/" + davPath);
+        return fail(result, a, "sharing", shown(davPath));
     const QJsonObject data = QJsonDocument::fromJson(QByteArray::fromStdString(a.body))
                                  .object()
                                  .value(QStringLiteral("ocs"))
@@ -709,7 +714,7 @@ bool Sender::chooseName(SendResult &result)
             const std::string candidate = n == 0 ? wanted : withCollisionSuffix(wanted, n);
             const std::string key = joinPath(d_.folder, candidate);
             bool exists = false;
-            if (!webExists(webUrlFor(key), exists, result, "/" + key))
+            if (!webExists(webUrlFor(key), exists, result, shown(key)))
                 return false;
             if (!exists) {
                 remotePath_ = candidate;

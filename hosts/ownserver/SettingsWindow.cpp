@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -74,6 +73,7 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
     clearWarning_ = new QLabel(tr("Without encryption the password and the pictures travel in clear: anyone "
                                   "on the way can read them."),
                                this);
+    clearWarning_->setObjectName(QStringLiteral("clearTextWarning"));
     clearWarning_->setWordWrap(true);
     clearWarning_->setStyleSheet(QStringLiteral("color: #b00020"));
     caFile_ = new QLineEdit(this);
@@ -380,8 +380,7 @@ void SettingsWindow::startTest(const std::string &acceptedFingerprint)
     testButton_->setEnabled(false);
     showStatus(tr("Testing..."));
     const TimeLimits limits = store_.timeLimits();
-    QPointer<SettingsWindow> self(this);
-    testThread_ = std::thread([this, self, d, limits, acceptedFingerprint] {
+    testThread_ = std::thread([this, d, limits, acceptedFingerprint] {
         const ServerTestReport report = testDestination(d, limits, knownHostsFile_, acceptedFingerprint,
                                                         [this] { return stopTest_.load(); });
         QMetaObject::invokeMethod(

@@ -5,6 +5,7 @@
 #include "TestServers.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -86,6 +87,29 @@ TEST_F(Window, KeepsDestinationsAndPreviewsTheLink)
     SettingsWindow again(folder_);
     EXPECT_EQ(again.editedDestination().bucket, "pics");
     EXPECT_EQ(again.editedDestination().password, "");
+}
+
+TEST_F(Window, WarnsThatPlainFtpSendsThePasswordInClear)
+{
+    SettingsWindow window(folder_);
+    window.show();
+    const auto *warning = window.findChild<QLabel *>(QStringLiteral("clearTextWarning"));
+    ASSERT_TRUE(warning);
+    Destination d;
+    d.name = "ftp";
+    d.kind = Kind::Ftp;
+    d.host = "ftp.example.org";
+    d.user = "me";
+    d.linkTemplate = "https://i.example.org/{path}";
+    window.showDestination(d);
+    EXPECT_FALSE(warning->isVisible()) << "TLS by default: nothing to warn about";
+    d.noEncryption = true;
+    window.showDestination(d);
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_TRUE(warning->text().contains(QStringLiteral("password")));
+    d.kind = Kind::Sftp;
+    window.showDestination(d);
+    EXPECT_FALSE(warning->isVisible()) << "the box belongs to FTP alone";
 }
 
 TEST_F(Window, TestAsksBeforeTrustingAnUnknownHostKey)

@@ -234,7 +234,8 @@ TEST_F(Transfer, SshRefusalsNameTheServerAndTheStep)
              d.folder = server.readOnlyFolder();
              d.namePattern = "{name}{ext}";
          },
-         "SCP " + prefix},
+         // SCP only says the store failed, not why.
+         "SCP " + prefix + "uploading " + server.readOnlyFolder() + " failed"},
         {"nobody listening", Kind::Sftp, [&](Destination &d) { d.port = testservers::freePort(); },
          "cannot connect"},
     };
@@ -344,6 +345,8 @@ TEST_F(Transfer, StalledServerEndsOnTheStallLimitOrAtOnceWhenStopped)
     stopper.join();
     EXPECT_EQ(stopped.status, SendResult::Status::Stopped) << stopped.reason;
     EXPECT_LT(took, std::chrono::seconds(10)) << "the stop was not waited out to the stall limit";
+    std::cerr << "stopped after " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+              << " ms\n";
     server.stall(false);
 }
 
@@ -401,7 +404,7 @@ TEST_F(Transfer, NextcloudShareLinkBecomesTheLink)
     d.davUrl = cloud.base() + "/remote.php/dav/files/me/";
     d.user = "me";
     d.password = "nc-secret";
-    d.folder = "Pictures/Shots";
+    d.folder = "/Pictures/Shots"; // a leading "/" is still below the address
     d.namePattern = "{name}{ext}";
     d.createShare = true;
 
