@@ -493,7 +493,9 @@ TEST_F(Transfer, FtpRefusalsNameTheServerAndTheStep)
          "FTPS 127.0.0.1:" + std::to_string(expired.port()) + ": the server's certificate is not trusted"},
         {"read-only folder", [&](Destination &d) { d.folder = server.readOnlyFolder(); }, 500,
          prefix + "permission denied for " + server.readOnlyFolder()},
-        {"full location", [&](Destination &d) { d.folder = server.fullFolder(); }, 256 * 1024,
+        // Past the server's limit, yet small enough to be sent whole before the refusal comes:
+        // a larger store may see only its connection cut.
+        {"full location", [&](Destination &d) { d.folder = server.fullFolder(); }, 16 * 1024,
          prefix + "no room left for " + server.fullFolder()},
         {"plain FTP where TLS is required", [](Destination &d) { d.noEncryption = true; }, 500,
          "FTP 127.0.0.1:"},
