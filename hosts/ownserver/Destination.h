@@ -29,7 +29,8 @@ struct Destination {
 
     // FTP: explicit TLS unless the user chose to send everything, password included, in clear.
     bool noEncryption = false;
-    // FTP, WebDAV, S3: certificates of this file are trusted besides the system's.
+    // FTP, WebDAV, S3: the certificate authorities trusted instead of the system's (a server
+    // whose certificate the user's own CA signed). Empty: the system's.
     std::string caFile;
 
     // WebDAV: the address files are put under ("https://cloud.example.org/remote.php/dav/files/me/").

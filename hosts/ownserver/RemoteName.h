@@ -19,8 +19,8 @@ std::string randomPart();
 
 // The remote name below the destination's folder: {yyyy} {mm} {dd} {hh} {nn} {ss} from
 // `when` (UTC), {name} the original base name made safe, {random} `random`, {ext} the sent
-// extension. A "/" makes folders; empty segments are dropped. `fileName` is what the program
-// sends (its extension is ".jpg" after re-encoding), `original` the picture's own name.
+// extension. A "/" makes folders; empty, "." and ".." segments are dropped. `fileName` is what
+// the program sends: the picture's own name, with ".jpg" after re-encoding.
 std::string expandNamePattern(const std::string &pattern, const std::string &fileName, const std::tm &when,
                               const std::string &random);
 
