@@ -105,6 +105,18 @@ TEST_F(PlugIn, SendsThroughTheProgramsInterfaceWithTheActiveDestination)
     EXPECT_EQ(bar.max, static_cast<int32_t>(bytes.size()));
     EXPECT_EQ(bar.steps, bar.max);
 
+    // A program that speaks only the first edition sends through the parts and UploadPicture.
+    host->reasetDllSream()();
+    tovrel::SendParts(*host, span);
+    const char *link = nullptr;
+    const int32_t id = 8;
+    int32_t outcome = 0;
+    host->uploadPicture()("/pictures/Cat.png", 0, &link, setMax, step, 0, 0, &id, &outcome);
+    EXPECT_EQ(outcome, 0);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(std::string(link), server.publicUrl() + "shots/Cat-1.png")
+        << "the first one is not overwritten";
+
     // A failure is a reason, transient or not, never a link.
     store.save(
         store.activeFileName(),
