@@ -1,6 +1,6 @@
 #include "ConfigStore.h"
 
-#include "PrivateFile.h"
+#include "common/PrivateFile.h"
 #include "platform/AppPaths.h"
 
 #include <QByteArray>
@@ -18,6 +18,10 @@
 
 namespace customuploader
 {
+using hostcommon::closeToOthers;
+using hostcommon::ensurePrivateFolder;
+using hostcommon::writePrivateFile;
+
 namespace
 {
 

@@ -2,6 +2,8 @@
 
 #include "SxcuConfig.h"
 
+#include "common/SecretStore.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,31 +11,14 @@
 namespace customuploader
 {
 
-// Keeps API keys, tokens and passwords out of the stored .sxcu files: in the desktop
-// keyring (Secret Service) when one answers, otherwise in a JSON file only the user may
-// read (mode 0600). A secret is named by its configuration's file name and its field
-// ("Headers/Authorization"). Values never appear in errors.
-class SecretStore
+// The custom uploader's secrets, in the keyring or its private "secrets.json"; a secret is
+// named by its configuration's file name and its field ("Headers/Authorization").
+class SecretStore : public hostcommon::SecretStore
 {
 public:
-    enum class Backend { Keyring, File };
-
-    // `folder` holds the fallback file "secrets.json".
+    // `folder` holds the fallback file "secrets.json". TOVREL_CUSTOMUPLOADER_NO_KEYRING=1
+    // keeps to the file.
     explicit SecretStore(std::string folder);
-
-    // The keyring is asked once per process; TOVREL_CUSTOMUPLOADER_NO_KEYRING=1 or the
-    // absence of a session bus keeps to the file.
-    Backend backend() const;
-    std::string filePath() const;
-
-    bool store(const std::string &configuration, const std::string &field, const std::string &value,
-               std::string &error);
-    std::optional<std::string> lookup(const std::string &configuration, const std::string &field) const;
-    // Forgets every secret of a configuration, in the keyring and in the file.
-    void removeAll(const std::string &configuration);
-
-private:
-    std::string folder_;
 };
 
 // True for field names that carry credentials: Authorization, X-API-Key, key, token, password...

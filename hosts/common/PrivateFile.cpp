@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace customuploader
+namespace hostcommon
 {
 
 bool writePrivateFile(const std::string &path, const std::string &bytes, std::string &error)
@@ -66,4 +66,4 @@ bool ensurePrivateFolder(const std::string &path, std::string &error)
     return false;
 }
 
-} // namespace customuploader
+} // namespace hostcommon

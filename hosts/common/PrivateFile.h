@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace customuploader
+namespace hostcommon
 {
 
-// Files of this plug-in hold keys, tokens and deletion addresses: only their owner may read
+// A plug-in's files hold keys, tokens and deletion addresses: only their owner may read
 // them. A file is written to a private temporary file beside it and renamed over the old
 // one, so it is never readable by others, not even for a moment, and an interrupted write
 // leaves the old file whole.
@@ -18,4 +18,4 @@ void closeToOthers(const std::string &path);
 // is left as it is.
 bool ensurePrivateFolder(const std::string &path, std::string &error);
 
-} // namespace customuploader
+} // namespace hostcommon

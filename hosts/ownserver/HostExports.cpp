@@ -1,0 +1,197 @@
+// The plug-in's C exports: the only way the program reaches this host.
+#include "DestinationStore.h"
+#include "Sender.h"
+#include "SettingsWindow.h"
+
+#include <tovrel_host.h>
+
+#include <QApplication>
+#include <QThread>
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <string>
+
+using namespace ownserver;
+
+namespace
+{
+
+void initCurl()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+char *copyText(const std::string &text)
+{
+    char *copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+// One upload with the active destination. The command line and the upload threads cannot
+// ask about an unknown host key: it is refused with its fingerprint in the reason.
+SendResult sendWithActive(const TovrelUploadRequest &request)
+{
+    initCurl();
+    DestinationStore store(DestinationStore::defaultFolder());
+    std::string error;
+    const auto active = store.active(&error);
+    if (!active) {
+        SendResult result;
+        result.reason = "Own server: " + error;
+        return result;
+    }
+    const auto total = request.byte_count;
+    const int32_t maximum = total > INT32_MAX ? INT32_MAX : static_cast<int32_t>(total);
+    if (request.set_max.code)
+        request.set_max.code(request.set_max.context, request.id, maximum);
+    std::int64_t shown = 0;
+    SendRequest send;
+    send.fileName = request.file_name ? request.file_name : "";
+    send.bytes = std::string_view(reinterpret_cast<const char *>(request.bytes),
+                                  request.bytes ? request.byte_count : 0);
+    send.progress = [&](std::uint64_t sent, std::uint64_t all) {
+        const auto target = static_cast<std::int64_t>(
+            all == 0 ? 0 : static_cast<long double>(std::min(sent, all)) * maximum / all);
+        if (target > shown && request.step.code) {
+            request.step.code(request.step.context, request.id, static_cast<int32_t>(target - shown));
+            shown = target;
+        }
+    };
+    send.stop = [&] { return request.stop(request.stop_context) != 0; };
+    return sendPicture(active->destination, store.timeLimits(), send);
+}
+
+int32_t upload(const TovrelUploadRequest *request, TovrelUploadResult *result)
+{
+    if (!request || !result)
+        return TOVREL_UPLOAD_FAILED;
+    try {
+        const SendResult sent = sendWithActive(*request);
+        switch (sent.status) {
+        case SendResult::Status::Done:
+            result->link = copyText(sent.link);
+            result->deletion = copyText(sent.remoteAddress);
+            return TOVREL_UPLOAD_DONE;
+        case SendResult::Status::Stopped:
+            return TOVREL_UPLOAD_STOPPED;
+        case SendResult::Status::Failed:
+            break;
+        }
+        result->reason = copyText(sent.reason);
+        result->transient = sent.transient ? 1 : 0;
+        result->retry_after_seconds = sent.retryAfterSeconds;
+    } catch (const std::bad_alloc &) {
+        result->reason = copyText("not enough memory for the upload");
+    } catch (...) {
+        result->reason = copyText("the upload stopped on an internal error");
+    }
+    return TOVREL_UPLOAD_FAILED;
+}
+
+void release(TovrelUploadResult *result)
+{
+    if (!result)
+        return;
+    for (const char **text : {&result->link, &result->thumbnail, &result->deletion, &result->reason}) {
+        delete[] * text;
+        *text = nullptr;
+    }
+}
+
+const TovrelHostInterface interface = {sizeof(TovrelHostInterface), TOVREL_HOST_CONCURRENT, upload, release};
+
+// The first edition: parts collected on the one upload thread, sent by UploadPicture.
+std::string pictureBytes;
+std::string linkText;
+
+int32_t neverStop(void *)
+{
+    return 0;
+}
+
+} // namespace
+
+extern "C" {
+
+TOVREL_HOST_EXPORT int32_t TovrelDllVersion(void)
+{
+    return TOVREL_HOST_ABI_VERSION;
+}
+
+TOVREL_HOST_EXPORT const char *TovrelDllName(void)
+{
+    return "Own server";
+}
+
+TOVREL_HOST_EXPORT const char *TovrelDllForm(void)
+{
+    return "Own server settings";
+}
+
+TOVREL_HOST_EXPORT void HostForm(void)
+{
+    // The window needs a widget application and its thread; a command-line host has neither.
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    try {
+        initCurl();
+        showSettingsWindow(DestinationStore::defaultFolder());
+    } catch (...) {
+        // Nothing may unwind into the program; the window is simply gone.
+    }
+}
+
+TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
+{
+    return edition == TOVREL_HOST_EDITION ? &interface : nullptr;
+}
+
+TOVREL_HOST_EXPORT void ReasetDllSream(void)
+{
+    pictureBytes.clear();
+    pictureBytes.shrink_to_fit();
+}
+
+TOVREL_HOST_EXPORT void SendPart(const void *bytes, int32_t size, int32_t part)
+{
+    (void)part;
+    if (bytes && size > 0)
+        pictureBytes.append(static_cast<const char *>(bytes), static_cast<std::size_t>(size));
+}
+
+TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, const char **link,
+                                      TovrelCallback setMax, TovrelCallback step, int32_t reserved6,
+                                      int32_t reserved7, const int32_t *id, int32_t *outcome)
+{
+    (void)reserved1;
+    (void)reserved6;
+    (void)reserved7;
+    TovrelUploadRequest request{};
+    request.size = sizeof request;
+    request.file_name = fileName;
+    request.bytes = reinterpret_cast<const uint8_t *>(pictureBytes.data());
+    request.byte_count = pictureBytes.size();
+    request.id = id ? *id : 0;
+    request.set_max = setMax;
+    request.step = step;
+    request.stop = neverStop;
+    TovrelUploadResult result{};
+    result.size = sizeof result;
+    const int32_t done = upload(&request, &result);
+    linkText =
+        done == TOVREL_UPLOAD_DONE ? result.link : (result.reason ? result.reason : "the upload failed");
+    release(&result);
+    if (link)
+        *link = linkText.c_str();
+    if (outcome)
+        *outcome = done == TOVREL_UPLOAD_DONE ? 0 : 1;
+}
+
+} // extern "C"

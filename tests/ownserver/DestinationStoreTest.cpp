@@ -1,0 +1,158 @@
+// The destinations' folder: private files, passwords kept apart, the active one.
+#include "ownserver/DestinationStore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+using namespace ownserver;
+
+namespace
+{
+
+class DestinationStoreTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { setenv("TOVREL_OWNSERVER_NO_KEYRING", "1", 1); }
+    void SetUp() override { ASSERT_TRUE(work.isValid()); }
+
+    std::string folder() const { return work.filePath(QStringLiteral("ownserver")).toStdString(); }
+    std::string read(const std::string &name) const
+    {
+        std::ifstream in(folder() + "/" + name);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static unsigned modeOf(const std::string &path)
+    {
+        struct stat st {
+        };
+        return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
+    }
+    static Destination ftp(const std::string &name)
+    {
+        Destination d;
+        d.name = name;
+        d.kind = Kind::Ftp;
+        d.host = "ftp.example.org";
+        d.user = "me";
+        d.password = "ftp-pass-" + name;
+        d.linkTemplate = "https://i.example.org/{path}";
+        return d;
+    }
+
+    QTemporaryDir work;
+};
+
+TEST_F(DestinationStoreTest, SavesPrivatelyWithThePasswordApart)
+{
+    DestinationStore store(folder());
+    std::string error;
+    const std::string name = store.save({}, ftp("Web host"), error);
+    ASSERT_EQ(name, "Web_host.json") << error;
+    EXPECT_EQ(modeOf(folder()), 0700u);
+    EXPECT_EQ(modeOf(folder() + "/" + name), 0600u);
+    EXPECT_EQ(read(name).find("ftp-pass"), std::string::npos);
+    EXPECT_EQ(modeOf(store.secrets().filePath()), 0600u);
+    EXPECT_NE(read("secrets.json").find("ftp-pass-Web host"), std::string::npos);
+
+    const auto loaded = store.load(name);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->destination.password, "ftp-pass-Web host");
+    // Saving again without a password keeps the stored one (the window leaves the field empty).
+    Destination edited = loaded->destination;
+    edited.password.clear();
+    edited.folder = "/pics";
+    ASSERT_EQ(store.save(name, edited, error), name) << error;
+    EXPECT_EQ(store.load(name)->destination.password, "ftp-pass-Web host");
+    EXPECT_EQ(store.load(name)->destination.folder, "/pics");
+
+    EXPECT_TRUE(store.save({}, ftp("bad\nname"), error).empty());
+    EXPECT_NE(error.find("control"), std::string::npos);
+    EXPECT_TRUE(store.save("../escape.json", ftp("x"), error).empty());
+    EXPECT_TRUE(store.save("settings.json", ftp("x"), error).empty());
+}
+
+TEST_F(DestinationStoreTest, ActiveFollowsAddsAndRemovals)
+{
+    DestinationStore store(folder());
+    std::string error;
+    EXPECT_FALSE(store.active(&error));
+    EXPECT_NE(error.find("no destination"), std::string::npos);
+    const std::string first = store.save({}, ftp("One"), error);
+    const std::string second = store.save({}, ftp("Two"), error);
+    const std::string again = store.save({}, ftp("One"), error);
+    EXPECT_EQ(again, "One-2.json") << "a second destination of one name gets a file of its own";
+    EXPECT_EQ(store.activeFileName(), first) << "the first one added is active";
+    ASSERT_TRUE(store.setActive(second, error));
+    EXPECT_EQ(store.active()->destination.name, "Two");
+    EXPECT_EQ(store.active()->destination.password, "ftp-pass-Two");
+    EXPECT_FALSE(store.setActive("missing.json", error));
+
+    ASSERT_TRUE(store.remove(second, error)) << error;
+    EXPECT_NE(store.activeFileName(), second) << "removing the active one makes another active";
+    EXPECT_FALSE(store.activeFileName().empty());
+    EXPECT_EQ(read("secrets.json").find("ftp-pass-Two"), std::string::npos) << "its password goes too";
+    EXPECT_EQ(store.list().size(), 2u);
+}
+
+TEST_F(DestinationStoreTest, HandWrittenFileHasItsPasswordTakenIn)
+{
+    QDir().mkpath(QString::fromStdString(folder()));
+    {
+        std::ofstream(folder() + "/mine.json")
+            << R"({"name":"Mine","kind":"webdav","davUrl":"https://cloud.example.org/remote.php/dav/files/me/",
+                  "user":"me","password":"dav-pass","createShare":true})";
+        std::ofstream(folder() + "/broken.json") << "{not json";
+    }
+    DestinationStore store(folder());
+    std::vector<std::string> problems;
+    const auto all = store.list(&problems);
+    ASSERT_EQ(all.size(), 1u);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems.front().find("broken.json"), std::string::npos);
+    EXPECT_EQ(read("mine.json").find("dav-pass"), std::string::npos)
+        << "the file is written again without it";
+    EXPECT_EQ(modeOf(folder() + "/mine.json"), 0600u);
+    EXPECT_EQ(store.load("mine.json")->destination.password, "dav-pass");
+
+    // Importing a file from elsewhere copies it in the same way.
+    const std::string outside = work.filePath(QStringLiteral("s3.json")).toStdString();
+    std::ofstream(outside)
+        << R"({"name":"Bucket","kind":"s3","endpoint":"https://s3.example.com","bucket":"pics",
+                                 "region":"eu-1","user":"AKIA","password":"s3-secret"})";
+    std::string error;
+    const std::string imported = store.importFile(outside, error);
+    ASSERT_EQ(imported, "Bucket.json") << error;
+    EXPECT_EQ(read(imported).find("s3-secret"), std::string::npos);
+    EXPECT_EQ(store.load(imported)->destination.password, "s3-secret");
+}
+
+TEST_F(DestinationStoreTest, FolderFollowsTheProgramsRule)
+{
+    setenv("TOVREL_OWNSERVER_DIR", "/tmp/somewhere", 1);
+    EXPECT_EQ(DestinationStore::defaultFolder(), "/tmp/somewhere");
+    unsetenv("TOVREL_OWNSERVER_DIR");
+    // The tests' folder is a portable program folder.
+    const std::string folder = DestinationStore::defaultFolder();
+    EXPECT_EQ(folder.substr(folder.size() - std::string("Hosts/ownserver").size()), "Hosts/ownserver");
+}
+
+TEST_F(DestinationStoreTest, TimeLimitsAreReadAndBounded)
+{
+    QDir().mkpath(QString::fromStdString(folder()));
+    std::ofstream(folder() + "/settings.json")
+        << R"({"ConnectTimeoutSeconds": 5, "StallTimeoutSeconds": 1e300, "UploadTimeoutSeconds": -4})";
+    const TimeLimits limits = DestinationStore(folder()).timeLimits();
+    EXPECT_EQ(limits.connectSeconds, 5);
+    EXPECT_EQ(limits.stallSeconds, 3600);
+    EXPECT_EQ(limits.overallSeconds, 1);
+}
+
+} // namespace
