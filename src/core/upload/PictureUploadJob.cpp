@@ -3,6 +3,7 @@
 #include "upload/FileSize.h"
 #include "upload/HostLibrary.h"
 
+#include <ctime>
 #include <filesystem>
 
 namespace tovrel
@@ -63,6 +64,18 @@ void PictureUploadJob::run(std::vector<int32_t> ids)
 void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName,
                                  std::vector<UnloadedPicture> &unloaded)
 {
+    UploadAttempt attempt = sendRow(id, fileName, unloaded);
+    if (attemptLog_) {
+        attempt.time = static_cast<int64_t>(std::time(nullptr));
+        attemptLog_->record(attempt);
+    }
+}
+
+UploadAttempt PictureUploadJob::sendRow(int32_t id, const std::string &fileName,
+                                        std::vector<UnloadedPicture> &unloaded)
+{
+    UploadAttempt attempt;
+    attempt.fileName = fileName;
     rows_.resetProgress(id);
     rows_.setState(id, RowState::Uploading, {});
 
@@ -72,45 +85,54 @@ void PictureUploadJob::uploadRow(int32_t id, const std::string &fileName,
         options = options_();
         prepared = prepare_(fileName, options);
     } catch (const std::exception &e) {
-        fail(id, fileName, e.what());
-        return;
+        return fail(id, std::move(attempt), e.what());
     } catch (...) {
-        fail(id, fileName, "Unknown error while preparing the picture");
-        return;
+        return fail(id, std::move(attempt), "Unknown error while preparing the picture");
     }
     if (!*prepared) {
         unloaded.push_back({fileName, prepared->error()});
-        fail(id, fileName, CantLoadPictureText + ": " + prepared->error());
-        return;
+        return fail(id, std::move(attempt), CantLoadPictureText + ": " + prepared->error());
     }
     const PreparedPicture &picture = prepared->value();
     rows_.setFileSize(id, FormatFileSize(picture.bytes.size()));
 
     // Without the three upload entry points nothing is sent; the row must not read "Done".
+    attempt.host = options.hostName;
     if (!options.host || !options.host->canUpload()) {
-        fail(id, fileName,
-             options.host
-                 ? NoUploadHostText + ": " + options.host->path() + " " + options.host->uploadProblem()
-                 : NoUploadHostText);
-        return;
+        return fail(id, std::move(attempt),
+                    options.host
+                        ? NoUploadHostText + ": " + options.host->path() + " " + options.host->uploadProblem()
+                        : NoUploadHostText);
     }
     const HostReply reply =
         SendPicture(*options.host, picture.name, picture.bytes, id, {&PictureUploadJob::setProgressMax, this},
                     {&PictureUploadJob::incProgress, this});
+    attempt.bytesSent = picture.bytes.size();
+    attempt.thumbnail = reply.thumbnail;
+    attempt.deletion = reply.deletion;
     if (reply.outcome != 0) {
-        fail(id, fileName,
-             reply.text.empty() ? "The host reported a failure (" + std::to_string(reply.outcome) + ")"
-                                : reply.text);
-        return;
+        attempt =
+            fail(id, std::move(attempt),
+                 reply.text.empty() ? "The host reported a failure (" + std::to_string(reply.outcome) + ")"
+                                    : reply.text);
+        if (reply.stopped)
+            attempt.state = RowState::Ready;
+        return attempt;
     }
     rows_.setLink(id, reply.text);
     rows_.setState(id, RowState::Done, {});
+    attempt.state = RowState::Done;
+    attempt.link = reply.text;
+    return attempt;
 }
 
-void PictureUploadJob::fail(int32_t id, const std::string &fileName, const std::string &reason)
+UploadAttempt PictureUploadJob::fail(int32_t id, UploadAttempt attempt, const std::string &reason)
 {
     rows_.setState(id, RowState::Failed, reason);
-    rows_.status(std::filesystem::path(fileName).filename().string() + ": " + reason);
+    rows_.status(std::filesystem::path(attempt.fileName).filename().string() + ": " + reason);
+    attempt.state = RowState::Failed;
+    attempt.reason = reason;
+    return attempt;
 }
 
 void PictureUploadJob::setProgressMax(void *context, int32_t id, int32_t value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "upload/PicturePreparation.h"
+#include "upload/UploadAttempt.h"
 #include "upload/UploadOptions.h"
 #include "upload/UploadRows.h"
 
@@ -51,11 +52,16 @@ public:
     // must not block on the user-interface thread.
     void setFinishedHandler(std::function<void()> handler) { finished_ = std::move(handler); }
 
+    // Where each row's attempt is recorded when it ends (null: nowhere). Set it before a run;
+    // `log` must outlive the job.
+    void setAttemptLog(AttemptLog *log) { attemptLog_ = log; }
+
 private:
     void run(std::vector<int32_t> ids);
     // Adds the picture to `unloaded` when no reader could load it.
     void uploadRow(int32_t id, const std::string &fileName, std::vector<UnloadedPicture> &unloaded);
-    void fail(int32_t id, const std::string &fileName, const std::string &reason);
+    UploadAttempt sendRow(int32_t id, const std::string &fileName, std::vector<UnloadedPicture> &unloaded);
+    UploadAttempt fail(int32_t id, UploadAttempt attempt, const std::string &reason);
 
     static void setProgressMax(void *context, int32_t id, int32_t value);
     static void incProgress(void *context, int32_t id, int32_t value);
@@ -64,6 +70,7 @@ private:
     OptionsSource options_;
     PicturePreparer prepare_;
     std::function<void()> finished_;
+    AttemptLog *attemptLog_ = nullptr;
     std::atomic<bool> running_ = false;
     std::atomic<bool> stop_ = false;
     std::thread thread_;
