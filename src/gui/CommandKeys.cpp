@@ -28,6 +28,7 @@ const CommandKey Keys[] = {
     {"AddPictureItem", QKeySequence::UnknownKey, "Ctrl+I"},
     {"UploadSelectedItem", QKeySequence::UnknownKey, "Ctrl+Return"},
     {"CopyCheckedItem", QKeySequence::UnknownKey, "Ctrl+Shift+C"},
+    {"HistoryItem", QKeySequence::UnknownKey, "Ctrl+H"},
 };
 
 } // namespace

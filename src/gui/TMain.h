@@ -40,6 +40,7 @@ public:
     void setUploadCommand(std::function<void()> command);
     void setCopyLinksCommand(std::function<void()> command);
     void setSettingsCommand(std::function<void()> command);
+    void setHistoryCommand(std::function<void()> command);
     // The box "About..." shows modally.
     void setAboutBox(QDialog *aboutBox);
     // The title the caption takes after a list is loaded.
@@ -67,6 +68,7 @@ public:
     void UncheckAll();
     void InvertChecks();
     void Settings();
+    void History();
     void HelpPagesCommand();
     void About();
     void Quit();
@@ -98,6 +100,7 @@ private:
     std::function<void()> uploadCommand_;
     std::function<void()> copyLinksCommand_;
     std::function<void()> settingsCommand_;
+    std::function<void()> historyCommand_;
     std::function<QString()> title_;
     QDialog *aboutBox_ = nullptr;
     AnnouncementFetcher *announcement_ = nullptr;

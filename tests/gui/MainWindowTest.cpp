@@ -100,7 +100,7 @@ TEST_F(MainWindow, MenusAndToolBarHoldTheCommandsInOrder)
         {QStringLiteral("&Select"),
          {QStringLiteral("&Select all"), QStringLiteral("&Unselect all"),
           QStringLiteral("&Invert selection")}},
-        {QStringLiteral("&Tools"), {QStringLiteral("&Settings...")}},
+        {QStringLiteral("&Tools"), {QStringLiteral("&Settings..."), QStringLiteral("&History...")}},
         {QStringLiteral("&Help"), {QStringLiteral("Help &pages"), {}, QStringLiteral("&About...")}},
     };
     const QList<QAction *> top = main.menuBar()->actions();
@@ -271,6 +271,7 @@ TEST_F(MainWindow, EachKeyRunsOneCommand)
         {"Ctrl+I", "AddPictureItem"},
         {"Ctrl+Return", "UploadSelectedItem"},
         {"Ctrl+Shift+C", "CopyCheckedItem"},
+        {"Ctrl+H", "HistoryItem"},
     };
     const QList<QAction *> actions = main.findChildren<QAction *>();
     for (const auto &[key, command] : table) {
