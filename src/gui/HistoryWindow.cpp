@@ -61,6 +61,15 @@ private:
     HistoryThumbnails *thumbnails_;
 };
 
+// The platform's key for a standard action, or ours where it binds none.
+QList<QKeySequence> keysFor(QKeySequence::StandardKey standard, const QKeySequence &fallback)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (keys.isEmpty())
+        keys << fallback;
+    return keys;
+}
+
 } // namespace
 
 HistoryWindow::HistoryWindow(HistoryDatabase &history, const TSettings &settings, QWidget *parent)
@@ -200,11 +209,11 @@ void HistoryWindow::buildKeys()
         connect(action, &QAction::triggered, this, routine);
         where->addAction(action);
     };
-    key(Table, QKeySequence::keyBindings(QKeySequence::Copy), &HistoryWindow::CopyLinks);
-    key(Table, QKeySequence::keyBindings(QKeySequence::Delete), &HistoryWindow::DeleteSelected);
+    key(Table, keysFor(QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_C)), &HistoryWindow::CopyLinks);
+    key(Table, keysFor(QKeySequence::Delete, QKeySequence(Qt::Key_Delete)), &HistoryWindow::DeleteSelected);
     key(Table, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, &HistoryWindow::OpenLinks);
     auto *find = new QAction(this);
-    find->setShortcuts(QKeySequence::keyBindings(QKeySequence::Find));
+    find->setShortcuts(keysFor(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)));
     connect(find, &QAction::triggered, Search, [this] {
         Search->setFocus(Qt::ShortcutFocusReason);
         Search->selectAll();
