@@ -9,11 +9,13 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <sys/stat.h>
@@ -277,12 +279,6 @@ public:
         return done.get();
     }
 
-    void setChangedHandler(std::function<void()> handler)
-    {
-        std::lock_guard lock(mutex_);
-        changed_ = std::move(handler);
-    }
-
 private:
     void loop()
     {
@@ -327,7 +323,8 @@ private:
                 step = checkAndPrepare(db, path_);
         }
         if (!step.ok) {
-            notice_ = "The upload history is not kept: " + step.reason;
+            notice_ =
+                (notice_.empty() ? "" : notice_ + " ") + "The upload history is not kept: " + step.reason;
             db.close();
             return;
         }
@@ -338,7 +335,6 @@ private:
     {
         for (;;) {
             std::packaged_task<Step(QSqlDatabase &)> job;
-            std::function<void()> changed;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -346,11 +342,8 @@ private:
                     return;
                 job = std::move(queue_.front());
                 queue_.pop_front();
-                changed = changed_;
             }
             job(db);
-            if (changed)
-                changed();
         }
     }
 
@@ -363,7 +356,6 @@ private:
     bool started_ = false;
     bool stopping_ = false;
     std::deque<std::packaged_task<Step(QSqlDatabase &)>> queue_;
-    std::function<void()> changed_;
     std::thread thread_;
 };
 
@@ -463,11 +455,6 @@ bool HistoryDatabase::remove(const std::vector<int64_t> &ids, std::string *error
     if (error)
         *error = s.reason;
     return s.ok;
-}
-
-void HistoryDatabase::setChangedHandler(std::function<void()> handler)
-{
-    writer_->setChangedHandler(std::move(handler));
 }
 
 std::string HistoryDatabase::readerConnection() const

@@ -3,7 +3,6 @@
 #include "upload/UploadAttempt.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -71,9 +70,6 @@ public:
     // not at all, and never twice.
     bool recordAllOnce(const std::string &metaKey, const std::string &metaValue,
                        const std::vector<UploadAttempt> &attempts, std::string *error = nullptr);
-
-    // Called on the writer thread after each committed change; must not block.
-    void setChangedHandler(std::function<void()> handler);
 
 private:
     class Writer;

@@ -5,7 +5,6 @@
 #include <QAbstractTableModel>
 
 #include <list>
-#include <unordered_map>
 
 namespace tovrel
 {
