@@ -135,7 +135,7 @@ void HistoryWindow::buildLayout()
     Table->horizontalHeader()->setStretchLastSection(true);
     const std::pair<int, int> widths[] = {
         {HistoryTableModel::Picture, HistoryThumbnails::Side + 8},
-        {HistoryTableModel::Time, 130},
+        {HistoryTableModel::Time, 140},
         {HistoryTableModel::File, 160},
         {HistoryTableModel::Size, 70},
         {HistoryTableModel::Host, 110},
