@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <chrono>
 #include <thread>
@@ -12,13 +13,17 @@
 #include "gui/CantLoadPictureBox.h"
 #include "gui/DescriptionImportBox.h"
 #include "gui/Help.h"
+#include "gui/HistoryWindow.h"
 #include "gui/LinkCopy.h"
 #include "gui/TAboutBox.h"
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
 #include "gui/TSettingsForm.h"
+#include "history/HistoryDatabase.h"
+#include "history/HistoryTsvImport.h"
 #include "picturelist/FailedRows.h"
 #include "picturelist/PictureListModel.h"
+#include "platform/AppPaths.h"
 #include "upload/PictureUploadJob.h"
 #include "upload/UploadQuestion.h"
 
@@ -58,7 +63,7 @@ QString uploadQuestion(const PictureListModel &pictures, TSettings &model)
 
 } // namespace
 
-TovrelProgram::TovrelProgram(SettingsPaths paths)
+TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
 {
     // 1. The main window; it must not touch the settings, which do not exist yet.
     Main_ = std::make_unique<TMain>();
@@ -96,7 +101,29 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
                          box->setAttribute(Qt::WA_DeleteOnClose);
                          box->open();
                      });
+    // The history, before the job that records into it. The custom uploader's own history
+    // file, where its store keeps it, is taken in once.
+    History_ = std::make_unique<HistoryDatabase>(
+        historyFile.empty() ? programFolders().dataDir + HistoryDatabase::FileName : historyFile);
+    QStringList notices;
+    if (!History_->openNotice().empty())
+        notices << QString::fromStdString(History_->openNotice());
+    const std::string imported = importTsvHistoryOnce(
+        *History_, customuploader::ConfigStore(customuploader::ConfigStore::defaultFolders()).historyPath());
+    if (!imported.empty())
+        notices << QString::fromStdString(imported);
+    if (!notices.isEmpty())
+        // Told once the window shows, not in the middle of the start.
+        QTimer::singleShot(0, Main_.get(), [this, notices] { Main_->ShowWarning(notices.join(u'\n')); });
+    Main_->setHistoryCommand([this] {
+        HistoryWindow &window = historyWindow();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+
     Upload_ = std::make_unique<PictureUploadJob>(*Rows_, [&model] { return model.uploadOptions(); });
+    Upload_->setAttemptLog(History_.get());
     // The commands follow the job: "Stop upload" while a run goes, "Retry failed" after.
     Upload_->setFinishedHandler([this] {
         TMain *main = Main_.get();
@@ -120,6 +147,15 @@ TovrelProgram::TovrelProgram(SettingsPaths paths)
     ConfirmDescriptionImport = [this](const QString &question) {
         return askToImportDescription(Main_.get(), question);
     };
+}
+
+HistoryWindow &TovrelProgram::historyWindow()
+{
+    if (!HistoryWindow_) {
+        HistoryWindow_ = new HistoryWindow(*History_, *SettingsModel_, Main_.get());
+        HistoryWindow_->AddFiles = [this](const QStringList &files) { Main_->AddPictureFiles(files); };
+    }
+    return *HistoryWindow_;
 }
 
 void TovrelProgram::openFiles(const QList<OpenedFile> &files)
@@ -149,9 +185,13 @@ void TovrelProgram::openFiles(const QList<OpenedFile> &files)
 
 TovrelProgram::~TovrelProgram()
 {
-    // The job reads the settings model and the rows: it goes before them. The dialog works
-    // on the model: it goes before it.
+    // The job reads the settings model and the rows and records into the history: it goes
+    // before them. The dialog works on the model: it goes before it.
     Upload_.reset();
+    // The History window reads the history: it goes with the main window's children first.
+    delete HistoryWindow_;
+    HistoryWindow_ = nullptr;
+    History_.reset();
     Rows_.reset();
     SettingsForm_.reset();
     SettingsModel_.reset();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/ProgramArguments.h"
 #include "settings/TSettings.h"
@@ -12,6 +13,8 @@
 namespace tovrel
 {
 
+class HistoryDatabase;
+class HistoryWindow;
 class PictureListRows;
 class PictureUploadJob;
 class TAboutBox;
@@ -22,12 +25,14 @@ class TSettingsForm;
 // picture list and starts the announcement), the about box, the settings model, then the
 // settings dialog, whose creation loads and applies every stored setting. The program owns
 // the model and hands it to the dialog and to the upload job, which reads it on its own
-// thread. The commands whose work lives in other subsystems ("Upload checked", "Retry failed",
-// "Stop upload", "Copy checked links", "Settings...") are wired here.
+// thread. The upload history is opened before the job, which records every attempt in it.
+// The commands whose work lives in other subsystems ("Upload checked", "Retry failed",
+// "Stop upload", "Copy checked links", "Settings...", "History...") are wired here.
 class TovrelProgram
 {
 public:
-    explicit TovrelProgram(SettingsPaths paths = {});
+    // `historyFile` empty: "history.sqlite" in the user's data folder.
+    explicit TovrelProgram(SettingsPaths paths = {}, std::string historyFile = {});
     // Stops a running upload (see PictureUploadJob::requestStop), then takes the forms down.
     ~TovrelProgram();
 
@@ -36,6 +41,9 @@ public:
     TSettings &SettingsModel() { return *SettingsModel_; }
     TSettingsForm &SettingsForm() { return *SettingsForm_; }
     PictureUploadJob &Upload() { return *Upload_; }
+    HistoryDatabase &History() { return *History_; }
+    // The History window, made when first opened.
+    HistoryWindow &historyWindow();
 
     // Opens files given on the command line or handed over by a later start, in their
     // order: pictures are added as "Add Picture(s)..." adds them, lists are loaded as
@@ -54,7 +62,9 @@ private:
     std::unique_ptr<TSettings> SettingsModel_;
     std::unique_ptr<TSettingsForm> SettingsForm_;
     std::unique_ptr<PictureListRows> Rows_;
+    std::unique_ptr<HistoryDatabase> History_;
     std::unique_ptr<PictureUploadJob> Upload_;
+    HistoryWindow *HistoryWindow_ = nullptr; // a child of the main window
 };
 
 } // namespace tovrel

@@ -3,9 +3,13 @@
 #include "cli/CliCustomUploader.h"
 #include "cli/CliProgress.h"
 #include "cli/CliUploadRows.h"
+#include "customuploader/ConfigStore.h"
+#include "history/HistoryDatabase.h"
+#include "history/HistoryTsvImport.h"
 #include "imaging/PictureLoader.h"
 #include "linkformat/LinkFormatter.h"
 #include "picturelist/PictureListModel.h"
+#include "platform/AppPaths.h"
 #include "platform/Text.h"
 #include "settings/TSettings.h"
 #include "upload/PictureUploadJob.h"
@@ -192,6 +196,16 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
         }
     }
 
+    // Every attempt goes into the history the window shows.
+    HistoryDatabase history(programFolders().dataDir + HistoryDatabase::FileName);
+    for (const std::string &notice :
+         {history.openNotice(),
+          importTsvHistoryOnce(
+              history,
+              customuploader::ConfigStore(customuploader::ConfigStore::defaultFolders()).historyPath())})
+        if (!notice.empty())
+            errors << "tovrel-cli: " << notice << '\n';
+
     ProgressPrinter progress(errors, terminal, static_cast<int>(files.size()));
     CliUploadRows rows(files, progress, errors);
     {
@@ -201,6 +215,7 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
             options.parallelUploads = 1;
             return options;
         });
+        job.setAttemptLog(&history);
         job.start();
         job.wait();
     }

@@ -29,6 +29,7 @@ const CommandKey Keys[] = {
     {"UploadSelectedItem", QKeySequence::UnknownKey, "Ctrl+Return"},
     {"CopyCheckedItem", QKeySequence::UnknownKey, "Ctrl+Shift+C"},
     {"StopUploadInList", QKeySequence::Cancel, "Esc"},
+    {"HistoryItem", QKeySequence::UnknownKey, "Ctrl+H"},
 };
 
 } // namespace

@@ -222,6 +222,7 @@ void TMain::buildCommands()
     QMenu *tools = topMenu("ToolsItem", QStringLiteral("&Tools"));
     QAction *options =
         addCommand(tools, "OptionsItem", QStringLiteral("&Settings..."), SettingsImage, &TMain::Settings);
+    addCommand(tools, "HistoryItem", QStringLiteral("&History..."), -1, &TMain::History);
 
     QMenu *help = topMenu("HelpItem", QStringLiteral("&Help"));
     QAction *helpPages =
@@ -334,6 +335,11 @@ void TMain::setCopyLinksCommand(std::function<void()> command)
 void TMain::setSettingsCommand(std::function<void()> command)
 {
     settingsCommand_ = std::move(command);
+}
+
+void TMain::setHistoryCommand(std::function<void()> command)
+{
+    historyCommand_ = std::move(command);
 }
 
 void TMain::setAboutBox(QDialog *aboutBox)
@@ -453,6 +459,14 @@ void TMain::Settings()
         settingsCommand_();
     else
         notAvailable(QStringLiteral("Settings..."));
+}
+
+void TMain::History()
+{
+    if (historyCommand_)
+        historyCommand_();
+    else
+        notAvailable(QStringLiteral("History..."));
 }
 
 void TMain::HelpPagesCommand()

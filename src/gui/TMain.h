@@ -47,6 +47,7 @@ public:
     void setUploadQuestion(std::function<QString()> question);
     void setCopyLinksCommand(std::function<void()> command);
     void setSettingsCommand(std::function<void()> command);
+    void setHistoryCommand(std::function<void()> command);
     // The box "About..." shows modally.
     void setAboutBox(QDialog *aboutBox);
     // The title the caption takes after a list is loaded.
@@ -78,6 +79,7 @@ public:
     void UncheckAll();
     void InvertChecks();
     void Settings();
+    void History();
     void HelpPagesCommand();
     void About();
     void Quit();
@@ -117,6 +119,7 @@ private:
     std::function<QString()> uploadQuestion_;
     std::function<void()> copyLinksCommand_;
     std::function<void()> settingsCommand_;
+    std::function<void()> historyCommand_;
     std::function<QString()> title_;
     QDialog *aboutBox_ = nullptr;
     AnnouncementFetcher *announcement_ = nullptr;

@@ -13,14 +13,18 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/TovrelProgram.h"
 #include "gui/CantLoadPictureBox.h"
+#include "gui/HistoryWindow.h"
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
 #include "gui/TSettingsForm.h"
+#include "history/HistoryDatabase.h"
+#include "history/HistoryTableModel.h"
 #include "picturelist/PictureListModel.h"
 #include "upload/FileSize.h"
 #include "upload/PictureUploadJob.h"
@@ -136,6 +140,39 @@ TEST_F(ProgramTest, UploadCheckedAsksFirstWhenTheSettingsSaySo)
         const QStringList asked = confirm ? QStringList{question, question} : QStringList{};
         EXPECT_EQ(questions, asked);
     }
+}
+
+// Each upload lands in the history, which "History..." shows; its files go back to the list.
+TEST_F(ProgramTest, UploadsAreRecordedAndTheHistoryWindowShowsThem)
+{
+    testhost::Behaviour behaviour;
+    behaviour.link = "https://pictures.test/p/7";
+    host.configure(behaviour);
+
+    TovrelProgram program(paths(), path("history.sqlite").toStdString());
+    PictureListModel &pictures = *program.Main().FPictureView->pictures();
+    program.Main().AddPictureFiles({path("photo.png")});
+    pictures.setChecked(0, true);
+    program.Main().UploadChecked();
+    waitForUpload(program);
+
+    const std::vector<HistoryEntry> entries = program.History().entries({}, 0, 10);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].attempt.fileName, path("photo.png").toStdString());
+    EXPECT_EQ(entries[0].attempt.link, "https://pictures.test/p/7");
+    EXPECT_EQ(entries[0].attempt.host, "Test host");
+
+    program.Main().History();
+    HistoryWindow &window = program.historyWindow();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(window.model()->rowCount(), 1);
+    EXPECT_EQ(window.model()->data(window.model()->index(0, HistoryTableModel::Link)).toString(),
+              QStringLiteral("https://pictures.test/p/7"));
+    window.Table->selectRow(0);
+    window.AddToList();
+    EXPECT_EQ(pictures.count(), 2);
+    EXPECT_EQ(pictures.record(1).FileName, path("photo.png").toStdString());
+    window.close();
 }
 
 // Fifty unreadable pictures make one "Cant Load picture" box when the run ends, listing

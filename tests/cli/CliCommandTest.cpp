@@ -1,6 +1,7 @@
 // tovrel-cli run as a process on pictures, lists and settings made by the tests: what it
 // prints, the files it writes and its exit status.
 
+#include "history/HistoryDatabase.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/detail/Codecs.h"
 #include "picturelist/PictureListModel.h"
@@ -313,6 +314,26 @@ TEST_F(CliCommandTest, UploadSendsThePreparedBytesAndPrintsTheLinks)
                   std::to_string(jpegSize) + "\t" + std::to_string(jpegSize) + "\n");
     EXPECT_EQ(readFile(dir_ / "log" / "0.bin"), readFile(dir_ / "out" / "wide.bmp"));
     EXPECT_EQ(readFile(dir_ / "log" / "1.bin"), readFile(dir_ / "photo.jpg"));
+}
+
+TEST_F(CliCommandTest, UploadsAreRecordedInTheProgramsHistory)
+{
+    installHosts();
+    const CliRun r = run(
+        {"upload", "--host", "CLI test host", "--link-format", "None", path("photo.jpg"), path("notes.txt")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(contains(r.err, "history")) << r.err;
+
+    HistoryDatabase history((program_ / HistoryDatabase::FileName).string());
+    const std::vector<HistoryEntry> entries = history.entries({}, 0, 10);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].attempt.fileName, path("photo.jpg"));
+    EXPECT_EQ(entries[1].attempt.state, RowState::Done);
+    EXPECT_EQ(entries[1].attempt.link, "https://example.test/photo.jpg");
+    EXPECT_EQ(entries[1].attempt.host, "CLI test host");
+    EXPECT_EQ(entries[1].attempt.bytesSent, fs::file_size(dir_ / "photo.jpg"));
+    EXPECT_EQ(entries[0].attempt.fileName, path("notes.txt"));
+    EXPECT_EQ(entries[0].attempt.state, RowState::Failed);
 }
 
 TEST_F(CliCommandTest, UploadUsesTheStoredHostAndLinkFormatUnlessNamed)

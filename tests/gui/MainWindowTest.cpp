@@ -102,7 +102,7 @@ TEST_F(MainWindow, MenusAndToolBarHoldTheCommandsInOrder)
         {QStringLiteral("&Select"),
          {QStringLiteral("&Select all"), QStringLiteral("&Unselect all"),
           QStringLiteral("&Invert selection")}},
-        {QStringLiteral("&Tools"), {QStringLiteral("&Settings...")}},
+        {QStringLiteral("&Tools"), {QStringLiteral("&Settings..."), QStringLiteral("&History...")}},
         {QStringLiteral("&Help"), {QStringLiteral("Help &pages"), {}, QStringLiteral("&About...")}},
     };
     const QList<QAction *> top = main.menuBar()->actions();
@@ -319,6 +319,7 @@ TEST_F(MainWindow, EachKeyRunsOneCommand)
         {"Ctrl+Return", "UploadSelectedItem"},
         {"Ctrl+Shift+C", "CopyCheckedItem"},
         {"Esc", "StopUploadInList"},
+        {"Ctrl+H", "HistoryItem"},
     };
     const QList<QAction *> actions = main.findChildren<QAction *>();
     for (const auto &[key, command] : table) {

@@ -11,7 +11,9 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <ctime>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -230,6 +232,62 @@ TEST_F(UploadJobTest, OutcomeDecidesDoneOrFailed)
     const auto status = rows.statusTexts();
     ASSERT_EQ(status.size(), 2u);
     EXPECT_EQ(status[0], "size:3: HTTP 413:file too large");
+}
+
+// What the history is given: one attempt per row, as the row ended.
+TEST_F(UploadJobTest, EveryRowEndsAsOneAttemptInTheLog)
+{
+    options.hostName = "Test host";
+    testhost::Behaviour b;
+    b.edition = 2;
+    b.link = "https://x.test/p";
+    b.thumbnail = "https://x.test/t";
+    b.deletion = "https://x.test/d";
+    control.configure(b);
+    setHost(HostLibrary::load(control.path())); // asks for the second edition as it loads
+    const int32_t first = rows.add("/p/size:4");
+    const int32_t second = rows.add("/p/unreadable");
+    const int64_t before = static_cast<int64_t>(std::time(nullptr));
+    {
+        auto job = makeJob();
+        ASSERT_TRUE(job->start());
+        job->wait();
+    }
+    b = {};
+    b.outcome = 413;
+    b.link = "HTTP 413: too large";
+    control.configure(b);
+    rows.setChecked(first, false);
+    rows.setChecked(second, false);
+    rows.add("/p/size:6");
+    {
+        auto job = makeJob();
+        ASSERT_TRUE(job->start());
+        job->wait();
+    }
+
+    const std::vector<UploadAttempt> attempts = log.attempts();
+    ASSERT_EQ(attempts.size(), 3u);
+    const UploadAttempt &done = attempts[0];
+    EXPECT_EQ(done.fileName, "/p/size:4");
+    EXPECT_EQ(done.state, RowState::Done);
+    EXPECT_EQ(done.bytesSent, 4u);
+    EXPECT_EQ(done.host, "Test host");
+    EXPECT_EQ(done.link, "https://x.test/p");
+    EXPECT_EQ(done.thumbnail, "https://x.test/t");
+    EXPECT_EQ(done.deletion, "https://x.test/d");
+    EXPECT_EQ(done.reason, "");
+    EXPECT_GE(done.time, before);
+
+    EXPECT_EQ(attempts[1].fileName, "/p/unreadable");
+    EXPECT_EQ(attempts[1].state, RowState::Failed);
+    EXPECT_EQ(attempts[1].bytesSent, 0u) << "nothing was sent";
+    EXPECT_EQ(attempts[1].reason.rfind("Cant Load picture: ", 0), 0u) << attempts[1].reason;
+
+    EXPECT_EQ(attempts[2].state, RowState::Failed);
+    EXPECT_EQ(attempts[2].bytesSent, 6u);
+    EXPECT_EQ(attempts[2].reason, "HTTP 413: too large");
+    EXPECT_EQ(attempts[2].link, "");
 }
 
 TEST_F(UploadJobTest, RowFailsWithoutAUsableHost)

@@ -242,11 +242,14 @@ void PictureUploadJob::handOver(Prefetch item, bool alone, std::vector<UnloadedP
     rows_.setState(id, RowState::Uploading, {});
     if (!item.error.empty()) {
         fail(id, item.fileName, item.error);
+        recordUnsent(item.fileName, item.options.hostName, item.error);
         return;
     }
     if (!*item.prepared) {
         unloaded.push_back({item.fileName, item.prepared->error()});
-        fail(id, item.fileName, CantLoadPictureText + ": " + item.prepared->error());
+        const std::string reason = CantLoadPictureText + ": " + item.prepared->error();
+        fail(id, item.fileName, reason);
+        recordUnsent(item.fileName, item.options.hostName, reason);
         return;
     }
     Transfer t{id, std::move(item.fileName), std::move(item.options), std::move(*item.prepared).value(),
@@ -256,8 +259,10 @@ void PictureUploadJob::handOver(Prefetch item, bool alone, std::vector<UnloadedP
     // Without the entry points for sending nothing is sent; the row must not read "Done".
     const std::shared_ptr<HostLibrary> &host = t.options.host;
     if (!host || !host->canUpload()) {
-        fail(id, t.fileName,
-             host ? NoUploadHostText + ": " + host->path() + " " + host->uploadProblem() : NoUploadHostText);
+        const std::string reason =
+            host ? NoUploadHostText + ": " + host->path() + " " + host->uploadProblem() : NoUploadHostText;
+        fail(id, t.fileName, reason);
+        recordUnsent(t.fileName, t.options.hostName, reason);
         return;
     }
     {
@@ -368,6 +373,23 @@ void PictureUploadJob::record(const Transfer &t, RowState state, const std::stri
         attempt.thumbnail = reply.thumbnail;
         attempt.deletion = reply.deletion;
     }
+    log_->record(attempt);
+}
+
+// A row that ended before anything reached the host is still an attempt the user saw fail.
+void PictureUploadJob::recordUnsent(const std::string &fileName, const std::string &host,
+                                    const std::string &reason)
+{
+    if (!log_)
+        return;
+    UploadAttempt attempt;
+    attempt.time =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    attempt.fileName = fileName;
+    attempt.host = host;
+    attempt.state = RowState::Failed;
+    attempt.reason = reason;
     log_->record(attempt);
 }
 

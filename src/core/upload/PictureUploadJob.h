@@ -78,6 +78,9 @@ public:
     // Called on a job thread when a run has walked all its rows (or stopped), once
     // isRunning() is false. It must not block on the user-interface thread.
     void setFinishedHandler(std::function<void()> handler) { finished_ = std::move(handler); }
+    // Where each attempt is recorded as it ends (null: nowhere); as the constructor's `log`.
+    // Set it between runs.
+    void setAttemptLog(AttemptLog *log) { log_ = log; }
     // Replaces the wait before retries (tests); set before start().
     void setPause(Pause pause) { pause_ = std::move(pause); }
     // How many pictures are prepared at once (1 by default; the imaging steps use threads
@@ -121,6 +124,7 @@ private:
     void transfer(Transfer &t);
     void fail(int32_t id, const std::string &fileName, const std::string &reason);
     void record(const Transfer &t, RowState state, const std::string &reason, const HostReply &reply);
+    void recordUnsent(const std::string &fileName, const std::string &host, const std::string &reason);
     void pause(std::chrono::milliseconds length);
 
     static void setProgressMax(void *context, int32_t id, int32_t value);

@@ -1,0 +1,113 @@
+// The upload history at 100,000 entries: opening the database (the program does at start),
+// opening the History window's model to its first screen of rows, searching, and reaching
+// the oldest rows at the end of the list.
+#include "history/HistoryDatabase.h"
+#include "history/HistoryTableModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace tovrel;
+
+namespace
+{
+
+constexpr int Entries = 100000;
+constexpr int ScreenRows = 30;
+
+struct FilledHistory {
+    QTemporaryDir dir;
+    std::string path;
+    std::unique_ptr<HistoryDatabase> history;
+};
+
+FilledHistory &filled()
+{
+    static int argc = 1;
+    static char name[] = "history_bench";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    static FilledHistory h = [] {
+        FilledHistory f;
+        f.path = f.dir.filePath(QStringLiteral("history.sqlite")).toStdString();
+        f.history = std::make_unique<HistoryDatabase>(f.path);
+        std::vector<UploadAttempt> attempts;
+        attempts.reserve(Entries);
+        for (int i = 0; i < Entries; ++i) {
+            UploadAttempt a;
+            a.time = 1700000000 + i;
+            a.fileName = "/home/user/Pictures/2026/holiday/IMG_" + std::to_string(100000 + i) + ".jpg";
+            a.bytesSent = 250000 + i;
+            a.host = i % 3 ? "Custom uploader (imgbb)" : "Test host";
+            a.state = i % 17 ? RowState::Done : RowState::Failed;
+            a.link = "https://i.example.test/" + std::to_string(int64_t(i) * 7919) + "/IMG_" +
+                     std::to_string(i) + ".jpg";
+            a.thumbnail = a.link + ".th";
+            a.deletion = "https://example.test/delete/" + std::to_string(int64_t(i) * 104729);
+            attempts.push_back(std::move(a));
+        }
+        f.history->recordAll(attempts);
+        return f;
+    }();
+    return h;
+}
+
+// What the view asks for to paint a screen of rows: every column of each.
+void readScreen(const HistoryTableModel &model, int firstRow)
+{
+    for (int row = firstRow; row < firstRow + ScreenRows && row < model.rowCount(); ++row)
+        for (int column = 0; column < HistoryTableModel::ColumnCount; ++column)
+            benchmark::DoNotOptimize(model.data(model.index(row, column)));
+}
+
+void BM_OpenDatabase(benchmark::State &state)
+{
+    const std::string path = filled().path;
+    for (auto _ : state) {
+        HistoryDatabase history(path);
+        benchmark::DoNotOptimize(history.isOpen());
+    }
+}
+// The work is on the database's writer thread: wall time is what the start waits.
+BENCHMARK(BM_OpenDatabase)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenModelToFirstScreen(benchmark::State &state)
+{
+    const HistoryDatabase &history = *filled().history;
+    for (auto _ : state) {
+        HistoryTableModel model(history);
+        readScreen(model, 0);
+    }
+    state.counters["rows"] = HistoryTableModel(history).rowCount();
+}
+BENCHMARK(BM_OpenModelToFirstScreen)->Unit(benchmark::kMillisecond);
+
+void BM_SearchToFirstScreen(benchmark::State &state)
+{
+    const HistoryDatabase &history = *filled().history;
+    HistoryTableModel model(history);
+    // A text most entries hold, and one only a few do.
+    const QString text = state.range(0) ? QStringLiteral("IMGBB") : QStringLiteral("img_1999");
+    for (auto _ : state) {
+        model.setSearch(text);
+        readScreen(model, 0);
+        model.setSearch({});
+    }
+}
+BENCHMARK(BM_SearchToFirstScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollToTheOldestScreen(benchmark::State &state)
+{
+    const HistoryDatabase &history = *filled().history;
+    for (auto _ : state) {
+        HistoryTableModel model(history);
+        readScreen(model, model.rowCount() - ScreenRows);
+    }
+}
+BENCHMARK(BM_ScrollToTheOldestScreen)->Unit(benchmark::kMillisecond);
+
+} // namespace

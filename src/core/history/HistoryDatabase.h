@@ -1,0 +1,89 @@
+#pragma once
+
+#include "upload/UploadAttempt.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovrel
+{
+
+// One stored attempt.
+struct HistoryEntry {
+    int64_t id = 0;
+    UploadAttempt attempt;
+};
+
+// The upload history: an SQLite database ("history.sqlite" in the user's data folder) with
+// one row per upload attempt.
+//
+// Writes (record, remove, import) run on a writer thread of the database's own, which holds
+// the only writing connection, one transaction each; the caller waits for the commit, so an
+// attempt whose record() returned survives a crash of the process. Reads (count, entries)
+// use a second connection that belongs to the thread that made the object (the
+// user-interface thread); in WAL mode they never wait for a write in progress.
+//
+// A file that is not a database or is damaged is put aside as "history.sqlite.broken-TIME"
+// and a new history is started; openNotice() then says so. When no history can be kept at
+// all (no SQLite driver, an unwritable folder, a file of a newer program), every call does
+// nothing and openNotice() says why.
+class HistoryDatabase : public AttemptLog
+{
+public:
+    static constexpr const char *FileName = "history.sqlite";
+    // The schema this program writes, in PRAGMA user_version. Later versions add to it.
+    static constexpr int SchemaVersion = 1;
+    // Each text is cut to this many bytes: a host's answer is not trusted to be small.
+    static constexpr size_t MaxTextBytes = 64 * 1024;
+
+    explicit HistoryDatabase(std::string path);
+    ~HistoryDatabase() override;
+    HistoryDatabase(const HistoryDatabase &) = delete;
+    HistoryDatabase &operator=(const HistoryDatabase &) = delete;
+
+    const std::string &path() const { return path_; }
+    bool isOpen() const;
+    // What the user should be told about opening: a broken file put aside, or why no
+    // history is kept. Empty when the history opened as it should.
+    const std::string &openNotice() const { return openNotice_; }
+
+    // Thread-safe; waits for the commit. Errors are kept in lastError(), never thrown.
+    void record(const UploadAttempt &attempt) override;
+    // Many at once, in one transaction: imports and tests.
+    bool recordAll(const std::vector<UploadAttempt> &attempts, std::string *error = nullptr);
+    std::string lastError() const;
+
+    // The entries whose file, host or link contains `search` (letter case ignored; empty:
+    // all), newest first. Called on the thread that made the database.
+    int64_t count(const std::string &search) const;
+    std::vector<HistoryEntry> entries(const std::string &search, int64_t offset, int64_t limit) const;
+
+    bool remove(const std::vector<int64_t> &ids, std::string *error = nullptr);
+
+    // A flag kept in the database, e.g. that a file was imported once.
+    std::optional<std::string> meta(const std::string &key) const;
+    // Adds the attempts and sets the flag in one transaction, so an import is done whole or
+    // not at all, and never twice.
+    bool recordAllOnce(const std::string &metaKey, const std::string &metaValue,
+                       const std::vector<UploadAttempt> &attempts, std::string *error = nullptr);
+
+private:
+    class Writer;
+    std::string readerConnection() const;
+
+    std::string path_;
+    std::string openNotice_;
+    std::unique_ptr<Writer> writer_;
+    mutable bool readerOpened_ = false;
+    mutable std::mutex errorMutex_;
+    std::string lastError_;
+};
+
+// The folded text the search looks in: file, host and link.
+std::string historySearchKey(const UploadAttempt &attempt);
+
+} // namespace tovrel

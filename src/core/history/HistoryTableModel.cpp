@@ -1,0 +1,129 @@
+#include "history/HistoryTableModel.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <climits>
+#include <filesystem>
+
+namespace tovrel
+{
+
+using namespace Qt::StringLiterals;
+
+HistoryTableModel::HistoryTableModel(const HistoryDatabase &history, QObject *parent)
+    : QAbstractTableModel(parent), history_(history)
+{
+    refresh();
+}
+
+void HistoryTableModel::setSearch(const QString &text)
+{
+    search_ = text;
+    refresh();
+}
+
+void HistoryTableModel::refresh()
+{
+    beginResetModel();
+    pages_.clear();
+    rows_ = static_cast<int>(std::min<int64_t>(history_.count(search_.toStdString()), INT_MAX));
+    endResetModel();
+}
+
+const HistoryEntry *HistoryTableModel::find(int row) const
+{
+    if (row < 0 || row >= rows_)
+        return nullptr;
+    const int page = row / PageRows;
+    auto it = std::find_if(pages_.begin(), pages_.end(), [page](const auto &p) { return p.first == page; });
+    if (it == pages_.end()) {
+        pages_.emplace_front(page,
+                             history_.entries(search_.toStdString(), int64_t(page) * PageRows, PageRows));
+        if (pages_.size() > KeptPages)
+            pages_.pop_back();
+        it = pages_.begin();
+    } else if (it != pages_.begin()) {
+        pages_.splice(pages_.begin(), pages_, it);
+        it = pages_.begin();
+    }
+    const size_t at = static_cast<size_t>(row % PageRows);
+    // Entries deleted by another program since the count leave the page short.
+    return at < it->second.size() ? &it->second[at] : nullptr;
+}
+
+HistoryEntry HistoryTableModel::entry(int row) const
+{
+    const HistoryEntry *e = find(row);
+    return e ? *e : HistoryEntry{};
+}
+
+int HistoryTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+
+int HistoryTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString historySizeText(uint64_t bytes)
+{
+    return bytes == 0 ? QString() : QLocale::c().formattedDataSize(static_cast<qint64>(bytes), 1);
+}
+
+QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.column() >= ColumnCount)
+        return {};
+    const HistoryEntry *e = find(index.row());
+    if (!e)
+        return {};
+    const UploadAttempt &a = e->attempt;
+    if (role == FilePathRole)
+        return QString::fromStdString(a.fileName);
+    if (role == Qt::ToolTipRole) {
+        if (index.column() == File)
+            return QString::fromStdString(a.fileName);
+        if (index.column() == State || index.column() == Reason)
+            return QString::fromStdString(a.reason);
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (static_cast<Column>(index.column())) {
+    case Picture:
+        return {};
+    case Time:
+        return QDateTime::fromSecsSinceEpoch(a.time).toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    case File:
+        return QString::fromStdString(std::filesystem::path(a.fileName).filename().string());
+    case Size:
+        return historySizeText(a.bytesSent);
+    case Host:
+        return QString::fromStdString(a.host);
+    case State:
+        return QString::fromStdString(rowStateText(a.state));
+    case Link:
+        return QString::fromStdString(a.link);
+    case Deletion:
+        return QString::fromStdString(a.deletion);
+    case Reason:
+        return QString::fromStdString(a.reason);
+    case ColumnCount:
+        break;
+    }
+    return {};
+}
+
+QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const QString Titles[ColumnCount] = {u"Picture"_s, u"Time"_s,  u"File"_s, u"Size"_s,
+                                                u"Host"_s,    u"State"_s, u"Link"_s, u"Deletion address"_s,
+                                                u"Reason"_s};
+    return section >= 0 && section < ColumnCount ? Titles[section] : QVariant();
+}
+
+} // namespace tovrel

@@ -1,0 +1,287 @@
+// The history database: what is stored and read back, search, deletion, its file's mode and
+// schema, damaged files and writers on several threads.
+#include "HistoryTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <sys/stat.h>
+#include <thread>
+
+using namespace tovrel;
+
+namespace
+{
+
+std::vector<std::string> files(const std::vector<HistoryEntry> &entries)
+{
+    std::vector<std::string> result;
+    for (const HistoryEntry &e : entries)
+        result.push_back(e.attempt.fileName);
+    return result;
+}
+
+std::string readBytes(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(missing)");
+}
+
+void writeBytes(const std::string &path, const std::string &bytes)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// The files in the folder whose names start with `prefix`.
+std::vector<std::string> filesStartingWith(const std::string &folder, const std::string &prefix)
+{
+    std::vector<std::string> found;
+    for (const QString &name : QDir(QString::fromStdString(folder)).entryList(QDir::Files, QDir::Name))
+        if (name.startsWith(QString::fromStdString(prefix)))
+            found.push_back(name.toStdString());
+    return found;
+}
+
+TEST(HistoryDatabase, KeepsEveryFieldAndListsNewestFirst)
+{
+    HistoryFolder folder;
+    {
+        HistoryDatabase history(folder.path());
+        ASSERT_TRUE(history.isOpen()) << history.openNotice();
+        UploadAttempt full;
+        full.time = 1767322800;
+        full.fileName = "/home/u/Bilder/Ärger, \"quoted\".jpg";
+        full.bytesSent = 5'000'000'000ull;
+        full.host = "Custom uploader (imgbb)";
+        full.state = RowState::Failed;
+        full.link = "https://i.test/a";
+        full.reason = "HTTP 503: busy\nsecond line";
+        full.thumbnail = "https://i.test/t/a";
+        full.deletion = "https://i.test/d/a?key=x";
+        history.record(full);
+        history.record(attempt("/p/older.jpg", 1000));
+        history.record(attempt("/p/same-time-first.jpg", 2000000000));
+        history.record(attempt("/p/same-time-second.jpg", 2000000000));
+        history.record(attempt("/p/stopped.jpg", 1500, {}, "Test host", RowState::Ready));
+    }
+    // Reopened: nothing lives only in memory.
+    HistoryDatabase history(folder.path());
+    const std::vector<HistoryEntry> all = history.entries({}, 0, 100);
+    EXPECT_EQ(files(all), (std::vector<std::string>{"/p/same-time-second.jpg", "/p/same-time-first.jpg",
+                                                    "/home/u/Bilder/Ärger, \"quoted\".jpg", "/p/stopped.jpg",
+                                                    "/p/older.jpg"}));
+    const UploadAttempt &a = all[2].attempt;
+    EXPECT_EQ(a.time, 1767322800);
+    EXPECT_EQ(a.bytesSent, 5'000'000'000ull);
+    EXPECT_EQ(a.host, "Custom uploader (imgbb)");
+    EXPECT_EQ(a.state, RowState::Failed);
+    EXPECT_EQ(a.link, "https://i.test/a");
+    EXPECT_EQ(a.reason, "HTTP 503: busy\nsecond line");
+    EXPECT_EQ(a.thumbnail, "https://i.test/t/a");
+    EXPECT_EQ(a.deletion, "https://i.test/d/a?key=x");
+    EXPECT_EQ(all[3].attempt.state, RowState::Ready);
+    EXPECT_EQ(history.count({}), 5);
+    EXPECT_EQ(files(history.entries({}, 1, 2)),
+              (std::vector<std::string>{"/p/same-time-first.jpg", "/home/u/Bilder/Ärger, \"quoted\".jpg"}));
+}
+
+TEST(HistoryDatabase, SearchLooksInFileHostAndLinkIgnoringCase)
+{
+    HistoryFolder folder;
+    HistoryDatabase history(folder.path());
+    UploadAttempt withReason = attempt("/p/plain.png", 1, "https://a.test/1");
+    withReason.reason = "holiday in the reason only";
+    withReason.deletion = "https://delete.test/holiday";
+    ASSERT_TRUE(history.recordAll({
+        attempt("/p/Holiday/IMG_1.JPG", 6, "https://a.test/x"),
+        attempt("/p/ÄRGER.png", 5, "https://b.test/y"),
+        attempt("/p/100%_sure.png", 4, "https://c.test/z", "Imgur"),
+        attempt("/p/o'brien_1.png", 3, "https://c.test/HOLIDAY-pic"),
+        attempt("/p/ab.png", 2, {}, "Custom uploader (Box)"),
+        withReason,
+    }));
+    const struct {
+        const char *search;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"holiday", {"/p/Holiday/IMG_1.JPG", "/p/o'brien_1.png"}}, // file and link, not reason or deletion
+        {"img_1.jpg", {"/p/Holiday/IMG_1.JPG"}},
+        {"ärger", {"/p/ÄRGER.png"}}, // beyond ASCII too
+        {"IMGUR", {"/p/100%_sure.png"}},
+        {"box", {"/p/ab.png"}},
+        {"%", {"/p/100%_sure.png"}}, // no wildcard
+        {"_", {"/p/Holiday/IMG_1.JPG", "/p/100%_sure.png", "/p/o'brien_1.png"}},
+        {"o'brien", {"/p/o'brien_1.png"}}, // a quote is text, never SQL
+        {"'; DROP TABLE attempts; --", {}},
+        {"png\nhttps", {}}, // a line break does not reach from one field into the next
+        {"nothing like it", {}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(files(history.entries(c.search, 0, 100)), c.found) << c.search;
+        EXPECT_EQ(history.count(c.search), static_cast<int64_t>(c.found.size())) << c.search;
+    }
+    EXPECT_EQ(history.count({}), 6);
+}
+
+TEST(HistoryDatabase, DeletesOnlyTheGivenEntries)
+{
+    HistoryFolder folder;
+    HistoryDatabase history(folder.path());
+    ASSERT_TRUE(history.recordAll({attempt("/a", 1), attempt("/b", 2), attempt("/c", 3), attempt("/d", 4)}));
+    const std::vector<HistoryEntry> all = history.entries({}, 0, 10);
+    ASSERT_EQ(files(all), (std::vector<std::string>{"/d", "/c", "/b", "/a"}));
+    std::string error;
+    ASSERT_TRUE(history.remove({all[1].id, all[3].id, 999999}, &error)) << error;
+    EXPECT_EQ(files(history.entries({}, 0, 10)), (std::vector<std::string>{"/d", "/b"}));
+    ASSERT_TRUE(history.remove({}, &error));
+    EXPECT_EQ(history.count({}), 2);
+}
+
+TEST(HistoryDatabase, FileIsPrivateVersionedAndWriteAheadLogged)
+{
+    HistoryFolder folder;
+    HistoryDatabase history(folder.path("data/history.sqlite"));
+    ASSERT_TRUE(history.isOpen()) << history.openNotice();
+    history.record(attempt("/a", 1, "https://l/1"));
+    for (const char *suffix : {"", "-wal"}) {
+        struct stat st {
+        };
+        ASSERT_EQ(::stat((folder.path("data/history.sqlite") + suffix).c_str(), &st), 0) << suffix;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << suffix;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+    {
+        db.setDatabaseName(QString::fromStdString(folder.path("data/history.sqlite")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
+        EXPECT_EQ(query.value(0).toInt(), HistoryDatabase::SchemaVersion);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+        EXPECT_EQ(query.value(0).toString(), QStringLiteral("wal"));
+        db.close();
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+}
+
+TEST(HistoryDatabase, TextsFromAHostAreCutToTheLimitOnACharacterBoundary)
+{
+    HistoryFolder folder;
+    HistoryDatabase history(folder.path());
+    UploadAttempt big = attempt("/a", 1);
+    big.link = "h";
+    while (big.link.size() < HistoryDatabase::MaxTextBytes + 10)
+        big.link += "\u00e4"; // two bytes: the limit falls inside one
+    history.record(big);
+    const std::string stored = history.entries({}, 0, 1).at(0).attempt.link;
+    EXPECT_EQ(stored.size(), HistoryDatabase::MaxTextBytes - 1);
+    EXPECT_EQ(stored, big.link.substr(0, stored.size()));
+}
+
+// A file that is no database, or a damaged one, is kept under another name with its bytes
+// and a new history starts; the user is told both names.
+TEST(HistoryDatabase, ABrokenFileIsPutAsideAndANewHistoryStarted)
+{
+    std::string damaged;
+    // A history of 2,000 entries, its pages scribbled over past the header.
+    {
+        HistoryFolder folder;
+        {
+            HistoryDatabase history(folder.path());
+            std::vector<UploadAttempt> many;
+            for (int i = 0; i < 2000; ++i)
+                many.push_back(attempt("/p/" + std::to_string(i) + ".jpg", i));
+            ASSERT_TRUE(history.recordAll(many));
+        }
+        damaged = readBytes(folder.path());
+        ASSERT_GT(damaged.size(), 20000u);
+        for (size_t i = 4096 + 100; i < 4096 * 4; ++i)
+            damaged[i] = static_cast<char>(i * 31);
+    }
+    const struct {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"text", "these are not the bytes of a database\n"},
+        {"damaged pages", damaged},
+    };
+    for (const auto &c : cases) {
+        HistoryFolder folder;
+        writeBytes(folder.path(), c.bytes);
+        HistoryDatabase history(folder.path());
+        ASSERT_TRUE(history.isOpen()) << c.what << ": " << history.openNotice();
+        const std::vector<std::string> aside = filesStartingWith(folder.dir(), "history.sqlite.broken-");
+        ASSERT_EQ(aside.size(), 1u) << c.what;
+        EXPECT_EQ(readBytes(folder.path(aside[0])), c.bytes) << c.what;
+        EXPECT_NE(history.openNotice().find(folder.path(aside[0])), std::string::npos)
+            << history.openNotice();
+        EXPECT_EQ(history.count({}), 0) << c.what;
+        history.record(attempt("/new.jpg", 1));
+        EXPECT_EQ(history.count({}), 1) << c.what;
+    }
+}
+
+TEST(HistoryDatabase, AFileOfANewerProgramIsLeftAlone)
+{
+    HistoryFolder folder;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(QString::fromStdString(folder.path()));
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 7"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    const std::string before = readBytes(folder.path());
+    HistoryDatabase history(folder.path());
+    EXPECT_FALSE(history.isOpen());
+    EXPECT_NE(history.openNotice().find("newer version"), std::string::npos) << history.openNotice();
+    history.record(attempt("/a", 1)); // does nothing, throws nothing
+    EXPECT_EQ(history.count({}), 0);
+    EXPECT_EQ(readBytes(folder.path()), before);
+    EXPECT_TRUE(filesStartingWith(folder.dir(), "history.sqlite.broken-").empty());
+}
+
+TEST(HistoryDatabase, AFolderInThePlaceOfTheFileIsReportedNotMoved)
+{
+    HistoryFolder folder;
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.path())));
+    HistoryDatabase history(folder.path());
+    EXPECT_FALSE(history.isOpen());
+    EXPECT_NE(history.openNotice().find("not kept"), std::string::npos) << history.openNotice();
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder.path())).isDir());
+}
+
+TEST(HistoryDatabase, SeveralThreadsRecordAtOnceAndLoseNothing)
+{
+    HistoryFolder folder;
+    HistoryDatabase history(folder.path());
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&history, t] {
+            for (int i = 0; i < 25; ++i)
+                history.record(attempt("/t" + std::to_string(t) + "/" + std::to_string(i), i));
+        });
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(history.count({}), 100);
+    EXPECT_EQ(history.count("/t3/"), 25);
+    EXPECT_TRUE(history.lastError().empty()) << history.lastError();
+}
+
+TEST(HistoryDatabase, TwoProgramsShareOneFile)
+{
+    HistoryFolder folder;
+    HistoryDatabase window(folder.path());
+    HistoryDatabase commandLine(folder.path());
+    window.record(attempt("/from-window", 1));
+    commandLine.record(attempt("/from-cli", 2));
+    EXPECT_EQ(files(window.entries({}, 0, 10)), (std::vector<std::string>{"/from-cli", "/from-window"}));
+}
+
+} // namespace
