@@ -40,7 +40,7 @@ clean:
 
 # The upload tests under ThreadSanitizer, in a tree of their own (not part of `make test`).
 TSAN_BUILD ?= build-tsan
-TSAN_TESTS := upload_host_tests upload_job_tests upload_rows_tests upload_preparation_tests
+TSAN_TESTS := upload_host_tests upload_job_tests upload_rows_tests upload_preparation_tests history_tests customuploader_host_tests
 tsan: deps
 	@if [ ! -f $(TSAN_BUILD)/build.ninja ]; then \
 	  cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE=thread $(CMAKE_FLAGS); fi

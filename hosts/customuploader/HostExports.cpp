@@ -2,6 +2,7 @@
 #include "ConfigStore.h"
 #include "SettingsWindow.h"
 #include "Uploader.h"
+#include "common/FirstEdition.h"
 
 #include <tovrel_host.h>
 
@@ -21,11 +22,8 @@ using namespace customuploader;
 namespace
 {
 
-// The first edition sends one picture at a time in parts: the picture now being sent,
-// whose only writer is the upload thread.
-std::string pictureBytes;
-// The text *link points to: it must outlive UploadPicture until the next call.
-std::string linkText;
+// The first edition, for programs that speak no other.
+hostcommon::FirstEditionBridge firstEdition;
 
 // The first edition of the interface has no call to stop an upload. When the program's
 // event loop ends (its window closed) it waits a few seconds for the upload thread and
@@ -93,31 +91,9 @@ UploadResult send(const std::string &fileName, std::string_view bytes, const Pro
     return uploadFile(active->config, fileName, bytes, store.networkSettings(), progress, stop);
 }
 
-void fail(const std::string &reason, const char **link, int32_t *outcome)
+int32_t programIsClosing(void *)
 {
-    linkText = reason;
-    if (link)
-        *link = linkText.c_str();
-    if (outcome)
-        *outcome = 1;
-}
-
-void uploadFirstEdition(const char *fileName, const char **link, TovrelCallback setMax, TovrelCallback step,
-                        const int32_t *id, int32_t *outcome)
-{
-    linkText.clear();
-    watchForProgramClose();
-    const UploadResult result = send(baseName(fileName), pictureBytes, {setMax, step, id ? *id : 0},
-                                     [] { return programClosing.load(); });
-    if (!result.ok) {
-        fail(result.reason, link, outcome);
-        return;
-    }
-    linkText = result.link;
-    if (link)
-        *link = linkText.c_str();
-    if (outcome)
-        *outcome = 0;
+    return programClosing.load() ? 1 : 0;
 }
 
 // A copy the program may hold until release(); null for no text.
@@ -240,16 +216,13 @@ TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
 
 TOVREL_HOST_EXPORT void ReasetDllSream(void)
 {
-    pictureBytes.clear();
-    pictureBytes.shrink_to_fit();
+    firstEdition.reset();
 }
 
 TOVREL_HOST_EXPORT void SendPart(const void *bytes, int32_t size, int32_t part)
 {
     (void)part;
-    if (!bytes || size <= 0)
-        return;
-    pictureBytes.append(static_cast<const char *>(bytes), static_cast<std::size_t>(size));
+    firstEdition.addPart(bytes, size);
 }
 
 TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, const char **link,
@@ -259,14 +232,8 @@ TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, c
     (void)reserved1;
     (void)reserved6;
     (void)reserved7;
-    // No exception may cross into the program's C caller.
-    try {
-        uploadFirstEdition(fileName, link, setMax, step, id, outcome);
-    } catch (const std::bad_alloc &) {
-        fail("not enough memory for the upload", link, outcome);
-    } catch (...) {
-        fail("the upload stopped on an internal error", link, outcome);
-    }
+    watchForProgramClose();
+    firstEdition.upload(secondEdition, fileName, link, setMax, step, id, outcome, programIsClosing, nullptr);
 }
 
 } // extern "C"

@@ -2,6 +2,7 @@
 #include "DestinationStore.h"
 #include "Sender.h"
 #include "SettingsWindow.h"
+#include "common/FirstEdition.h"
 
 #include <tovrel_host.h>
 
@@ -106,9 +107,8 @@ void release(TovrelUploadResult *result)
 
 const TovrelHostInterface interface = {sizeof(TovrelHostInterface), TOVREL_HOST_CONCURRENT, upload, release};
 
-// The first edition: parts collected on the one upload thread, sent by UploadPicture.
-std::string pictureBytes;
-std::string linkText;
+// The first edition, for programs that speak no other.
+hostcommon::FirstEditionBridge firstEdition;
 
 int32_t neverStop(void *)
 {
@@ -155,15 +155,13 @@ TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
 
 TOVREL_HOST_EXPORT void ReasetDllSream(void)
 {
-    pictureBytes.clear();
-    pictureBytes.shrink_to_fit();
+    firstEdition.reset();
 }
 
 TOVREL_HOST_EXPORT void SendPart(const void *bytes, int32_t size, int32_t part)
 {
     (void)part;
-    if (bytes && size > 0)
-        pictureBytes.append(static_cast<const char *>(bytes), static_cast<std::size_t>(size));
+    firstEdition.addPart(bytes, size);
 }
 
 TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, const char **link,
@@ -173,25 +171,7 @@ TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, c
     (void)reserved1;
     (void)reserved6;
     (void)reserved7;
-    TovrelUploadRequest request{};
-    request.size = sizeof request;
-    request.file_name = fileName;
-    request.bytes = reinterpret_cast<const uint8_t *>(pictureBytes.data());
-    request.byte_count = pictureBytes.size();
-    request.id = id ? *id : 0;
-    request.set_max = setMax;
-    request.step = step;
-    request.stop = neverStop;
-    TovrelUploadResult result{};
-    result.size = sizeof result;
-    const int32_t done = upload(&request, &result);
-    linkText =
-        done == TOVREL_UPLOAD_DONE ? result.link : (result.reason ? result.reason : "the upload failed");
-    release(&result);
-    if (link)
-        *link = linkText.c_str();
-    if (outcome)
-        *outcome = done == TOVREL_UPLOAD_DONE ? 0 : 1;
+    firstEdition.upload(interface, fileName, link, setMax, step, id, outcome, neverStop, nullptr);
 }
 
 } // extern "C"
