@@ -357,12 +357,7 @@ void PictureUploadJob::pause(std::chrono::milliseconds length)
 void PictureUploadJob::record(const Transfer &t, RowState state, const std::string &reason,
                               const HostReply &reply)
 {
-    if (!log_)
-        return;
     UploadAttempt attempt;
-    attempt.time =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
     attempt.fileName = t.fileName;
     attempt.bytesSent = t.picture.bytes.size();
     attempt.host = t.options.hostName;
@@ -373,23 +368,28 @@ void PictureUploadJob::record(const Transfer &t, RowState state, const std::stri
         attempt.thumbnail = reply.thumbnail;
         attempt.deletion = reply.deletion;
     }
-    log_->record(attempt);
+    log(std::move(attempt));
 }
 
 // A row that ended before anything reached the host is still an attempt the user saw fail.
 void PictureUploadJob::recordUnsent(const std::string &fileName, const std::string &host,
                                     const std::string &reason)
 {
-    if (!log_)
-        return;
     UploadAttempt attempt;
-    attempt.time =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
     attempt.fileName = fileName;
     attempt.host = host;
     attempt.state = RowState::Failed;
     attempt.reason = reason;
+    log(std::move(attempt));
+}
+
+void PictureUploadJob::log(UploadAttempt attempt)
+{
+    if (!log_)
+        return;
+    attempt.time =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     log_->record(attempt);
 }
 

@@ -125,6 +125,8 @@ private:
     void fail(int32_t id, const std::string &fileName, const std::string &reason);
     void record(const Transfer &t, RowState state, const std::string &reason, const HostReply &reply);
     void recordUnsent(const std::string &fileName, const std::string &host, const std::string &reason);
+    // Stamps the attempt with the time it ended and hands it to the log, if there is one.
+    void log(UploadAttempt attempt);
     void pause(std::chrono::milliseconds length);
 
     static void setProgressMax(void *context, int32_t id, int32_t value);
