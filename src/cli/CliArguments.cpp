@@ -94,6 +94,8 @@ private:
         case Command::Upload:
             if (name_ == "--host")
                 return void(a_.host = value());
+            if (name_ == "--history")
+                return void(a_.historyFile = value());
             if (name_ == "--link-format")
                 return void(a_.linkFormat = value());
             break;
@@ -398,7 +400,7 @@ std::string HelpText(Command command)
                "Options of every command:\n" +
                common + "Run 'tovrel-cli COMMAND --help' for the options of a command.\n";
     case Command::Upload:
-        return "Usage: tovrel-cli upload [--host NAME] [--link-format NAME] FILE...\n"
+        return "Usage: tovrel-cli upload [--host NAME] [--link-format NAME] [--history FILE] FILE...\n"
                "\n"
                "Prepares each picture with the modifications the settings switch on, sends it to\n"
                "the host and prints the links, formatted with the link format, of the pictures\n"
@@ -406,7 +408,9 @@ std::string HelpText(Command command)
                "\n"
                "  --host NAME         the host's display name (letter case ignored); default:\n"
                "                      the stored host\n"
-               "  --link-format NAME  the link format (letter case ignored); default: the stored one\n" +
+               "  --link-format NAME  the link format (letter case ignored); default: the stored one\n"
+               "  --history FILE      the history database the attempts are recorded in; default:\n"
+               "                      the one the window shows\n" +
                common;
     case Command::Process:
         return "Usage: tovrel-cli process [OPTIONS] FILE... (-o OUT | --output-dir DIR)\n"

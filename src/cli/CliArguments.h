@@ -57,6 +57,7 @@ struct Arguments {
     std::vector<std::string> files;
     // upload
     std::optional<std::string> host;
+    std::optional<std::string> historyFile; // where the attempts are recorded; default: the user's history
     // upload, links
     std::optional<std::string> linkFormat;
     // process

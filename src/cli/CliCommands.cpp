@@ -197,7 +197,8 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
     }
 
     // Every attempt goes into the history the window shows.
-    HistoryDatabase history(programFolders().dataDir + HistoryDatabase::FileName);
+    HistoryDatabase history(
+        arguments.historyFile.value_or(programFolders().dataDir + HistoryDatabase::FileName));
     for (const std::string &notice :
          {history.openNotice(),
           importTsvHistoryOnce(

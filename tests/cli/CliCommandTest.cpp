@@ -334,6 +334,14 @@ TEST_F(CliCommandTest, UploadsAreRecordedInTheProgramsHistory)
     EXPECT_EQ(entries[1].attempt.bytesSent, fs::file_size(dir_ / "photo.jpg"));
     EXPECT_EQ(entries[0].attempt.fileName, path("notes.txt"));
     EXPECT_EQ(entries[0].attempt.state, RowState::Failed);
+
+    // --history names another database; the program's own is left as it was.
+    const fs::path elsewhere = dir_ / "elsewhere.sqlite";
+    EXPECT_EQ(
+        run({"upload", "--host", "CLI test host", "--history", elsewhere.string(), path("photo.jpg")}).status,
+        0);
+    EXPECT_EQ(HistoryDatabase(elsewhere.string()).entries({}, 0, 10).size(), 1u);
+    EXPECT_EQ(history.entries({}, 0, 10).size(), 2u);
 }
 
 TEST_F(CliCommandTest, UploadUsesTheStoredHostAndLinkFormatUnlessNamed)

@@ -822,7 +822,8 @@ TEST_F(CustomUploaderHost, TheCommandLineUploadsThroughTheShippedPlugIn)
     QProcess cli;
     cli.setWorkingDirectory(work.path());
     cli.start(QStringLiteral(TOVREL_CLI),
-              {QStringLiteral("upload"), QStringLiteral("--settings"),
+              {QStringLiteral("upload"), QStringLiteral("--history"),
+               work.filePath(QStringLiteral("history.sqlite")), QStringLiteral("--settings"),
                work.filePath(QStringLiteral("none.ini")), QStringLiteral("--link-format"),
                QStringLiteral("None"), QString::fromStdString(kTiffPath)});
     ASSERT_TRUE(cli.waitForFinished(30000));
@@ -866,9 +867,11 @@ TEST_F(CustomUploaderHost, WhatTheCommandLineImportsThePlugInUploadsWith)
     EXPECT_EQ(
         run({QStringLiteral("custom-uploader"), QStringLiteral("import"), QStringLiteral("imgbb.sxcu")}),
         "ImgBB-like.sxcu\n");
-    const std::string links = run({QStringLiteral("upload"), QStringLiteral("--settings"),
-                                   work.filePath(QStringLiteral("none.ini")), QStringLiteral("--link-format"),
-                                   QStringLiteral("None"), QString::fromStdString(kTiffPath)});
+    const std::string links =
+        run({QStringLiteral("upload"), QStringLiteral("--history"),
+             work.filePath(QStringLiteral("history.sqlite")), QStringLiteral("--settings"),
+             work.filePath(QStringLiteral("none.ini")), QStringLiteral("--link-format"),
+             QStringLiteral("None"), QString::fromStdString(kTiffPath)});
     EXPECT_EQ(links,
               "https://i.ibb.test/" + sha256(readFile(kTiffPath)).substr(0, 8) + "/rgb-3c-8b.tiff\r\n");
     EXPECT_EQ(lastRequest()

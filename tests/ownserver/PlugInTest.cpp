@@ -58,8 +58,9 @@ protected:
         cli.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
         cli.setWorkingDirectory(work.path());
         cli.start(QStringLiteral(TOVREL_CLI),
-                  {QStringLiteral("upload"), QStringLiteral("--host"), QStringLiteral("Own server"),
-                   QString::fromStdString(picture)});
+                  {QStringLiteral("upload"), QStringLiteral("--history"),
+                   work.filePath(QStringLiteral("history.sqlite")), QStringLiteral("--host"),
+                   QStringLiteral("Own server"), QString::fromStdString(picture)});
         EXPECT_TRUE(cli.waitForFinished(60000));
         return {cli.exitCode(), cli.readAllStandardOutput().toStdString(),
                 cli.readAllStandardError().toStdString()};
