@@ -2,13 +2,14 @@
 // uploader, against a local host whose line is slow on purpose, and how that compares with
 // preparing the pictures alone and sending them alone:
 //   tovrel_batch_bench [--photos 50] [--width 4000] [--height 3000] [--mbit 40]
-//                      [--latency-ms 150] [--parallel 1,4] [--cache DIR]
+//                      [--latency-ms 150] [--parallel 1,4] [--cache DIR] [--job-only 1]
 // The photos are made once into the cache folder (by default bench-batch in the build tree). Exits non-zero
 // when an upload fails.
 #include "BandwidthServer.h"
 #include "BenchPhotos.h"
 
 #include "customuploader/ConfigStore.h"
+#include "platform/MemoryUse.h"
 #include "upload/HostLibrary.h"
 #include "upload/PicturePreparation.h"
 #include "upload/PictureUploadJob.h"
@@ -24,6 +25,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -42,6 +44,7 @@ struct Settings {
     int latencyMs = 150;
     std::vector<int> parallel{1, 4};
     std::string cache = TOVREL_BENCH_CACHE; // never the current folder
+    bool jobOnly = false;                   // only the runs through the job, with the process's peak memory
 };
 
 Settings parse(int argc, char **argv)
@@ -65,6 +68,8 @@ Settings parse(int argc, char **argv)
             s.latencyMs = std::stoi(value);
         else if (key == "--cache")
             s.cache = value;
+        else if (key == "--job-only")
+            s.jobOnly = value != "0";
         else if (key == "--parallel") {
             s.parallel.clear();
             for (std::size_t at = 0; at < value.size();) {
@@ -209,6 +214,7 @@ double throughTheJob(const std::vector<std::string> &photos, const UploadOptions
 
 int main(int argc, char **argv)
 {
+    ReturnLargeBuffersToTheSystem(); // as the program does
     try {
         const Settings s = parse(argc, argv);
         std::fprintf(stderr, "making or finding %d photos of %dx%d in %s...\n", s.photos, s.width, s.height,
@@ -235,6 +241,19 @@ int main(int argc, char **argv)
         options.host = host;
         options.hostName = "Custom uploader";
 
+        if (s.jobOnly) {
+            // Nothing else is held: the peak is that of the job's run (and of making any
+            // photo the cache lacked, so run once to fill it).
+            for (int n : s.parallel) {
+                options.parallelUploads = n;
+                const double total = throughTheJob(photos, options);
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("%d photos, parallel %d: %.2f s, peak resident %.1f MiB\n", s.photos, n, total,
+                            usage.ru_maxrss / 1024.0);
+            }
+            return 0;
+        }
         std::vector<PreparedPicture> prepared;
         std::uint64_t sentBytes = 0;
         const auto prepStart = Clock::now();

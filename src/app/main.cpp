@@ -15,6 +15,7 @@
 #include "gui/TMain.h"
 #include "gui/WindowLayout.h"
 #include "platform/AppPaths.h"
+#include "platform/MemoryUse.h"
 
 namespace
 {
@@ -38,6 +39,7 @@ int printed(const QString &text, std::FILE *stream, int exitCode)
 int main(int argc, char **argv)
 {
     using namespace tovrel;
+    ReturnLargeBuffersToTheSystem();
     // Help and version are answered before the application exists, so they need no display.
     TovrelApplication::setNames();
     ProgramArguments arguments = ProgramArguments::parse(commandLine(argc, argv), QDir::currentPath());

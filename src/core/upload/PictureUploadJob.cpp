@@ -92,7 +92,8 @@ void PictureUploadJob::run(std::vector<int32_t> ids, bool checkedOnly)
         handedOver_ = false;
     }
     std::vector<std::thread> threads;
-    for (int i = 0; i < preparationThreads_; ++i)
+    int preparers = preparationThreads_;
+    for (int i = 0; i < preparers; ++i)
         threads.emplace_back([this, &ids, checkedOnly] { prepareAhead(ids, checkedOnly); });
     size_t senders = 0;
     int width = 1;
@@ -131,6 +132,10 @@ void PictureUploadJob::run(std::vector<int32_t> ids, bool checkedOnly)
         // One sender per transfer that may be in flight; a smaller width later leaves some idle.
         for (; senders < static_cast<size_t>(width); ++senders)
             threads.emplace_back([this] { sendTransfers(); });
+        // Several transfers at once drain pictures faster than one thread prepares them: a
+        // second preparer joins, on a machine with a core to spare for it.
+        for (; width > 1 && preparers < parallelPreparers(); ++preparers)
+            threads.emplace_back([this, &ids, checkedOnly] { prepareAhead(ids, checkedOnly); });
         handOver(std::move(*item), alone, unloaded);
     }
     {
@@ -153,6 +158,11 @@ void PictureUploadJob::run(std::vector<int32_t> ids, bool checkedOnly)
     running_ = false;
     if (finished_)
         finished_();
+}
+
+int PictureUploadJob::parallelPreparers() const
+{
+    return std::max(preparationThreads_, std::min(2, static_cast<int>(std::thread::hardware_concurrency())));
 }
 
 bool PictureUploadJob::waitForTurn(bool alone)

@@ -83,8 +83,9 @@ public:
     void setAttemptLog(AttemptLog *log) { log_ = log; }
     // Replaces the wait before retries (tests); set before start().
     void setPause(Pause pause) { pause_ = std::move(pause); }
-    // How many pictures are prepared at once (1 by default; the imaging steps use threads
-    // of their own). Set before start().
+    // How many pictures are prepared at once (1 by default, and 2 where there are two cores
+    // once several transfers run at once; the imaging steps use threads of their own). Set
+    // before start().
     void setPreparationThreads(int threads) { preparationThreads_ = std::max(1, threads); }
 
 private:
@@ -139,6 +140,8 @@ private:
     std::function<void()> finished_;
     Pause pause_;
     int preparationThreads_ = 1;
+    // Preparation threads while several transfers run at once.
+    int parallelPreparers() const;
     std::atomic<bool> running_ = false;
     std::atomic<bool> stop_ = false;
     std::thread thread_;
