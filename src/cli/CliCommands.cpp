@@ -10,6 +10,7 @@
 #include "linkformat/LinkFormatter.h"
 #include "picturelist/PictureListModel.h"
 #include "platform/AppPaths.h"
+#include "platform/MemoryUse.h"
 #include "platform/Text.h"
 #include "settings/TSettings.h"
 #include "upload/PictureUploadJob.h"
@@ -197,6 +198,8 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
     }
 
     // Every attempt goes into the history the window shows.
+    // An upload run prepares and sends on threads of its own, picture after picture.
+    ReturnLargeBuffersToTheSystem();
     HistoryDatabase history(
         arguments.historyFile.value_or(programFolders().dataDir + HistoryDatabase::FileName));
     for (const std::string &notice :

@@ -2,7 +2,6 @@
 // It only parses the command line and prints; the work is done by the program's libraries.
 #include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
-#include "platform/MemoryUse.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +12,6 @@
 int main(int argc, char **argv)
 {
     using namespace tovrel::cli;
-    tovrel::ReturnLargeBuffersToTheSystem();
     // Plain Qt Core: the picture readers need no display and no platform plug-in.
     QCoreApplication app(argc, argv);
 

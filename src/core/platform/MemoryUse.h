@@ -3,7 +3,9 @@
 namespace tovrel
 {
 
-// Makes freed picture-sized buffers go back to the system at once. Call first thing in main().
+// Makes freed picture-sized buffers go back to the system at once. Call before an upload run
+// starts its threads (the program does at its start); a one-picture command does without it,
+// as each fresh mapping costs a little time.
 //
 // glibc raises its threshold for serving large blocks from the heap each time such a block is
 // freed; an upload run then keeps the decoded and encoded buffers of every picture in the
