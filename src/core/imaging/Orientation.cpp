@@ -17,40 +17,29 @@ Bitmap UprightBitmap(const Bitmap &stored, int orientation)
     upright.hasTransparentColor = stored.hasTransparentColor || stored.transparent;
     upright.transparentColor =
         stored.transparent ? stored.effectiveTransparentColor() : stored.transparentColor;
+    // Each orientation walks the stored pixels from one corner with a fixed step per output
+    // column and per output row; chosen once, the loop only adds.
+    const ptrdiff_t pixel = 3, line = stored.stride();
+    const ptrdiff_t right = (w - 1) * pixel, bottom = (h - 1) * line;
+    struct Walk {
+        ptrdiff_t start, column, row;
+    };
+    const Walk walks[] = {
+        {right, -pixel, line},           // 2
+        {right + bottom, -pixel, -line}, // 3
+        {bottom, pixel, -line},          // 4
+        {0, line, pixel},                // 5
+        {bottom, -line, pixel},          // 6
+        {right + bottom, -line, -pixel}, // 7
+        {right, line, -pixel},           // 8
+    };
+    const Walk &walk = walks[orientation - 2];
+    const uint8_t *first = stored.row(0) + walk.start;
     for (int32_t y = 0; y < upright.height(); ++y) {
         uint8_t *out = upright.row(y);
-        for (int32_t x = 0; x < upright.width(); ++x, out += 3) {
-            int32_t sx = x, sy = y;
-            switch (orientation) {
-            case 2:
-                sx = w - 1 - x;
-                break;
-            case 3:
-                sx = w - 1 - x;
-                sy = h - 1 - y;
-                break;
-            case 4:
-                sy = h - 1 - y;
-                break;
-            case 5:
-                sx = y;
-                sy = x;
-                break;
-            case 6:
-                sx = y;
-                sy = h - 1 - x;
-                break;
-            case 7:
-                sx = w - 1 - y;
-                sy = h - 1 - x;
-                break;
-            case 8:
-                sx = w - 1 - y;
-                sy = x;
-                break;
-            }
-            std::memcpy(out, stored.row(sy) + size_t(sx) * 3, 3);
-        }
+        const uint8_t *in = first + y * walk.row;
+        for (int32_t x = 0; x < upright.width(); ++x, out += 3, in += walk.column)
+            std::memcpy(out, in, 3);
     }
     return upright;
 }
