@@ -3,6 +3,7 @@
 #include "SettingsWindow.h"
 #include "Uploader.h"
 #include "common/FirstEdition.h"
+#include "common/ResultText.h"
 
 #include <tovrel_host.h>
 
@@ -96,32 +97,10 @@ int32_t programIsClosing(void *)
     return programClosing.load() ? 1 : 0;
 }
 
-// A copy the program may hold until release(); null for no text.
-const char *copyText(const std::string &text)
-{
-    if (text.empty())
-        return nullptr;
-    char *copy = static_cast<char *>(std::malloc(text.size() + 1));
-    if (!copy)
-        throw std::bad_alloc();
-    std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
-}
-
-void freeText(const char *&text)
-{
-    std::free(const_cast<char *>(text));
-    text = nullptr;
-}
-
 void releaseResult(TovrelUploadResult *result)
 {
-    if (!result || result->size < sizeof(TovrelUploadResult))
-        return;
-    freeText(result->link);
-    freeText(result->thumbnail);
-    freeText(result->deletion);
-    freeText(result->reason);
+    if (result && result->size >= sizeof(TovrelUploadResult))
+        hostcommon::releaseResultTexts(result);
 }
 
 int32_t failWith(const char *reason, TovrelUploadResult *result)
@@ -146,14 +125,14 @@ int32_t uploadSecondEdition(const TovrelUploadRequest *request, TovrelUploadResu
     if (sent.stopped)
         return TOVREL_UPLOAD_STOPPED;
     if (!sent.ok) {
-        result->reason = copyText(sent.reason);
+        result->reason = hostcommon::copyResultText(sent.reason);
         result->transient = sent.transient ? 1 : 0;
         result->retry_after_seconds = sent.transient ? sent.retryAfterSeconds : 0;
         return TOVREL_UPLOAD_FAILED;
     }
-    result->link = copyText(sent.link);
-    result->thumbnail = copyText(sent.thumbnail);
-    result->deletion = copyText(sent.deletion);
+    result->link = hostcommon::copyResultText(sent.link);
+    result->thumbnail = hostcommon::copyResultText(sent.thumbnail);
+    result->deletion = hostcommon::copyResultText(sent.deletion);
     return TOVREL_UPLOAD_DONE;
 }
 

@@ -3,6 +3,7 @@
 #include "Sender.h"
 #include "SettingsWindow.h"
 #include "common/FirstEdition.h"
+#include "common/ResultText.h"
 
 #include <tovrel_host.h>
 
@@ -25,13 +26,6 @@ void initCurl()
 {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-char *copyText(const std::string &text)
-{
-    char *copy = new char[text.size() + 1];
-    std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
 }
 
 // One upload with the active destination. The command line and the upload threads cannot
@@ -76,33 +70,28 @@ int32_t upload(const TovrelUploadRequest *request, TovrelUploadResult *result)
         const SendResult sent = sendWithActive(*request);
         switch (sent.status) {
         case SendResult::Status::Done:
-            result->link = copyText(sent.link);
-            result->deletion = copyText(sent.remoteAddress);
+            result->link = hostcommon::copyResultText(sent.link);
+            result->deletion = hostcommon::copyResultText(sent.remoteAddress);
             return TOVREL_UPLOAD_DONE;
         case SendResult::Status::Stopped:
             return TOVREL_UPLOAD_STOPPED;
         case SendResult::Status::Failed:
             break;
         }
-        result->reason = copyText(sent.reason);
+        result->reason = hostcommon::copyResultText(sent.reason);
         result->transient = sent.transient ? 1 : 0;
         result->retry_after_seconds = sent.retryAfterSeconds;
     } catch (const std::bad_alloc &) {
-        result->reason = copyText("not enough memory for the upload");
+        result->reason = strdup("not enough memory for the upload"); // null if even this fails
     } catch (...) {
-        result->reason = copyText("the upload stopped on an internal error");
+        result->reason = strdup("the upload stopped on an internal error");
     }
     return TOVREL_UPLOAD_FAILED;
 }
 
 void release(TovrelUploadResult *result)
 {
-    if (!result)
-        return;
-    for (const char **text : {&result->link, &result->thumbnail, &result->deletion, &result->reason}) {
-        delete[] * text;
-        *text = nullptr;
-    }
+    hostcommon::releaseResultTexts(result);
 }
 
 const TovrelHostInterface interface = {sizeof(TovrelHostInterface), TOVREL_HOST_CONCURRENT, upload, release};
