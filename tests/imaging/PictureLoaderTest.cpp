@@ -340,8 +340,6 @@ TEST_F(PictureLoaderTest, JpegResizedWhileDecodingEqualsLoadThenResize)
             EXPECT_EQ(overlapped->kind(), GraphicKind::Bitmap);
             EXPECT_TRUE(samePixels(overlapped->toBitmap(), usual.picture->toBitmap()));
         }
-    // The tall cases are read through a window smaller than the picture.
-    EXPECT_LT(2 * StreamedRowsHeld(1203, 1203 * 31 / 97, 5), 1203);
 }
 
 // Whatever the usual steps would refuse or route elsewhere is left to them.

@@ -57,29 +57,20 @@ bool samePixels(const Bitmap &a, const Bitmap &b)
 
 } // namespace
 
-// Shrinking tall pictures (many bands), odd sizes, a single destination row, and the window
-// as tight as the resize allows or with a band's room to spare, for every filter.
+// Shrinking tall pictures (many bands), odd sizes and a single destination row, for every
+// filter, read through the smallest window the resampler allows, an odd one, and the whole.
 TEST(RowWindow, StreamedResizeGivesTheBytesOfTheWholeSource)
 {
     struct Case {
         int32_t sw, sh, dw, dh;
-        bool partial; // whether every filter reads the rows in parts
     };
-    const Case cases[] = {{97, 2003, 31, 640, true},
-                          {61, 999, 60, 997, true},
-                          {45, 1201, 7, 187, true},
-                          {33, 777, 5, 1, false}};
+    const Case cases[] = {{97, 2003, 31, 640}, {61, 999, 60, 997}, {45, 1201, 7, 187}, {33, 777, 5, 1}};
     for (const Case &c : cases) {
         const Bitmap source = noise(c.sw, c.sh, unsigned(c.sh));
         for (int filter = 0; filter < FilterCount; ++filter) {
-            const int32_t held = StreamedRowsHeld(c.sh, c.dh, filter);
-            ASSERT_GT(held, 0);
-            if (c.partial) {
-                ASSERT_LT(held, c.sh) << "the window would hold the whole picture";
-            }
             Bitmap whole(c.dw, c.dh);
             ResampleWithFilter(source, whole, filter);
-            for (const int32_t rows : {held, std::min(c.sh, 2 * held)}) {
+            for (const int32_t rows : {StreamedRowsAtOnce, 3 * StreamedRowsAtOnce + 5, c.sh}) {
                 SCOPED_TRACE(std::to_string(c.sw) + "x" + std::to_string(c.sh) + " to " +
                              std::to_string(c.dw) + "x" + std::to_string(c.dh) + ", filter " +
                              std::to_string(filter) + ", " + std::to_string(rows) + " rows held");
@@ -121,12 +112,12 @@ TEST(RowWindow, AWindowOfEveryRowServesAnEnlargement)
 TEST(RowWindow, AResizeThatCannotBeFinishedLeavesTheDestination)
 {
     const Bitmap source = noise(40, 900, 9);
-    const int32_t held = StreamedRowsHeld(900, 150, 5);
     struct Case {
         const char *what;
         int32_t windowRows, rowsDecoded;
     };
-    for (const Case c : {Case{"decoder fails", 2 * held, 500}, Case{"window too small", held - 1, 900}}) {
+    for (const Case c : {Case{"decoder fails", 2 * StreamedRowsAtOnce, 500},
+                         Case{"window too small", StreamedRowsAtOnce - 1, 900}}) {
         RowWindow window;
         std::thread decoder = feed(window, source, c.rowsDecoded);
         ASSERT_TRUE(window.waitForSize());

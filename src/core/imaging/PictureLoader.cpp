@@ -126,6 +126,10 @@ struct PlainBmp {
 
 constexpr size_t PlainBmpHeader = 54;
 
+// The rows of a JPEG made smaller that are held at once while it is decoded: room for the
+// decoder to go on while the resampler makes its tables and then catches up.
+constexpr int32_t WindowRows = 16 * StreamedRowsAtOnce;
+
 std::optional<PlainBmp> plainBmp24(const uint8_t *h, size_t size, uint64_t fileSize)
 {
     if (size < PlainBmpHeader || h[0] != 'B' || h[1] != 'M')
@@ -330,8 +334,7 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
         return nullptr;
 
     // The decoder writes the rows into a window on a thread of its own and the resampler
-    // follows it. A picture made smaller is held a few rows at a time: each source row is
-    // read by one band of the resize only. Anything else is held whole.
+    // follows it.
     RowWindow window;
     bool decoded = false;
     std::thread decoder;
@@ -354,11 +357,9 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
         if (window.waitForSize()) {
             const int32_t width = newWidth(window.width());
             const int32_t height = mulDiv(width, window.height(), window.width());
-            // Room for the rows of two bands, so that the decoder goes on while a band is made.
-            const int64_t held = height >= 1 && height < window.height()
-                                     ? 2 * int64_t(StreamedRowsHeld(window.height(), height, filterIndex))
-                                     : 0;
-            if (width >= 1 && height >= 1 && window.hold(int32_t(std::min<int64_t>(held, window.height()))))
+            // A picture made smaller is held a few rows at a time, anything else whole.
+            const int32_t held = height >= 1 && height < window.height() ? WindowRows : 0;
+            if (width >= 1 && height >= 1 && window.hold(held))
                 picture = std::make_unique<Picture>(ResampleWithFilter(window, width, height, filterIndex));
         }
     } catch (...) {

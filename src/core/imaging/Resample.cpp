@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <exception>
 #include <future>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -75,23 +77,32 @@ struct ContributionLists {
     std::vector<int32_t> inFloat, inDouble;
 };
 
+// The lowest bit set in a nonzero single-precision value.
+double lowestBit(double w)
+{
+    int exponent = 0;
+    const auto significand = uint32_t(std::ldexp(std::frexp(std::fabs(w), &exponent), 24));
+    return std::ldexp(1.0, exponent - 24 + std::countr_zero(significand));
+}
+
 // Whether every sum of a list is exact in double before its rounding to single precision.
-// Each product byte x weight is a multiple of the weight's last bit, and each sum rounded to
-// single precision stays a multiple of the smallest such bit: with no weight below 2^-20 that
-// is 2^-43, and with the weights' magnitudes summing to under 4 every sum stays below 2^10,
-// so every sum is a multiple of 2^-43 below 2^10: at most 53 bits, exact in double. The
-// rounding to double then changes nothing, and one fused multiply-add in single precision
-// (a single rounding of the exact sum) gives the same value.
+// Each product byte x weight is a multiple of the weight's lowest set bit, and a sum rounded
+// to single precision stays a multiple of the lowest such bit g of the list (rounding to
+// single precision only drops bits below the value's own last place, a power of two above
+// g). Every sum is at most 255 x the weights' magnitudes, grown by at most one part in 2^23
+// for each rounding before it. Below 2^53 g, each is a multiple of g with at most 53 bits,
+// exact in double. The rounding to double then changes nothing, and one fused multiply-add
+// in single precision (a single rounding of the exact sum) gives the same value.
 bool sumsExactInDouble(const Contribution *first, const Contribution *end)
 {
-    double magnitudes = 0;
+    double magnitudes = 0, grid = HUGE_VAL;
     for (const Contribution *c = first; c != end; ++c) {
-        const double w = std::fabs(c->weight);
-        if (w < 0x1p-20)
-            return false;
-        magnitudes += w;
+        magnitudes += std::fabs(c->weight);
+        if (c->weight != 0)
+            grid = std::min(grid, lowestBit(c->weight));
     }
-    return magnitudes < 3.99;
+    const double steps = double(end - first) + 1;
+    return 255 * magnitudes * (1 + steps * 0x1p-23) < 0x1p53 * grid;
 }
 
 // scale as the rounding of a / b
@@ -218,8 +229,16 @@ TOVREL_AVX2 inline __m256i toBytes8(__m256d lo, __m256d hi)
     return _mm256_cvtps_epi32(f);
 }
 
-// Eight rows of n bytes into t, byte x of row r at t[x * 8 + r].
-TOVREL_AVX2 void transpose8(const uint8_t *const *in, size_t n, uint8_t *t)
+// Sixteen bytes as sixteen floats.
+TOVREL_AVX2 inline void storeAsFloats(float *out, __m128i bytes)
+{
+    _mm256_storeu_ps(out, _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes)));
+    _mm256_storeu_ps(out + 8, _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_srli_si128(bytes, 8))));
+}
+
+// Eight rows of n bytes into t as floats, byte x of row r at t[x * 8 + r]. Each byte is
+// widened once here rather than once for every list it appears in.
+TOVREL_AVX2 void transpose8(const uint8_t *const *in, size_t n, float *t)
 {
     size_t x = 0;
     for (; x + 16 <= n; x += 16) {
@@ -237,27 +256,15 @@ TOVREL_AVX2 void transpose8(const uint8_t *const *in, size_t n, uint8_t *t)
             c[4 * h + 2] = _mm_unpacklo_epi16(b[4 * h + 1], b[4 * h + 3]);
             c[4 * h + 3] = _mm_unpackhi_epi16(b[4 * h + 1], b[4 * h + 3]);
         }
-        __m128i *o = reinterpret_cast<__m128i *>(t + x * 8);
+        float *o = t + x * 8;
         for (int q = 0; q < 4; ++q) {
-            _mm_storeu_si128(o + 2 * q, _mm_unpacklo_epi32(c[q], c[4 + q]));
-            _mm_storeu_si128(o + 2 * q + 1, _mm_unpackhi_epi32(c[q], c[4 + q]));
+            storeAsFloats(o + 32 * q, _mm_unpacklo_epi32(c[q], c[4 + q]));
+            storeAsFloats(o + 32 * q + 16, _mm_unpackhi_epi32(c[q], c[4 + q]));
         }
     }
     for (; x < n; ++x)
         for (int r = 0; r < 8; ++r)
-            t[x * 8 + r] = in[r][x];
-}
-
-TOVREL_AVX2 inline void bytesToDoubles(const uint8_t *p, __m256d &lo, __m256d &hi)
-{
-    const __m256i v = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)));
-    lo = _mm256_cvtepi32_pd(_mm256_castsi256_si128(v));
-    hi = _mm256_cvtepi32_pd(_mm256_extracti128_si256(v, 1));
-}
-
-TOVREL_AVX2 inline __m256 bytesToFloats(const uint8_t *p)
-{
-    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p))));
+            t[x * 8 + r] = float(in[r][x]);
 }
 
 // Eight sums in single precision to eight bytes by toByte's rule.
@@ -278,89 +285,115 @@ TOVREL_AVX2 inline void storePixel(uint8_t *const *out, int32_t i, const int32_t
     }
 }
 
-TOVREL_AVX2 inline void addInFloat(__m256 *sums, const uint8_t *t, const Contribution &c)
-{
-    const uint8_t *p = t + size_t(c.sourceIndex) * 24;
-    const __m256 w = _mm256_set1_ps(float(c.weight));
-    sums[0] = _mm256_fmadd_ps(bytesToFloats(p), w, sums[0]);
-    sums[1] = _mm256_fmadd_ps(bytesToFloats(p + 8), w, sums[1]);
-    sums[2] = _mm256_fmadd_ps(bytesToFloats(p + 16), w, sums[2]);
-}
-
-// Output pixels i and j (none when j is -1) of eight rows (transposed in t) whose sums are
-// exact in double (sumsExactInDouble): a fused multiply-add in single precision per
-// contribution, the two lists side by side as far as both go so that six sums hide each
-// other's latency.
-TOVREL_AVX2 void pixelPairInFloat(const uint8_t *t, const ContributionLists &lists, int32_t i, int32_t j,
-                                  uint8_t *const *out)
-{
-    __m256 s[6];
-    for (__m256 &v : s)
-        v = _mm256_setzero_ps();
-    const Contribution *items = lists.items.data();
-    const Contribution *c0 = items + lists.start[size_t(i)], *e0 = items + lists.start[size_t(i) + 1];
-    const Contribution *c1 = e0, *e1 = e0;
-    if (j >= 0) {
-        c1 = items + lists.start[size_t(j)];
-        e1 = items + lists.start[size_t(j) + 1];
-    }
-    for (; c0 != e0 && c1 != e1; ++c0, ++c1) {
-        addInFloat(s, t, *c0);
-        addInFloat(s + 3, t, *c1);
-    }
-    for (; c0 != e0; ++c0)
-        addInFloat(s, t, *c0);
-    for (; c1 != e1; ++c1)
-        addInFloat(s + 3, t, *c1);
-    alignas(32) int32_t lanes[6][8];
-    for (int k = 0; k < 6; ++k)
-        _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[k]), toBytes8(s[k]));
-    storePixel(out, i, lanes);
-    if (j >= 0)
-        storePixel(out, j, lanes + 3);
-}
-
-// The outputs that are exact in float, two at a time.
-TOVREL_AVX2 void pixelsInFloat(const uint8_t *t, const ContributionLists &lists, uint8_t *const *out)
-{
-    const std::vector<int32_t> &order = lists.inFloat;
-    for (size_t k = 0; k < order.size(); k += 2)
-        pixelPairInFloat(t, lists, order[k], k + 1 < order.size() ? order[k + 1] : -1, out);
-}
-
-// Output pixel i of eight rows in double precision, rounded to single after each step.
-TOVREL_AVX2 void pixelInDouble(const uint8_t *t, const ContributionLists &lists, int32_t i,
-                               uint8_t *const *out)
-{
-    __m256d s[6];
-    for (__m256d &v : s)
-        v = _mm256_setzero_pd();
-    const Contribution *c = lists.items.data() + lists.start[size_t(i)];
-    const Contribution *end = lists.items.data() + lists.start[size_t(i) + 1];
-    for (; c != end; ++c) {
-        const uint8_t *p = t + size_t(c->sourceIndex) * 24;
-        const __m256d w = _mm256_set1_pd(c->weight);
-        for (int ch = 0; ch < 3; ++ch) {
-            __m256d lo, hi;
-            bytesToDoubles(p + ch * 8, lo, hi);
-            s[2 * ch] = step(s[2 * ch], lo, w);
-            s[2 * ch + 1] = step(s[2 * ch + 1], hi, w);
+// The lists of N output pixels, to be walked side by side as far as all go and then each
+// alone: every sum still takes its own contributions in order, and independent sums side by
+// side hide the latency of each step. The pixels are order[first...], the last group of a
+// list padded with its first pixel; count is how many are real.
+template <int N> struct ListGroup {
+    int32_t pixels[N];
+    size_t count;
+    const Contribution *at[N], *end[N];
+    size_t common = SIZE_MAX;
+    ListGroup(const ContributionLists &lists, const std::vector<int32_t> &order, size_t first)
+        : count(std::min(order.size() - first, size_t(N)))
+    {
+        for (size_t n = 0; n < size_t(N); ++n) {
+            pixels[n] = order[first + (n < count ? n : 0)];
+            at[n] = lists.items.data() + lists.start[size_t(pixels[n])];
+            end[n] = lists.items.data() + lists.start[size_t(pixels[n]) + 1];
+            common = std::min(common, size_t(end[n] - at[n]));
         }
     }
-    alignas(32) int32_t lanes[3][8];
+};
+
+TOVREL_AVX2 inline void addInFloat(__m256 *sums, const float *t, const Contribution &c)
+{
+    const float *p = t + size_t(c.sourceIndex) * 24;
+    const __m256 w = _mm256_set1_ps(float(c.weight));
     for (int ch = 0; ch < 3; ++ch)
-        _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[ch]), toBytes8(s[2 * ch], s[2 * ch + 1]));
-    storePixel(out, i, lanes);
+        sums[ch] = _mm256_fmadd_ps(_mm256_loadu_ps(p + 8 * ch), w, sums[ch]);
+}
+
+// The outputs whose sums are exact in double (sumsExactInDouble), four pixels of eight rows
+// (transposed in t) at a time: a fused multiply-add in single precision per contribution.
+TOVREL_AVX2 void pixelsInFloat(const float *t, const ContributionLists &lists, uint8_t *const *out)
+{
+    constexpr int N = 4;
+    for (size_t k = 0; k < lists.inFloat.size(); k += N) {
+        const ListGroup<N> g(lists, lists.inFloat, k);
+        __m256 s[N][3];
+        for (auto &pixel : s)
+            for (__m256 &v : pixel)
+                v = _mm256_setzero_ps();
+        for (size_t j = 0; j < g.common; ++j)
+            for (int n = 0; n < N; ++n)
+                addInFloat(s[n], t, g.at[n][j]);
+        for (int n = 0; n < N; ++n)
+            for (const Contribution *c = g.at[n] + g.common; c != g.end[n]; ++c)
+                addInFloat(s[n], t, *c);
+        alignas(32) int32_t lanes[3][8];
+        for (size_t n = 0; n < g.count; ++n) {
+            for (int ch = 0; ch < 3; ++ch)
+                _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[ch]), toBytes8(s[n][ch]));
+            storePixel(out, g.pixels[n], lanes);
+        }
+    }
+}
+
+TOVREL_AVX2 inline void addInDouble(__m256d *sums, const float *t, const Contribution &c)
+{
+    const float *p = t + size_t(c.sourceIndex) * 24;
+    const __m256d w = _mm256_set1_pd(c.weight);
+    for (int h = 0; h < 6; ++h)
+        sums[h] = step(sums[h], _mm256_cvtps_pd(_mm_loadu_ps(p + 4 * h)), w);
+}
+
+// The other outputs in double precision, rounded to single after each step, two pixels of
+// eight rows at a time.
+TOVREL_AVX2 void pixelsInDouble(const float *t, const ContributionLists &lists, uint8_t *const *out)
+{
+    constexpr int N = 2;
+    for (size_t k = 0; k < lists.inDouble.size(); k += N) {
+        const ListGroup<N> g(lists, lists.inDouble, k);
+        __m256d s[N][6];
+        for (auto &pixel : s)
+            for (__m256d &v : pixel)
+                v = _mm256_setzero_pd();
+        for (size_t j = 0; j < g.common; ++j)
+            for (int n = 0; n < N; ++n)
+                addInDouble(s[n], t, g.at[n][j]);
+        for (int n = 0; n < N; ++n)
+            for (const Contribution *c = g.at[n] + g.common; c != g.end[n]; ++c)
+                addInDouble(s[n], t, *c);
+        alignas(32) int32_t lanes[3][8];
+        for (size_t n = 0; n < g.count; ++n) {
+            for (int ch = 0; ch < 3; ++ch)
+                _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[ch]),
+                                   toBytes8(s[n][2 * ch], s[n][2 * ch + 1]));
+            storePixel(out, g.pixels[n], lanes);
+        }
+    }
 }
 
 // Eight source rows at once, one row per lane; t is 8 x the row's bytes of scratch.
 TOVREL_AVX2 void horizontalRows8(const uint8_t *const *in, uint8_t *const *out,
-                                 const ContributionLists &lists, int32_t sw, uint8_t *t)
+                                 const ContributionLists &lists, int32_t sw, float *t)
 {
     transpose8(in, size_t(sw) * 3, t);
     pixelsInFloat(t, lists, out);
-    for (const int32_t i : lists.inDouble)
-        pixelInDouble(t, lists, i, out);
+    pixelsInDouble(t, lists, out);
+}
+
+TOVREL_AVX2 inline void bytesToDoubles(const uint8_t *p, __m256d &lo, __m256d &hi)
+{
+    const __m256i v = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)));
+    lo = _mm256_cvtepi32_pd(_mm256_castsi256_si128(v));
+    hi = _mm256_cvtepi32_pd(_mm256_extracti128_si256(v, 1));
+}
+
+TOVREL_AVX2 inline __m256 bytesToFloats(const uint8_t *p)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p))));
 }
 
 // Bytes [from, n) of a destination row, 32 at a time; returns where it stopped, the rest
@@ -428,23 +461,6 @@ TOVREL_AVX2 size_t verticalBytesInFloat(const uint8_t *const *rows, uint8_t *out
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #define TOVREL_AVX512 __attribute__((target("avx512f,avx512vl,avx2,fma")))
 
-TOVREL_AVX512 inline __m512d step512(__m512d sum, const uint8_t *p, __m512d weight)
-{
-    const __m512d bytes =
-        _mm512_cvtepi32_pd(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p))));
-    return _mm512_cvtps_pd(_mm512_cvtpd_ps(_mm512_fmadd_pd(bytes, weight, sum)));
-}
-
-// One contribution to the three channel sums of one output pixel, eight rows in the lanes.
-TOVREL_AVX512 inline void addContribution512(__m512d *sums, const uint8_t *t, const Contribution &c)
-{
-    const uint8_t *p = t + size_t(c.sourceIndex) * 24;
-    const __m512d w = _mm512_set1_pd(c.weight);
-    sums[0] = step512(sums[0], p, w);
-    sums[1] = step512(sums[1], p + 8, w);
-    sums[2] = step512(sums[2], p + 16, w);
-}
-
 TOVREL_AVX512 inline __m256i toBytes8(__m512d sum)
 {
     __m256 f = _mm512_cvtpd_ps(sum);
@@ -452,42 +468,42 @@ TOVREL_AVX512 inline __m256i toBytes8(__m512d sum)
     return _mm256_cvtps_epi32(f);
 }
 
-// horizontalRows8 with the eight lanes of a row block in one register, two output pixels at
-// a time so that six independent sums hide the latency of each step.
+TOVREL_AVX512 inline void addInDouble512(__m512d *sums, const float *t, const Contribution &c)
+{
+    const float *p = t + size_t(c.sourceIndex) * 24;
+    const __m512d w = _mm512_set1_pd(c.weight);
+    for (int ch = 0; ch < 3; ++ch) {
+        const __m512d sum = _mm512_fmadd_pd(_mm512_cvtps_pd(_mm256_loadu_ps(p + 8 * ch)), w, sums[ch]);
+        sums[ch] = _mm512_cvtps_pd(_mm512_cvtpd_ps(sum));
+    }
+}
+
+// horizontalRows8 with the eight lanes of a row block in one register for the sums in double,
+// four pixels at a time.
 TOVREL_AVX512 void horizontalRows8Avx512(const uint8_t *const *in, uint8_t *const *out,
-                                         const ContributionLists &lists, int32_t sw, uint8_t *t)
+                                         const ContributionLists &lists, int32_t sw, float *t)
 {
     transpose8(in, size_t(sw) * 3, t);
     pixelsInFloat(t, lists, out);
-    alignas(32) int32_t lanes[6][8];
-    const Contribution *items = lists.items.data();
-    const std::vector<int32_t> &order = lists.inDouble;
-    for (size_t k = 0; k < order.size(); k += 2) {
-        const int32_t pixels = k + 1 < order.size() ? 2 : 1;
-        const int32_t i = order[k], j = pixels == 2 ? order[k + 1] : i;
-        __m512d s[6];
-        for (__m512d &v : s)
-            v = _mm512_setzero_pd();
-        // The two lists run side by side as far as both go, then each finishes alone; every
-        // sum still takes its own contributions in order.
-        const Contribution *c0 = items + lists.start[size_t(i)];
-        const Contribution *e0 = items + lists.start[size_t(i) + 1];
-        const Contribution *c1 = pixels == 2 ? items + lists.start[size_t(j)] : e0;
-        const Contribution *e1 = pixels == 2 ? items + lists.start[size_t(j) + 1] : e0;
-        for (; c0 != e0 && c1 != e1; ++c0, ++c1) {
-            addContribution512(s, t, *c0);
-            addContribution512(s + 3, t, *c1);
-        }
-        for (; c0 != e0; ++c0)
-            addContribution512(s, t, *c0);
-        for (; c1 != e1; ++c1)
-            addContribution512(s + 3, t, *c1);
-        for (int32_t n = 0; n < pixels; ++n)
+    constexpr int N = 4;
+    for (size_t k = 0; k < lists.inDouble.size(); k += N) {
+        const ListGroup<N> g(lists, lists.inDouble, k);
+        __m512d s[N][3];
+        for (auto &pixel : s)
+            for (__m512d &v : pixel)
+                v = _mm512_setzero_pd();
+        for (size_t j = 0; j < g.common; ++j)
+            for (int n = 0; n < N; ++n)
+                addInDouble512(s[n], t, g.at[n][j]);
+        for (int n = 0; n < N; ++n)
+            for (const Contribution *c = g.at[n] + g.common; c != g.end[n]; ++c)
+                addInDouble512(s[n], t, *c);
+        alignas(32) int32_t lanes[3][8];
+        for (size_t n = 0; n < g.count; ++n) {
             for (int ch = 0; ch < 3; ++ch)
-                _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[3 * n + ch]), toBytes8(s[3 * n + ch]));
-        storePixel(out, i, lanes);
-        if (pixels == 2)
-            storePixel(out, j, lanes + 3);
+                _mm256_store_si256(reinterpret_cast<__m256i *>(lanes[ch]), toBytes8(s[n][ch]));
+            storePixel(out, g.pixels[n], lanes);
+        }
     }
 }
 
@@ -631,6 +647,40 @@ void resample(StreamedSource &src, Bitmap &out, const ContributionLists &across,
     int32_t heldFirst = 0;
     std::vector<const uint8_t *> rows(size_t(src.height()), nullptr);
 
+    // Source rows [from, to) into their rooms among the band's intermediate rows.
+    uint8_t *bandStart = nullptr;
+    int32_t bandFirst = 0;
+    const auto bandRow = [&](int32_t y) { return bandStart + size_t(y - bandFirst) * size_t(stride); };
+    const auto makeRows = [&](int32_t from, int32_t to, int threads) {
+        forPieces(to - from, 8, threads, [&](int32_t first, int32_t last) {
+            int32_t y = from + first;
+#ifdef TOVREL_RESAMPLE_AVX2
+            if (simd) {
+                // Eight rows at a time; the lanes past the last row repeat it into spare room.
+                const auto t = std::make_unique_for_overwrite<float[]>(size_t(sw) * 24);
+                std::unique_ptr<uint8_t[]> spare;
+                for (; y < from + last; y += 8) {
+                    const int32_t count = std::min(8, from + last - y);
+                    if (count < 8 && !spare)
+                        spare = std::make_unique_for_overwrite<uint8_t[]>(rowBytes);
+                    const uint8_t *in[8];
+                    uint8_t *o[8];
+                    for (int r = 0; r < 8; ++r) {
+                        in[r] = src.row(y + std::min(r, count - 1));
+                        o[r] = r < count ? bandRow(y + r) : spare.get();
+                    }
+                    if (vector == ResampleVector::Avx512)
+                        horizontalRows8Avx512(in, o, across, sw, t.get());
+                    else
+                        horizontalRows8(in, o, across, sw, t.get());
+                }
+            }
+#endif
+            for (; y < from + last; ++y)
+                horizontalRow(src.row(y), bandRow(y), across, dw);
+        });
+    };
+
     for (const Band &b : planBands(down, dh)) {
         if (b.make > b.lo)
             std::memmove(rowsHeld.data(), rowsHeld.data() + size_t(b.lo - heldFirst) * size_t(stride),
@@ -638,39 +688,25 @@ void resample(StreamedSource &src, Bitmap &out, const ContributionLists &across,
         if (rowsHeld.size() < size_t(b.end - b.lo) * size_t(stride))
             rowsHeld.resize(size_t(b.end - b.lo) * size_t(stride));
         heldFirst = b.lo;
-        auto bandRow = [&](int32_t y) { return rowsHeld.data() + size_t(y - b.lo) * size_t(stride); };
+        bandStart = rowsHeld.data();
+        bandFirst = b.lo;
         for (int32_t y = b.lo; y < b.end; ++y)
             rows[size_t(y)] = bandRow(y);
 
+        // The band's rows are made as they arrive, a few at a time, on one thread while the
+        // source's filler keeps the other core; once it has arrived whole, the rest at once on
+        // every thread. The tail left after the last row is decoded is then a few rows long.
         int threads = threadCount();
-        if (b.make < b.end) {
-            // While the source is still being filled, its filler keeps a core.
-            if (!src.waitForRows(b.make, b.end))
-                threads = std::max(1, threads - 1);
-            forPieces(b.end - b.make, 8, threads, [&](int32_t first, int32_t last) {
-                int32_t y = b.make + first;
-#ifdef TOVREL_RESAMPLE_AVX2
-                if (simd && last - first >= 8) {
-                    std::vector<uint8_t> t(size_t(sw) * 24);
-                    for (; y + 8 <= b.make + last; y += 8) {
-                        const uint8_t *in[8];
-                        uint8_t *o[8];
-                        for (int r = 0; r < 8; ++r) {
-                            in[r] = src.row(y + r);
-                            o[r] = bandRow(y + r);
-                        }
-                        if (vector == ResampleVector::Avx512)
-                            horizontalRows8Avx512(in, o, across, sw, t.data());
-                        else
-                            horizontalRows8(in, o, across, sw, t.data());
-                    }
-                }
-#endif
-                for (; y < b.make + last; ++y)
-                    horizontalRow(src.row(y), bandRow(y), across, dw);
-            });
-            src.doneWith(b.end);
+        for (int32_t y = b.make; y < b.end;) {
+            const int32_t until = std::min(b.end, y + StreamedRowsAtOnce);
+            const bool whole = src.waitForRows(y, until);
+            threads = whole ? threadCount() : std::max(1, threadCount() - 1);
+            const int32_t last = whole ? b.end : until;
+            makeRows(y, last, threads);
+            y = last;
         }
+        if (b.make < b.end)
+            src.doneWith(b.end);
 
         forPieces(b.d1 - b.d0, 1, threads, [&](int32_t first, int32_t last) {
             std::vector<float> sums(rowBytes);
@@ -846,25 +882,6 @@ Bitmap ResampleWithFilter(StreamedSource &src, int32_t width, int32_t height, in
 {
     const FilterEntry &filter = filterAt(filterIndex);
     return resampled(src, width, height, filter.kernel, filter.support);
-}
-
-int32_t StreamedRowsHeld(int32_t srcHeight, int32_t dstHeight, int filterIndex)
-{
-    const FilterEntry &filter = filterAt(filterIndex);
-    if (srcHeight < 1 || dstHeight < 1)
-        return 0;
-    const ContributionLists down =
-        buildLists(dstHeight, srcHeight, scaleFor(dstHeight, srcHeight), filter.kernel, filter.support);
-    int32_t held = 0, readTo = 0;
-    for (const Band &b : planBands(down, dstHeight)) {
-        if (b.make >= b.end)
-            continue;
-        if (b.make < readTo)
-            return 0;
-        held = std::max(held, b.end - b.make);
-        readTo = b.end;
-    }
-    return held;
 }
 
 } // namespace tovrel

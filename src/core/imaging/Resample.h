@@ -61,10 +61,9 @@ public:
 // as ResampleBitmap does.
 Bitmap ResampleWithFilter(StreamedSource &src, int32_t width, int32_t height, int filterIndex);
 
-// The most source rows a resize from srcHeight to dstHeight rows holds at once when its
-// source is streamed (from a band's first new row to its last); 0 when some source row
-// would be read by two bands, so that the source must be kept whole.
-int32_t StreamedRowsHeld(int32_t srcHeight, int32_t dstHeight, int filterIndex);
+// A streamed source is read in order, each row once and at most this many rows at a time:
+// a window of that many rows will do, more lets its filler run ahead.
+constexpr int32_t StreamedRowsAtOnce = 32;
 
 // Process-wide knobs of the passes; every setting gives the same bytes. The widest vector
 // path the processor has is used, up to the limit set here. Threads default to the
