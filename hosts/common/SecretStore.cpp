@@ -5,6 +5,8 @@
 // GLib names struct members "signals", which Qt defines as a macro: GLib comes first.
 #ifdef TOVREL_HAVE_LIBSECRET
 #include <libsecret/secret.h>
+
+#include <dlfcn.h>
 #endif
 
 #include <QByteArray>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 namespace hostcommon
@@ -45,6 +48,46 @@ std::mutex fileMutex;
             nullptr};
 }
 
+// libsecret and the GLib object system it brings take milliseconds to load in every process
+// that links them, the command line's included, while secrets are asked for rarely: the
+// library is loaded when the keyring is first wanted, and never unloaded (its GLib types
+// cannot be unregistered).
+struct Libsecret {
+    decltype(&secret_service_get_sync) serviceGetSync;
+    decltype(&secret_password_store_sync) storeSync;
+    decltype(&secret_password_lookup_sync) lookupSync;
+    decltype(&secret_password_clear_sync) clearSync;
+    decltype(&secret_password_free) passwordFree;
+    decltype(&g_error_free) errorFree;
+    decltype(&g_object_unref) objectUnref;
+};
+
+const Libsecret *libsecret()
+{
+    static const std::optional<Libsecret> loaded = []() -> std::optional<Libsecret> {
+        void *handle = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!handle)
+            return std::nullopt;
+        Libsecret lib{};
+        bool all = true;
+        const auto find = [&](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            all = all && function;
+        };
+        find(lib.serviceGetSync, "secret_service_get_sync");
+        find(lib.storeSync, "secret_password_store_sync");
+        find(lib.lookupSync, "secret_password_lookup_sync");
+        find(lib.clearSync, "secret_password_clear_sync");
+        find(lib.passwordFree, "secret_password_free");
+        find(lib.errorFree, "g_error_free"); // GLib's, found through libsecret's own needs
+        find(lib.objectUnref, "g_object_unref");
+        if (!all)
+            return std::nullopt;
+        return lib;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 bool serviceAnswers()
 {
     static const bool answers = [] {
@@ -52,15 +95,18 @@ bool serviceAnswers()
         const char *bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
         if (!bus || !*bus)
             return false;
+        const Libsecret *lib = libsecret();
+        if (!lib)
+            return false;
         GError *error = nullptr;
-        SecretService *service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+        SecretService *service = lib->serviceGetSync(SECRET_SERVICE_NONE, nullptr, &error);
         if (error) {
-            g_error_free(error);
+            lib->errorFree(error);
             return false;
         }
         if (!service)
             return false;
-        g_object_unref(service);
+        lib->objectUnref(service);
         return true;
     }();
     return answers;
@@ -118,14 +164,15 @@ bool SecretStore::store(const std::string &owner, const std::string &field, cons
 {
 #ifdef TOVREL_HAVE_LIBSECRET
     if (keyring()) {
+        const Libsecret &lib = *libsecret();
         GError *gerror = nullptr;
         const ::SecretSchema schema = schemaFor(schema_.name);
         const std::string label = schema_.labelPrefix + ": " + owner + " " + field;
-        secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr,
-                                   &gerror, "configuration", owner.c_str(), "field", field.c_str(), nullptr);
+        lib.storeSync(&schema, SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr, &gerror,
+                      "configuration", owner.c_str(), "field", field.c_str(), nullptr);
         if (!gerror)
             return true;
-        g_error_free(gerror); // fall back to the private file
+        lib.errorFree(gerror); // fall back to the private file
     }
 #endif
     std::lock_guard lock(fileMutex);
@@ -140,15 +187,16 @@ std::optional<std::string> SecretStore::lookup(const std::string &owner, const s
 {
 #ifdef TOVREL_HAVE_LIBSECRET
     if (keyring()) {
+        const Libsecret &lib = *libsecret();
         GError *gerror = nullptr;
         const ::SecretSchema schema = schemaFor(schema_.name);
-        gchar *value = secret_password_lookup_sync(&schema, nullptr, &gerror, "configuration", owner.c_str(),
-                                                   "field", field.c_str(), nullptr);
+        gchar *value = lib.lookupSync(&schema, nullptr, &gerror, "configuration", owner.c_str(), "field",
+                                      field.c_str(), nullptr);
         if (gerror)
-            g_error_free(gerror);
+            lib.errorFree(gerror);
         if (value) {
             std::string result(value);
-            secret_password_free(value);
+            lib.passwordFree(value);
             return result;
         }
     }
@@ -165,11 +213,12 @@ void SecretStore::removeAll(const std::string &owner)
 {
 #ifdef TOVREL_HAVE_LIBSECRET
     if (keyring()) {
+        const Libsecret &lib = *libsecret();
         GError *gerror = nullptr;
         const ::SecretSchema schema = schemaFor(schema_.name);
-        secret_password_clear_sync(&schema, nullptr, &gerror, "configuration", owner.c_str(), nullptr);
+        lib.clearSync(&schema, nullptr, &gerror, "configuration", owner.c_str(), nullptr);
         if (gerror)
-            g_error_free(gerror);
+            lib.errorFree(gerror);
     }
 #endif
     std::lock_guard lock(fileMutex);

@@ -111,7 +111,8 @@ protected:
         program_ = dir_ / "program";
         fs::create_directories(program_ / "Hosts");
         const fs::path built = fs::path(TOVREL_CLI_PATH).parent_path();
-        for (const char *file : {"tovrel-cli", "libtovrel_pack_codec.so", "libtovrel_qt_codec.so"}) {
+        for (const char *file : {"tovrel-cli", "libtovrel_pack_codec.so", "libtovrel_qt_codec.so",
+                                 "libtovrel_metadata_codec.so"}) {
             std::error_code linked;
             // A hard link is a file of this folder to the program, and costs no copy.
             fs::create_hard_link(built / file, program_ / file, linked);

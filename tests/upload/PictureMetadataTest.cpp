@@ -459,6 +459,81 @@ TEST_F(PictureMetadataTest, HostileJpegsAreCleanedOrRefusedWithAReason)
     }
 }
 
+// The orientation is read without the metadata library, from hand-made EXIF: both byte
+// orders, the value types a writer may use, and blocks that are cut, odd or out of range.
+TEST(JpegOrientation, ReadFromTheFirstExifSegment)
+{
+    // An EXIF segment whose first directory holds `entries` (tag, type, count, value).
+    struct Entry {
+        uint16_t tag, type;
+        uint32_t count, value;
+    };
+    const auto jpeg = [](bool little, std::vector<Entry> entries, size_t cut = 0, bool jfifFirst = true) {
+        Bytes tiff;
+        const auto put = [&](uint32_t v, int bytes) {
+            for (int k = 0; k < bytes; ++k)
+                tiff.push_back(uint8_t(v >> (8 * (little ? k : bytes - 1 - k))));
+        };
+        tiff.insert(tiff.end(), little ? "II" : "MM", (little ? "II" : "MM") + 2);
+        put(42, 2);
+        put(8, 4);
+        put(uint32_t(entries.size()), 2);
+        for (const Entry &e : entries) {
+            put(e.tag, 2);
+            put(e.type, 2);
+            put(e.count, 4);
+            const int width = e.type == 3 || e.type == 8 ? 2 : e.type == 1 || e.type == 6 ? 1 : 4;
+            put(e.value, width);
+            for (int k = width; k < 4; ++k)
+                tiff.push_back(0);
+        }
+        put(0, 4);
+        tiff.resize(tiff.size() - std::min(cut, tiff.size()));
+        Bytes file{0xFF, 0xD8};
+        if (jfifFirst)
+            file.insert(file.end(), {0xFF, 0xE0, 0x00, 0x07, 'J', 'F', 'I', 'F', 0});
+        const size_t length = 2 + 6 + tiff.size();
+        file.insert(file.end(),
+                    {0xFF, 0xE1, uint8_t(length >> 8), uint8_t(length), 'E', 'x', 'i', 'f', 0, 0});
+        file.insert(file.end(), tiff.begin(), tiff.end());
+        file.insert(file.end(), {0xFF, 0xDA, 0x00, 0x02});
+        return file;
+    };
+    const Entry software{0x0131, 2, 4, 0}, six{0x0112, 3, 1, 6};
+    struct Case {
+        const char *what;
+        Bytes file;
+        int orientation;
+    };
+    const Case cases[] = {
+        {"little-endian SHORT", jpeg(true, {software, six}), 6},
+        {"big-endian SHORT", jpeg(false, {software, six}), 6},
+        {"LONG", jpeg(false, {{0x0112, 4, 1, 8}}), 8},
+        {"BYTE", jpeg(true, {{0x0112, 1, 1, 3}}), 3},
+        {"EXIF before any other segment", jpeg(true, {six}, 0, false), 6},
+        {"the first of two tags", jpeg(true, {six, {0x0112, 3, 1, 2}}), 6},
+        {"no orientation tag", jpeg(true, {software}), 1},
+        {"value out of range", jpeg(true, {{0x0112, 3, 1, 9}}), 1},
+        {"zero", jpeg(true, {{0x0112, 3, 1, 0}}), 1},
+        {"two values", jpeg(true, {{0x0112, 3, 2, 6}}), 1},
+        {"a text type", jpeg(true, {{0x0112, 2, 1, 6}}), 1},
+        {"directory cut short", jpeg(true, {software, six}, 10), 1},
+        {"header only", jpeg(true, {six}, 22), 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MetadataRemover::jpegOrientation(c.file), c.orientation) << c.what;
+
+    Bytes directoryOutside = jpeg(true, {six});
+    directoryOutside[2 + 9 + 10 + 4] = 0xF0; // the first directory's offset points past the block
+    EXPECT_EQ(MetadataRemover::jpegOrientation(directoryOutside), 1);
+    Bytes manyEntries = jpeg(false, {six});
+    manyEntries[2 + 9 + 10 + 8] = 0xFF; // an entry count far beyond the block
+    EXPECT_EQ(MetadataRemover::jpegOrientation(manyEntries), 6) << "the tag comes before the block ends";
+    manyEntries = jpeg(false, {software});
+    manyEntries[2 + 9 + 10 + 8] = 0xFF;
+    EXPECT_EQ(MetadataRemover::jpegOrientation(manyEntries), 1);
+}
+
 TEST_F(PictureMetadataTest, TheRowSaysWhyAPictureWentWithItsMetadata)
 {
     writeFile(dir / "damaged.jpg",
