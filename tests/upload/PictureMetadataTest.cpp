@@ -523,6 +523,16 @@ TEST(JpegOrientation, ReadFromTheFirstExifSegment)
     for (const Case &c : cases)
         EXPECT_EQ(MetadataRemover::jpegOrientation(c.file), c.orientation) << c.what;
 
+    // A start of the file that ends inside the segments asks for more; one past them does not.
+    const Bytes whole = jpeg(false, {software, six});
+    for (const size_t length : {size_t(3), size_t(15), whole.size() - 5})
+        EXPECT_EQ(
+            MetadataRemover::jpegOrientationFromStart(Bytes(whole.begin(), whole.begin() + long(length))),
+            std::nullopt)
+            << length;
+    EXPECT_EQ(MetadataRemover::jpegOrientationFromStart(Bytes(whole.begin(), whole.end() - 4)), 6);
+    EXPECT_EQ(MetadataRemover::jpegOrientationFromStart(bytesOf("GIF89a")), 1);
+
     Bytes directoryOutside = jpeg(true, {six});
     directoryOutside[2 + 9 + 10 + 4] = 0xF0; // the first directory's offset points past the block
     EXPECT_EQ(MetadataRemover::jpegOrientation(directoryOutside), 1);

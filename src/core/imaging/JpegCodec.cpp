@@ -56,6 +56,7 @@ struct DecodeState {
     ErrorManager err;
     JpegRowSink *sink;
     const char *refusal; // why the sink or the size check ended the decode
+    std::FILE *file;     // read as the decoder goes, instead of the bytes given
 };
 
 bool decodeInto(DecodeState &s, const uint8_t *data, size_t size)
@@ -67,7 +68,10 @@ bool decodeInto(DecodeState &s, const uint8_t *data, size_t size)
         return false;
     }
     jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    if (s.file)
+        jpeg_stdio_src(&cinfo, s.file);
+    else
+        jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
     if (uint64_t(cinfo.image_width) * cinfo.image_height > uint64_t(MaxPicturePixels)) {
         s.refusal = "JPEG picture larger than 2^28 pixels";
@@ -176,6 +180,18 @@ void decodeJpegRows(const uint8_t *data, size_t size, JpegRowSink &sink)
     DecodeState state{};
     state.sink = &sink;
     if (!decodeInto(state, data, size)) {
+        if (state.refusal)
+            throw ImagingError(state.refusal);
+        throw ImagingError(std::string("JPEG: ") + state.err.message);
+    }
+}
+
+void decodeJpegRows(std::FILE *file, JpegRowSink &sink)
+{
+    DecodeState state{};
+    state.sink = &sink;
+    state.file = file;
+    if (!decodeInto(state, nullptr, 0)) {
         if (state.refusal)
             throw ImagingError(state.refusal);
         throw ImagingError(std::string("JPEG: ") + state.err.message);

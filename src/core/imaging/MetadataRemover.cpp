@@ -92,24 +92,33 @@ CleanedFile MetadataRemover::cleanTiff(const std::vector<uint8_t> &tiff)
 
 int MetadataRemover::jpegOrientation(const std::vector<uint8_t> &jpeg)
 {
+    return jpegOrientationFromStart(jpeg).value_or(1);
+}
+
+std::optional<int> MetadataRemover::jpegOrientationFromStart(const std::vector<uint8_t> &start)
+{
     // Read here rather than by the metadata library, which is loaded only to clean a file:
-    // the segments before the first scan, up to the first one cut off, and in them the first
-    // EXIF segment.
-    if (jpeg.size() < 4 || jpeg[0] != 0xFF || jpeg[1] != 0xD8)
+    // the segments before the first scan, and in them the first EXIF segment.
+    if (start.size() < 4)
+        return std::nullopt;
+    if (start[0] != 0xFF || start[1] != 0xD8)
         return 1;
     static const uint8_t exifId[] = {'E', 'x', 'i', 'f', 0, 0};
     size_t p = 2;
-    while (p + 4 <= jpeg.size() && jpeg[p] == 0xFF && jpeg[p + 1] != 0xDA && jpeg[p + 1] != 0xD9 &&
-           !standalone(jpeg[p + 1])) {
-        const size_t length = size_t(jpeg[p + 2]) << 8 | jpeg[p + 3];
-        if (length < 2 || p + 2 + length > jpeg.size())
-            break;
-        if (jpeg[p + 1] == 0xE1 && length >= 2 + sizeof exifId &&
-            std::memcmp(&jpeg[p + 4], exifId, sizeof exifId) == 0)
-            return orientationInExif(&jpeg[p + 4 + sizeof exifId], length - 2 - sizeof exifId);
+    while (p + 4 <= start.size()) {
+        if (start[p] != 0xFF || start[p + 1] == 0xDA || start[p + 1] == 0xD9 || standalone(start[p + 1]))
+            return 1;
+        const size_t length = size_t(start[p + 2]) << 8 | start[p + 3];
+        if (length < 2)
+            return 1;
+        if (p + 2 + length > start.size())
+            return std::nullopt;
+        if (start[p + 1] == 0xE1 && length >= 2 + sizeof exifId &&
+            std::memcmp(&start[p + 4], exifId, sizeof exifId) == 0)
+            return orientationInExif(&start[p + 4 + sizeof exifId], length - 2 - sizeof exifId);
         p += 2 + length;
     }
-    return 1;
+    return std::nullopt;
 }
 
 } // namespace tovrel

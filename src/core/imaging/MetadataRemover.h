@@ -3,6 +3,7 @@
 #include "platform/Result.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     // A JPEG's EXIF orientation, 1..8; 1 when it has none or it cannot be read. The start of
     // the file is enough when it holds the EXIF segment.
     static int jpegOrientation(const std::vector<uint8_t> &jpeg);
+    // The same from the start of a file, or nothing when the start ends before the EXIF
+    // segment or the first scan is reached: a longer start may tell.
+    static std::optional<int> jpegOrientationFromStart(const std::vector<uint8_t> &start);
 };
 
 } // namespace tovrel

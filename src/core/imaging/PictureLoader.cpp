@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <system_error>
@@ -323,14 +324,20 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
 {
     if (!namedFor(fileName, RegisteredReader::Jpeg))
         return nullptr;
-    FileBytes bytes;
-    try {
-        bytes = readWholeFile(fileName);
-    } catch (const std::exception &) {
+    // The decoder reads the file as it goes, as the usual steps would read it whole: a
+    // regular file within the size limit.
+    struct stat st {
+    };
+    if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > MaxFileBytes)
         return nullptr;
-    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(fileName.c_str(), "rb"),
+                                                                std::fclose);
+    if (!file)
+        return nullptr;
     // LoadPicture tries the PNG reader before the extension's.
-    if (codecs::hasPngSignature(bytes.data(), bytes.size()))
+    uint8_t signature[8];
+    const size_t signatureBytes = std::fread(signature, 1, sizeof signature, file.get());
+    if (codecs::hasPngSignature(signature, signatureBytes) || std::fseek(file.get(), 0, SEEK_SET) != 0)
         return nullptr;
 
     // The decoder writes the rows into a window on a thread of its own and the resampler
@@ -341,11 +348,10 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
     try {
         decoder = std::thread([&] {
             try {
-                codecs::decodeJpegRows(bytes.data(), bytes.size(), window);
+                codecs::decodeJpegRows(file.get(), window);
                 decoded = true;
             } catch (const std::exception &) {
             }
-            bytes.buffer.reset(); // the file is no longer needed; the resize may still run
             window.finish(decoded);
         });
     } catch (const std::system_error &) {

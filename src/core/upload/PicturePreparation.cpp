@@ -9,8 +9,9 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/Resample.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -54,15 +55,24 @@ bool anyStep(const UploadOptions &options)
 }
 
 // The EXIF orientation of a file that is a JPEG, read from its start: cameras write the EXIF
-// segment first, well inside this. 1 for anything else.
+// segment first, well inside the first read. 1 for anything else.
 int fileOrientation(const std::string &fileName)
 {
-    constexpr std::streamsize HeadBytes = 1 << 20;
-    std::ifstream file(fileName, std::ios::binary);
-    std::vector<uint8_t> head(HeadBytes);
-    file.read(reinterpret_cast<char *>(head.data()), HeadBytes);
-    head.resize(size_t(file.gcount()));
-    return MetadataRemover::jpegOrientation(head);
+    constexpr size_t FirstRead = 64 << 10, MostRead = 1 << 20;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(fileName.c_str(), "rb"),
+                                                                std::fclose);
+    if (!file)
+        return 1;
+    std::vector<uint8_t> start;
+    for (size_t want = FirstRead;; want *= 4) {
+        const size_t had = start.size();
+        start.resize(want);
+        start.resize(had + std::fread(start.data() + had, 1, want - had, file.get()));
+        if (const std::optional<int> orientation = MetadataRemover::jpegOrientationFromStart(start))
+            return *orientation;
+        if (start.size() < want || want >= MostRead)
+            return 1;
+    }
 }
 
 // A JPEG to be resized is decoded and resized at once when the settings are sound and it

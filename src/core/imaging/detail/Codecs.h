@@ -8,6 +8,7 @@
 #include "imaging/Picture.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
 // Throws ImagingError with the sink's refusal, "JPEG decoding stopped", or the reason the
 // data does not decode.
 void decodeJpegRows(const uint8_t *data, size_t size, JpegRowSink &sink);
+// The same read from a file as the decoder goes, from its current position.
+void decodeJpegRows(std::FILE *file, JpegRowSink &sink);
 // Default parameters, the quality with baseline tables, RGB input, sequential scans.
 std::vector<uint8_t> encodeJpeg(const Bitmap &bitmap, int quality);
 
