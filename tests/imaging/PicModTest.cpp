@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace tovrel;
 using namespace testutil;
 
@@ -138,6 +140,19 @@ TEST(AddWatermark, CornersOffsetsAndClipping)
     }
 }
 
+// A stamp goes into the picture's own pixels, never into those of a copy sharing them.
+TEST(AddWatermark, CopiesOfAPictureStayApart)
+{
+    const Picture original(solid(20, 20, 0, 0, 0));
+    Picture stamped = original;
+    AddWatermark(stamped, Picture(solid(4, 4, 255, 255, 255)), WatermarkCorner::LeftTop, 0, 0);
+    EXPECT_EQ(pixel(stamped.toBitmap(), 0, 0), 0xFFFFFFu);
+    EXPECT_EQ(pixel(original.toBitmap(), 0, 0), 0x000000u);
+    AddWatermark(stamped, Picture(solid(4, 4, 255, 0, 0)), WatermarkCorner::RightBottom, 0, 0);
+    EXPECT_EQ(pixel(stamped.toBitmap(), 19, 19), 0xFF0000u);
+    EXPECT_EQ(pixel(stamped.toBitmap(), 0, 0), 0xFFFFFFu);
+}
+
 TEST(AddWatermark, LargerStampIsClipped)
 {
     Picture p(solid(30, 20, 255, 255, 255));
@@ -237,6 +252,14 @@ TEST(AddBorder, TooSmallBorderIsRefusedAndPictureKept)
         EXPECT_EQ(p.kind(), GraphicKind::Jpeg);
         EXPECT_EQ(p.save(), jpeg);
     }
+    // A bitmap, whose pixels the border would take over, keeps them too.
+    Picture own(gradient(10, 10));
+    EXPECT_THROW(AddBorder(own, Picture(solid(1, 1, 0, 0, 0))), ImagingError);
+    const Bitmap kept = own.toBitmap(), before = gradient(10, 10);
+    ASSERT_EQ(kept.width(), 10);
+    for (int32_t y = 0; y < 10; ++y)
+        EXPECT_EQ(std::memcmp(kept.row(y), before.row(y), 30), 0) << y;
+
     // The smallest border that works: 2 x 2, one pixel each side.
     Picture p(solid(3, 3, 0, 0, 0));
     AddBorder(p, Picture(solid(2, 2, 255, 0, 0)));

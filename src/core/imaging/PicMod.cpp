@@ -54,24 +54,38 @@ void AddWatermark(Picture &picture, const Picture &watermark, WatermarkCorner co
                   int32_t offsetY)
 {
     using enum WatermarkCorner;
-    Bitmap stamped = picture.toBitmap();
+    // Stamped in place when the picture's bitmap is its own; a stamp that cannot be drawn
+    // leaves the pixels as they were.
+    Bitmap stamped = picture.takeBitmap();
     const int64_t right = int64_t(stamped.width()) - watermark.width();
     const int64_t bottom = int64_t(stamped.height()) - watermark.height();
     const bool atRight = corner == RightTop || corner == RightBottom;
     const bool atBottom = corner == LeftBottom || corner == RightBottom;
-    if (atRight || atBottom || corner == LeftTop) {
-        const int64_t x = (atRight ? right : 0) + offsetX;
-        const int64_t y = (atBottom ? bottom : 0) + offsetY;
-        watermark.drawOnto(stamped, clampToInt32(x), clampToInt32(y));
+    try {
+        if (atRight || atBottom || corner == LeftTop) {
+            const int64_t x = (atRight ? right : 0) + offsetX;
+            const int64_t y = (atBottom ? bottom : 0) + offsetY;
+            watermark.drawOnto(stamped, clampToInt32(x), clampToInt32(y));
+        }
+    } catch (...) {
+        if (picture.kind() == GraphicKind::Bitmap)
+            picture.setBitmap(std::move(stamped));
+        throw;
     }
     picture.setBitmap(std::move(stamped));
 }
 
 void AddBorder(Picture &picture, const Picture &border)
 {
-    Bitmap framed = picture.toBitmap();
     const Bitmap frame = border.toBitmap();
-    FrameBitmap(framed, frame);
+    Bitmap framed = picture.takeBitmap();
+    try {
+        FrameBitmap(framed, frame);
+    } catch (...) {
+        if (picture.kind() == GraphicKind::Bitmap)
+            picture.setBitmap(std::move(framed));
+        throw;
+    }
     picture.setBitmap(std::move(framed));
 }
 

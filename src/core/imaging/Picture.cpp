@@ -32,7 +32,7 @@ Picture Picture::fromJpeg(std::vector<uint8_t> fileBytes)
     p.m_kind = GraphicKind::Jpeg;
     p.m_width = decoded.width();
     p.m_height = decoded.height();
-    p.m_bitmap = std::make_shared<const Bitmap>(std::move(decoded));
+    p.m_bitmap = std::make_shared<Bitmap>(std::move(decoded));
     p.m_bytes = std::make_shared<const std::vector<uint8_t>>(std::move(fileBytes));
     return p;
 }
@@ -65,7 +65,7 @@ Picture Picture::fromPack(PackFormat format, Bitmap decoded, std::vector<uint8_t
     p.m_packFormat = format;
     p.m_width = decoded.width();
     p.m_height = decoded.height();
-    p.m_bitmap = std::make_shared<const Bitmap>(std::move(decoded));
+    p.m_bitmap = std::make_shared<Bitmap>(std::move(decoded));
     if (format == PackFormat::Tiff || format == PackFormat::Eps)
         p.m_bytes = std::make_shared<const std::vector<uint8_t>>(std::move(fileBytes));
     return p;
@@ -125,6 +125,15 @@ Bitmap Picture::toBitmap() const
     }
 }
 
+Bitmap Picture::takeBitmap()
+{
+    // Every bitmap is made non-const (see setBitmap), so moving it out of the const view is
+    // sound; no other picture may share it then.
+    if (m_kind == GraphicKind::Bitmap && m_bitmap.use_count() == 1)
+        return std::move(const_cast<Bitmap &>(*m_bitmap));
+    return toBitmap();
+}
+
 const Bitmap *Picture::decodedBitmap() const
 {
     switch (m_kind) {
@@ -161,7 +170,7 @@ void Picture::setBitmap(const Bitmap &bitmap)
 
 void Picture::setBitmap(Bitmap &&bitmap)
 {
-    auto shared = std::make_shared<const Bitmap>(std::move(bitmap));
+    auto shared = std::make_shared<Bitmap>(std::move(bitmap));
     m_kind = GraphicKind::Bitmap;
     m_width = shared->width();
     m_height = shared->height();

@@ -86,6 +86,10 @@ public:
     // The graphic's own decoded bitmap for the kinds that hold one (bitmap, JPEG, pack), else
     // nullptr: lets a step read the pixels without the copy toBitmap makes.
     const Bitmap *decodedBitmap() const;
+    // The pixels for a step that replaces them (setBitmap follows at once, also when the step
+    // fails): the picture's own bitmap moved out when it is a bitmap no other picture shares,
+    // else what toBitmap gives.
+    Bitmap takeBitmap();
 
     // Draws the graphic onto target with its top-left corner at (x, y), clipped, by the
     // graphic's drawing rule (alpha blending, transparent colour, or a plain copy).
