@@ -39,8 +39,8 @@ void ResampleWithFilter(const Bitmap &src, Bitmap &dst, int filterIndex);
 void ResampleBitmap(const Bitmap &src, Bitmap &dst, Kernel kernel, float support);
 
 // A source picture that arrives from the top (a decoder on another thread) and need not be
-// held whole: the resampler reads it band by band from the top, and says which rows it no
-// longer reads.
+// held whole: the resampler reads it from the top a few rows at a time, and says which rows
+// it no longer reads.
 class StreamedSource
 {
 public:
@@ -49,9 +49,9 @@ public:
     virtual int32_t width() const = 0;
     virtual int32_t height() const = 0;
     // Returns once rows [first, end) can be read through row(): true when the whole source
-    // has arrived, false while its filler still needs a core. Rows below `first` are no
-    // longer read. `first` and `end` rise from call to call. It may throw to abandon the
-    // resize.
+    // has arrived (every row from `first` on can then be read), false while its filler still
+    // needs a core. Rows below `first` are no longer read. `first` and `end` rise from call
+    // to call. It may throw to abandon the resize.
     virtual bool waitForRows(int32_t first, int32_t end) = 0;
     virtual const uint8_t *row(int32_t y) const = 0;
     // The rows below `end` are no longer read: their room may be filled again.
