@@ -38,9 +38,11 @@ bench: build
 clean:
 	rm -rf $(BUILD)
 
-# The upload tests under ThreadSanitizer, in a tree of their own (not part of `make test`).
+# The upload tests and the streamed decode-and-resize under ThreadSanitizer, in a tree of
+# their own (not part of `make test`).
 TSAN_BUILD ?= build-tsan
-TSAN_TESTS := upload_host_tests upload_job_tests upload_rows_tests upload_preparation_tests history_tests customuploader_host_tests
+TSAN_TESTS := upload_host_tests upload_job_tests upload_rows_tests upload_preparation_tests history_tests customuploader_host_tests \
+              imaging_rowwindow_test imaging_loader_test
 tsan: deps
 	@if [ ! -f $(TSAN_BUILD)/build.ninja ]; then \
 	  cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVREL_SANITIZE=thread $(CMAKE_FLAGS); fi
