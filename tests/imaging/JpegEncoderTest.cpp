@@ -106,3 +106,26 @@ TEST(PictureToJPEG, ColoursComeOutUnchanged)
     EXPECT_NEAR(int(p >> 8 & 0xFF), 10, 3);
     EXPECT_NEAR(int(p & 0xFF), 10, 3);
 }
+
+// Rows written in parts, as a picture is made from the top, give the stream of the whole.
+TEST(JpegRowEncoder, RowsInPartsGiveTheWholeStream)
+{
+    const Bitmap b = gradient(37, 29);
+    const std::vector<uint8_t> whole = PictureToJPEG(Picture(b), 85);
+    for (const std::vector<int32_t> &parts : {std::vector<int32_t>{}, {1, 8, 9, 28}, {16, 16, 3, 64}}) {
+        JpegRowEncoder encoder(37, 29, 85);
+        for (const int32_t end : parts)
+            encoder.write(b, end); // an end already passed writes nothing; one past the picture stops there
+        EXPECT_EQ(encoder.finish(b), whole);
+    }
+}
+
+TEST(JpegRowEncoder, RefusesWhatItCannotEncode)
+{
+    EXPECT_THROW(JpegRowEncoder(0, 5, 90), ImagingError);
+    JpegRowEncoder encoder(10, 10, 90);
+    EXPECT_THROW(encoder.write(gradient(10, 11), 5), ImagingError) << "rows of another picture";
+    EXPECT_EQ(encoder.rowsWritten(), 0);
+    encoder.finish(gradient(10, 10));
+    EXPECT_THROW(encoder.write(gradient(10, 10), 10), ImagingError) << "the stream is ended";
+}

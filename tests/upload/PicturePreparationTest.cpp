@@ -240,6 +240,58 @@ TEST_F(PicturePreparationTest, AJpegDecodedInPartsIsSentAsTheStepsOneByOneMakeIt
     }
 }
 
+// While the resized picture is made, the rows above the stamp are encoded already: wherever
+// the stamp lands (in any corner, partly or wholly outside, or nowhere), at whatever quality
+// and for either JPEG output, the bytes are those of the steps one by one.
+TEST_F(PicturePreparationTest, AJpegEncodedWhileItIsMadeIsTheStepsJpeg)
+{
+    QImage image(160, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 5 + y) & 255, (y / 2) & 255, (x * y / 5) & 255));
+    ASSERT_TRUE(image.save(QString::fromStdString((dir / "strip.jpg").string()), "JPEG", 90));
+    const auto watermark = std::make_shared<Picture>(Bitmap(11, 30, 0xE0));
+    struct Case {
+        bool watermark;
+        WatermarkCorner corner;
+        int32_t offsetY, quality;
+        PreparedFormat format;
+    };
+    using enum WatermarkCorner;
+    for (const Case c : {Case{false, RightBottom, 0, 90, PreparedFormat::Upload},
+                         Case{true, RightBottom, -5, 90, PreparedFormat::Upload},
+                         Case{true, LeftBottom, 0, 1, PreparedFormat::Jpeg},
+                         Case{true, LeftTop, 7, 100, PreparedFormat::Upload},
+                         Case{true, RightTop, -20, 75, PreparedFormat::Upload},
+                         Case{true, RightBottom, 25, 150, PreparedFormat::Upload},
+                         Case{true, LeftTop, 5000, 90, PreparedFormat::Jpeg},
+                         Case{true, LeftBottom, -5000, 90, PreparedFormat::Upload},
+                         Case{true, WatermarkCorner(9), 0, 90, PreparedFormat::Upload}}) {
+        SCOPED_TRACE("corner " + std::to_string(int(c.corner)) + ", offset " + std::to_string(c.offsetY) +
+                     ", quality " + std::to_string(c.quality));
+        UploadOptions options = modifying();
+        options.filterIndex = 5;
+        options.resize = UploadOptions::Resize::Width;
+        options.width = 40;
+        options.quality = c.quality;
+        options.watermark = c.watermark;
+        options.watermarkPicture = watermark;
+        options.corner = c.corner;
+        options.offsetX = 3;
+        options.offsetY = c.offsetY;
+        const auto sent = PreparePictureAs((dir / "strip.jpg").string(), options, c.format);
+        ASSERT_TRUE(sent) << sent.error();
+
+        bool modified = false;
+        auto picture = LoadPicture((dir / "strip.jpg").string(), modified);
+        ASSERT_TRUE(picture);
+        ResizePicture(*picture, 40, 5);
+        if (c.watermark)
+            AddWatermark(*picture, *watermark, c.corner, 3, c.offsetY);
+        EXPECT_EQ(sent->bytes, PictureToJPEG(*picture, c.quality));
+    }
+}
+
 TEST_F(PicturePreparationTest, SettingsThatCannotBeAppliedFailWithAReason)
 {
     const struct {

@@ -3,6 +3,9 @@
 // a libjpeg call, and the errors become ImagingError only after the jump.
 #include "imaging/detail/Codecs.h"
 
+#include "imaging/JpegEncoder.h"
+
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -139,11 +142,13 @@ private:
 struct EncodeState {
     jpeg_compress_struct cinfo;
     ErrorManager err;
-    unsigned char *buffer;
+    unsigned char *buffer; // the stream so far, libjpeg's
     unsigned long size;
+    bool live; // between a successful start and the end, success or failure
 };
 
-bool encodeInto(EncodeState &s, const Bitmap &bitmap, int quality)
+// The steps of an encode; each destroys the encoder and returns false when libjpeg fails.
+bool startEncode(EncodeState &s, int32_t width, int32_t height, int quality)
 {
     jpeg_compress_struct &cinfo = s.cinfo;
     cinfo.err = &setUpErrors(s.err)->pub;
@@ -153,8 +158,8 @@ bool encodeInto(EncodeState &s, const Bitmap &bitmap, int quality)
     }
     jpeg_create_compress(&cinfo);
     jpeg_mem_dest(&cinfo, &s.buffer, &s.size);
-    cinfo.image_width = JDIMENSION(bitmap.width());
-    cinfo.image_height = JDIMENSION(bitmap.height());
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
     cinfo.input_components = 3;
     // The rows are blue-green-red; telling the encoder so passes the colours unchanged and
     // yields the same stream as RGB input of the same pixels.
@@ -162,9 +167,32 @@ bool encodeInto(EncodeState &s, const Bitmap &bitmap, int quality)
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
+    s.live = true;
+    return true;
+}
+
+bool writeRows(EncodeState &s, const Bitmap &bitmap, JDIMENSION end)
+{
+    jpeg_compress_struct &cinfo = s.cinfo;
+    if (setjmp(s.err.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        s.live = false;
+        return false;
+    }
+    while (cinfo.next_scanline < end) {
         JSAMPROW rows[1] = {const_cast<JSAMPROW>(bitmap.row(int32_t(cinfo.next_scanline)))};
         jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    return true;
+}
+
+bool finishEncode(EncodeState &s)
+{
+    jpeg_compress_struct &cinfo = s.cinfo;
+    s.live = false;
+    if (setjmp(s.err.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        return false;
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
@@ -210,15 +238,61 @@ std::vector<uint8_t> encodeJpeg(const Bitmap &bitmap, int quality)
 {
     if (bitmap.empty())
         return {};
-    EncodeState state{};
-    const bool ok = encodeInto(state, bitmap, quality);
-    std::vector<uint8_t> bytes;
-    if (ok && state.buffer)
-        bytes.assign(state.buffer, state.buffer + state.size);
-    std::free(state.buffer);
-    if (!ok)
-        throw ImagingError(std::string("JPEG encoder: ") + state.err.message);
-    return bytes;
+    JpegRowEncoder encoder(bitmap.width(), bitmap.height(), quality);
+    return encoder.finish(bitmap);
 }
 
 } // namespace tovrel::codecs
+
+namespace tovrel
+{
+
+struct JpegRowEncoder::State {
+    codecs::EncodeState encode{};
+    ~State()
+    {
+        if (encode.live)
+            jpeg_destroy_compress(&encode.cinfo);
+        std::free(encode.buffer);
+    }
+    [[noreturn]] void fail() const { throw ImagingError(std::string("JPEG encoder: ") + encode.err.message); }
+};
+
+JpegRowEncoder::JpegRowEncoder(int32_t width, int32_t height, int quality)
+    : m_state(std::make_unique<State>())
+{
+    if (width < 1 || height < 1)
+        throw ImagingError("JPEG encoder: no picture to encode");
+    if (!codecs::startEncode(m_state->encode, width, height, quality))
+        m_state->fail();
+}
+
+JpegRowEncoder::~JpegRowEncoder() = default;
+
+int32_t JpegRowEncoder::rowsWritten() const
+{
+    return int32_t(m_state->encode.cinfo.next_scanline);
+}
+
+void JpegRowEncoder::write(const Bitmap &bitmap, int32_t end)
+{
+    codecs::EncodeState &s = m_state->encode;
+    if (!s.live)
+        throw ImagingError("JPEG encoder: the stream is already ended");
+    if (bitmap.width() != int32_t(s.cinfo.image_width) || bitmap.height() != int32_t(s.cinfo.image_height))
+        throw ImagingError("JPEG encoder: the rows are of another picture");
+    const auto last = JDIMENSION(std::clamp<int32_t>(end, 0, bitmap.height()));
+    if (!codecs::writeRows(s, bitmap, last))
+        m_state->fail();
+}
+
+std::vector<uint8_t> JpegRowEncoder::finish(const Bitmap &bitmap)
+{
+    write(bitmap, bitmap.height());
+    codecs::EncodeState &s = m_state->encode;
+    if (!codecs::finishEncode(s))
+        m_state->fail();
+    return std::vector<uint8_t>(s.buffer, s.buffer + s.size);
+}
+
+} // namespace tovrel

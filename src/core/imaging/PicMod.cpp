@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,22 @@ namespace
 int32_t clampToInt32(int64_t v)
 {
     return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// Where AddWatermark puts the stamp's top-left corner on a picture of the given size;
+// nothing for a value that names no corner.
+std::optional<std::pair<int32_t, int32_t>> stampPlace(int32_t width, int32_t height, const Picture &watermark,
+                                                      WatermarkCorner corner, int32_t offsetX,
+                                                      int32_t offsetY)
+{
+    using enum WatermarkCorner;
+    const bool atRight = corner == RightTop || corner == RightBottom;
+    const bool atBottom = corner == LeftBottom || corner == RightBottom;
+    if (!atRight && !atBottom && corner != LeftTop)
+        return std::nullopt;
+    const int64_t x = (atRight ? int64_t(width) - watermark.width() : 0) + offsetX;
+    const int64_t y = (atBottom ? int64_t(height) - watermark.height() : 0) + offsetY;
+    return std::pair{clampToInt32(x), clampToInt32(y)};
 }
 
 Bitmap quarter(const Bitmap &source, int32_t x, int32_t y)
@@ -53,26 +70,25 @@ void ResizePicture(Picture &picture, int32_t newWidth, int filterIndex)
 void AddWatermark(Picture &picture, const Picture &watermark, WatermarkCorner corner, int32_t offsetX,
                   int32_t offsetY)
 {
-    using enum WatermarkCorner;
     // Stamped in place when the picture's bitmap is its own; a stamp that cannot be drawn
     // leaves the pixels as they were.
     Bitmap stamped = picture.takeBitmap();
-    const int64_t right = int64_t(stamped.width()) - watermark.width();
-    const int64_t bottom = int64_t(stamped.height()) - watermark.height();
-    const bool atRight = corner == RightTop || corner == RightBottom;
-    const bool atBottom = corner == LeftBottom || corner == RightBottom;
     try {
-        if (atRight || atBottom || corner == LeftTop) {
-            const int64_t x = (atRight ? right : 0) + offsetX;
-            const int64_t y = (atBottom ? bottom : 0) + offsetY;
-            watermark.drawOnto(stamped, clampToInt32(x), clampToInt32(y));
-        }
+        if (const auto place =
+                stampPlace(stamped.width(), stamped.height(), watermark, corner, offsetX, offsetY))
+            watermark.drawOnto(stamped, place->first, place->second);
     } catch (...) {
         if (picture.kind() == GraphicKind::Bitmap)
             picture.setBitmap(std::move(stamped));
         throw;
     }
     picture.setBitmap(std::move(stamped));
+}
+
+int32_t RowsAboveWatermark(int32_t height, const Picture &watermark, WatermarkCorner corner, int32_t offsetY)
+{
+    const auto place = stampPlace(0, height, watermark, corner, 0, offsetY);
+    return place ? std::clamp(place->second, 0, height) : height;
 }
 
 void AddBorder(Picture &picture, const Picture &border)

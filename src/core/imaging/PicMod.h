@@ -9,8 +9,8 @@
 namespace tovrel
 {
 
-// The modification steps of an upload. Each works on a bitmap copy, leaves a 24-bit bitmap as
-// the picture's graphic, and throws ImagingError leaving the picture as it was.
+// The modification steps of an upload. Each leaves a 24-bit bitmap as the picture's graphic,
+// and throws ImagingError leaving the picture as it was.
 
 // Resamples the picture to newWidth, the height kept in proportion (mulDiv), with a filter
 // of FilterTable.
@@ -21,6 +21,10 @@ void ResizePicture(Picture &picture, int32_t newWidth, int filterIndex);
 // (the picture still becomes a bitmap).
 void AddWatermark(Picture &picture, const Picture &watermark, WatermarkCorner corner, int32_t offsetX,
                   int32_t offsetY);
+
+// The rows from the top of a picture `height` rows high that AddWatermark with these settings
+// leaves as they are: every row when it stamps nothing.
+int32_t RowsAboveWatermark(int32_t height, const Picture &watermark, WatermarkCorner corner, int32_t offsetY);
 
 // Frames the picture with pieces of the border picture; it grows by the border's size.
 void AddBorder(Picture &picture, const Picture &border);

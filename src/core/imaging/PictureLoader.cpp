@@ -320,7 +320,7 @@ std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified
 
 std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
                                          const std::function<int32_t(int32_t width)> &newWidth,
-                                         int filterIndex)
+                                         int filterIndex, const RowsMade &rowsMade)
 {
     if (!namedFor(fileName, RegisteredReader::Jpeg))
         return nullptr;
@@ -366,7 +366,8 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
             // A picture made smaller is held a few rows at a time, anything else whole.
             const int32_t held = height >= 1 && height < window.height() ? WindowRows : 0;
             if (width >= 1 && height >= 1 && window.hold(held))
-                picture = std::make_unique<Picture>(ResampleWithFilter(window, width, height, filterIndex));
+                picture = std::make_unique<Picture>(
+                    ResampleWithFilter(window, width, height, filterIndex, rowsMade));
         }
     } catch (...) {
         // Abandoned, or refused by the resampler: the usual steps report it.

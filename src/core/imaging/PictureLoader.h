@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/Picture.h"
+#include "imaging/Resample.h"
 
 #include <functional>
 #include <memory>
@@ -23,10 +24,10 @@ std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified
 // at a time). The bytes are those of the two steps. newWidth gives the width for
 // the picture's own width. Null for anything else (another kind of file, a JPEG that does
 // not decode whole, a size ResizePicture refuses): the caller then takes the two steps,
-// which say what is wrong.
+// which say what is wrong. rowsMade follows the resized bitmap as it is made.
 std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
                                          const std::function<int32_t(int32_t width)> &newWidth,
-                                         int filterIndex);
+                                         int filterIndex, const RowsMade &rowsMade = {});
 
 // LoadPicture without the flag: for the watermark and border pictures.
 std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName);

@@ -635,7 +635,7 @@ private:
 };
 
 void resample(StreamedSource &src, Bitmap &out, const ContributionLists &across,
-              const ContributionLists &down)
+              const ContributionLists &down, const RowsMade &rowsMade)
 {
     const int32_t sw = src.width(), dw = out.width(), dh = out.height();
     const size_t rowBytes = size_t(dw) * 3;
@@ -723,6 +723,8 @@ void resample(StreamedSource &src, Bitmap &out, const ContributionLists &across,
                 verticalBytes(rows.data(), out.row(i), c, end, done, rowBytes, sums.data());
             }
         });
+        if (rowsMade)
+            rowsMade(out, b.d1);
     }
 }
 
@@ -746,7 +748,8 @@ std::pair<ContributionLists, ContributionLists> listsFor(int32_t sw, int32_t sh,
     return {std::move(across), std::move(down)};
 }
 
-Bitmap resampled(StreamedSource &src, int32_t width, int32_t height, Kernel kernel, float support)
+Bitmap resampled(StreamedSource &src, int32_t width, int32_t height, Kernel kernel, float support,
+                 const RowsMade &rowsMade = {})
 {
     if (src.width() < 1 || src.height() < 1)
         throw ImagingError("Source bitmap too small");
@@ -755,7 +758,7 @@ Bitmap resampled(StreamedSource &src, int32_t width, int32_t height, Kernel kern
         throw ImagingError("Destination bitmap too small");
     const auto [across, down] = listsFor(src.width(), src.height(), width, height, kernel, support);
     Bitmap out(width, height, 0);
-    resample(src, out, across, down);
+    resample(src, out, across, down, rowsMade);
     return out;
 }
 
@@ -878,10 +881,11 @@ void ResampleWithFilter(Bitmap &src, Bitmap &dst, int filterIndex)
     ResampleWithFilter(static_cast<const Bitmap &>(src), dst, filterIndex);
 }
 
-Bitmap ResampleWithFilter(StreamedSource &src, int32_t width, int32_t height, int filterIndex)
+Bitmap ResampleWithFilter(StreamedSource &src, int32_t width, int32_t height, int filterIndex,
+                          const RowsMade &rowsMade)
 {
     const FilterEntry &filter = filterAt(filterIndex);
-    return resampled(src, width, height, filter.kernel, filter.support);
+    return resampled(src, width, height, filter.kernel, filter.support, rowsMade);
 }
 
 } // namespace tovrel

@@ -2,6 +2,9 @@
 
 #include "imaging/Bitmap.h"
 
+#include <cstdint>
+#include <functional>
+
 namespace tovrel
 {
 
@@ -57,9 +60,13 @@ public:
     // The rows below `end` are no longer read: their room may be filled again.
     virtual void doneWith(int32_t end) = 0;
 };
+// Told on the resampling thread, as the result is made from the top, how many of its rows
+// are final.
+using RowsMade = std::function<void(const Bitmap &result, int32_t rows)>;
 // The source resampled to width x height: the bytes of the whole source resampled. Throws
-// as ResampleBitmap does.
-Bitmap ResampleWithFilter(StreamedSource &src, int32_t width, int32_t height, int filterIndex);
+// as ResampleBitmap does, or what rowsMade throws.
+Bitmap ResampleWithFilter(StreamedSource &src, int32_t width, int32_t height, int filterIndex,
+                          const RowsMade &rowsMade = {});
 
 // A streamed source is read in order, each row once and at most this many rows at a time:
 // a window of that many rows will do, more lets its filler run ahead.

@@ -78,7 +78,7 @@ int fileOrientation(const std::string &fileName)
 // A JPEG to be resized is decoded and resized at once when the settings are sound and it
 // needs no turn first; null otherwise, and the steps run one after the other.
 std::unique_ptr<Picture> loadResizedJpeg(const std::string &fileName, const UploadOptions &options,
-                                         int orientation)
+                                         int orientation, const RowsMade &rowsMade)
 {
     if (!options.modify || options.resize == UploadOptions::Resize::None || orientation != 1)
         return nullptr;
@@ -88,7 +88,7 @@ std::unique_ptr<Picture> loadResizedJpeg(const std::string &fileName, const Uplo
         return nullptr;
     }
     return LoadJpegResized(
-        fileName, [&](int32_t width) { return resizedWidth(width, options); }, options.filterIndex);
+        fileName, [&](int32_t width) { return resizedWidth(width, options); }, options.filterIndex, rowsMade);
 }
 
 // Runs the switched-on steps in their fixed order; true when any ran. A picture resized
@@ -170,8 +170,30 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
 {
     bool modified = false;
     const int orientation = options.autoOrient && anyStep(options) ? fileOrientation(fileName) : 1;
-    std::unique_ptr<Picture> picture = loadResizedJpeg(fileName, options, orientation);
+    // A JPEG resized while it is decoded is also encoded while it is made, when what is sent
+    // is that JPEG with at most a stamp: the rows the stamp leaves alone are final once made,
+    // and the encoder takes them on the resampler's thread while the decoder still runs.
+    std::unique_ptr<JpegRowEncoder> early;
+    RowsMade encodeEarly;
+    if ((format == PreparedFormat::Upload || format == PreparedFormat::Jpeg) && !options.border)
+        encodeEarly = [&](const Bitmap &made, int32_t rows) {
+            if (!early)
+                early = std::make_unique<JpegRowEncoder>(made.width(), made.height(),
+                                                         JpegQuality(options.quality));
+            const int32_t untouched = options.watermark
+                                          ? RowsAboveWatermark(made.height(), *options.watermarkPicture,
+                                                               options.corner, options.offsetY)
+                                          : made.height();
+            early->write(made, std::min(rows, untouched));
+        };
+    std::unique_ptr<Picture> picture = loadResizedJpeg(fileName, options, orientation, encodeEarly);
     const bool resized = picture != nullptr;
+    if (!resized)
+        early.reset(); // the usual steps follow; whatever was encoded is of no use
+    // The picture as a JPEG, the rest of the early stream when there is one.
+    const auto asJpeg = [&] {
+        return early ? early->finish(*picture->decodedBitmap()) : PictureToJPEG(*picture, options.quality);
+    };
     std::string reason;
     if (!picture)
         picture = LoadPicture(fileName, modified, &reason);
@@ -188,7 +210,7 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
     case PreparedFormat::Jpeg:
         if (!modified && options.removeMetadata && picture->kind() == GraphicKind::Jpeg)
             return withoutMetadata(*picture, {JpegFileName(fileName), picture->jpegData()});
-        return PreparedPicture{JpegFileName(fileName), PictureToJPEG(*picture, options.quality)};
+        return PreparedPicture{JpegFileName(fileName), asJpeg()};
     case PreparedFormat::Png:
         // Written anew from its own samples, an untouched PNG keeps its alpha and palette.
         if (!modified && picture->kind() == GraphicKind::Png)
@@ -198,7 +220,7 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
         return PreparedPicture{withExtension(fileName, ".bmp"), codecs::encodeBmp(picture->toBitmap())};
     }
     if (modified)
-        return PreparedPicture{JpegFileName(fileName), PictureToJPEG(*picture, options.quality)};
+        return PreparedPicture{JpegFileName(fileName), asJpeg()};
     if (options.removeMetadata)
         return withoutMetadata(*picture, {fileName, picture->save()});
     return PreparedPicture{fileName, picture->save()};
