@@ -294,6 +294,14 @@ void TMain::notAvailable(const QString &command)
     Info->showMessage(QStringLiteral("\"%1\" is not available in this build.").arg(command));
 }
 
+void TMain::runAttached(const std::function<void()> &command, const QString &name)
+{
+    if (command)
+        command();
+    else
+        notAvailable(name);
+}
+
 void TMain::setUploadCommand(std::function<void()> command)
 {
     uploadCommand_ = std::move(command);
@@ -411,18 +419,12 @@ void TMain::UploadChecked()
 
 void TMain::RetryFailed()
 {
-    if (retryFailedCommand_)
-        retryFailedCommand_();
-    else
-        notAvailable(QStringLiteral("Retry failed"));
+    runAttached(retryFailedCommand_, QStringLiteral("Retry failed"));
 }
 
 void TMain::StopUpload()
 {
-    if (stopUploadCommand_)
-        stopUploadCommand_();
-    else
-        notAvailable(QStringLiteral("Stop upload"));
+    runAttached(stopUploadCommand_, QStringLiteral("Stop upload"));
 }
 
 void TMain::DeleteChecked()
@@ -432,10 +434,7 @@ void TMain::DeleteChecked()
 
 void TMain::CopyCheckedLinks()
 {
-    if (copyLinksCommand_)
-        copyLinksCommand_();
-    else
-        notAvailable(QStringLiteral("Copy checked links"));
+    runAttached(copyLinksCommand_, QStringLiteral("Copy checked links"));
 }
 
 void TMain::CheckAll()
@@ -455,18 +454,12 @@ void TMain::InvertChecks()
 
 void TMain::Settings()
 {
-    if (settingsCommand_)
-        settingsCommand_();
-    else
-        notAvailable(QStringLiteral("Settings..."));
+    runAttached(settingsCommand_, QStringLiteral("Settings..."));
 }
 
 void TMain::History()
 {
-    if (historyCommand_)
-        historyCommand_();
-    else
-        notAvailable(QStringLiteral("History..."));
+    runAttached(historyCommand_, QStringLiteral("History..."));
 }
 
 void TMain::HelpPagesCommand()

@@ -107,6 +107,8 @@ private:
     void buildLayout();
     void buildCommands();
     void notAvailable(const QString &command);
+    // The command the program attached, or word that this build has none.
+    void runAttached(const std::function<void()> &command, const QString &name);
     void updateUploadCommands();
 
     std::function<void()> uploadCommand_;

@@ -3,6 +3,7 @@
 #include "imaging/Bitmap.h"
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -55,6 +56,28 @@ inline tovrel::Bitmap gradient(int32_t w, int32_t h, unsigned seed = 5)
             p[2] = uint8_t(((x + y) & 0x3F) * 4 + (rng() & 3));
         }
     return b;
+}
+
+// Every byte drawn at random: no two neighbours alike, so a slipped row or lane shows.
+inline tovrel::Bitmap noise(int32_t w, int32_t h, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    tovrel::Bitmap b(w, h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w * 3; ++x)
+            b.row(y)[x] = uint8_t(rng());
+    return b;
+}
+
+// The same size and the same pixel bytes (the row padding aside).
+inline bool samePixels(const tovrel::Bitmap &a, const tovrel::Bitmap &b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int32_t y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.row(y), b.row(y), size_t(a.width()) * 3) != 0)
+            return false;
+    return true;
 }
 
 inline tovrel::Bitmap solid(int32_t w, int32_t h, uint8_t r, uint8_t g, uint8_t b)

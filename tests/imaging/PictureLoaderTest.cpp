@@ -50,16 +50,6 @@ QImage qimageOf(const Bitmap &b)
     return image;
 }
 
-bool samePixels(const Bitmap &a, const Bitmap &b)
-{
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int32_t y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.row(y), b.row(y), size_t(a.width()) * 3) != 0)
-            return false;
-    return true;
-}
-
 struct Loaded {
     std::unique_ptr<Picture> picture;
     bool modified = false;

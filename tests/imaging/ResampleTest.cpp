@@ -1,4 +1,5 @@
 #include "imaging/Resample.h"
+#include "ImagingTestUtil.h"
 #include "imaging/ImagingError.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 using namespace tovrel;
+using testutil::noise;
 
 namespace
 {
@@ -32,16 +34,6 @@ std::vector<uint8_t> greyRow(const Bitmap &b, int32_t y = 0)
         out.push_back(p[0]);
     }
     return out;
-}
-
-Bitmap noise(int32_t w, int32_t h, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Bitmap b(w, h);
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w * 3; ++x)
-            b.row(y)[x] = uint8_t(rng());
-    return b;
 }
 
 Bitmap resampled(Bitmap src, int32_t w, int32_t h, int filter)

@@ -2,6 +2,7 @@
 // another thread, must give the bytes of the whole source resized, and must end cleanly
 // when either side gives up.
 #include "imaging/detail/RowWindow.h"
+#include "ImagingTestUtil.h"
 
 #include "imaging/ImagingError.h"
 #include "imaging/Resample.h"
@@ -14,19 +15,11 @@
 #include <thread>
 
 using namespace tovrel;
+using testutil::noise;
+using testutil::samePixels;
 
 namespace
 {
-
-Bitmap noise(int32_t w, int32_t h, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Bitmap b(w, h);
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w * 3; ++x)
-            b.row(y)[x] = uint8_t(rng());
-    return b;
-}
 
 // Plays a decoder: hands the source's rows to the window one by one, up to `rows` of them.
 std::thread feed(RowWindow &window, const Bitmap &source, int32_t rows)
@@ -43,16 +36,6 @@ std::thread feed(RowWindow &window, const Bitmap &source, int32_t rows)
         }
         window.finish(whole && rows == source.height());
     });
-}
-
-bool samePixels(const Bitmap &a, const Bitmap &b)
-{
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int32_t y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.row(y), b.row(y), size_t(a.width()) * 3) != 0)
-            return false;
-    return true;
 }
 
 } // namespace

@@ -36,20 +36,6 @@ std::vector<char *> pointers(std::vector<std::string> &strings)
     return result;
 }
 
-bool accepts(int port)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    close(fd);
-    return ok;
-}
-
 // Waits for the child for at most `limit`; true when it has been reaped.
 bool reap(pid_t pid, std::chrono::milliseconds limit, int *status)
 {
@@ -92,6 +78,20 @@ std::string describe(int status)
 }
 
 } // namespace
+
+bool accepts(int port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    close(fd);
+    return ok;
+}
 
 std::string ServerProcess::start(const std::vector<std::string> &argv,
                                  const std::vector<std::string> &environment, int port)

@@ -41,6 +41,8 @@ private:
 
 // A port on 127.0.0.1 that nothing listens on at the moment of asking.
 int freePort();
+// Whether something on 127.0.0.1:port accepts a connection.
+bool accepts(int port);
 
 // The daemons never run as root: sshd would need its system account and Apache refuses it.
 // When the tests run as root, the servers run as "nobody" and their folders are given to it.

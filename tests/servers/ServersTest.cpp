@@ -503,18 +503,6 @@ TEST_F(ServersTest, S3PublicReadObjectsAnswerUnsignedRequests)
 
 // ---- all of them --------------------------------------------------------------------------
 
-bool listening(int port)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    close(fd);
-    return ok;
-}
-
 // Starts a server and drops it at once: the port it had, 0 when it did not start.
 template <class Server, class... Options> int portOfDroppedServer(const std::string &dir, Options... options)
 {
@@ -534,7 +522,7 @@ TEST_F(ServersTest, EveryServerStopsWithItsFixture)
     for (const auto &[name, port] : ports) {
         SCOPED_TRACE(name);
         ASSERT_NE(port, 0);
-        EXPECT_FALSE(listening(port));
+        EXPECT_FALSE(accepts(port));
     }
 }
 

@@ -1,5 +1,6 @@
 // The metadata library's side of MetadataRemover, in a module of its own: see CodecModules.h.
 #include "imaging/CodecModules.h"
+#include "imaging/detail/JpegMarkers.h"
 
 // exiv2 0.27 hands images out in std::auto_ptr.
 #pragma GCC diagnostic push
@@ -127,11 +128,6 @@ size_t segmentEnd(const std::vector<uint8_t> &b, size_t marker)
     return marker + 2 + length;
 }
 
-bool standalone(uint8_t marker)
-{
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
-}
-
 JpegLayout jpegLayout(const std::vector<uint8_t> &b)
 {
     if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8)
@@ -146,7 +142,7 @@ JpegLayout jpegLayout(const std::vector<uint8_t> &b)
         if (p + 1 >= b.size())
             throw std::runtime_error("the JPEG headers are damaged");
         const uint8_t marker = b[p + 1];
-        if (standalone(marker)) {
+        if (jpeg::standaloneMarker(marker)) {
             p += 2;
             continue;
         }
@@ -174,7 +170,7 @@ JpegLayout jpegLayout(const std::vector<uint8_t> &b)
         if (p + 1 >= b.size())
             break;
         const uint8_t marker = b[p + 1];
-        if (marker == 0x00 || marker == 0xFF || standalone(marker)) {
+        if (marker == 0x00 || marker == 0xFF || jpeg::standaloneMarker(marker)) {
             p += marker == 0xFF ? 1 : 2;
         } else if (marker == 0xD9) {
             layout.end = p + 2;

@@ -2,6 +2,7 @@
 
 #include "imaging/CodecModules.h"
 #include "imaging/ImagingError.h"
+#include "imaging/detail/JpegMarkers.h"
 
 #include <cstring>
 
@@ -19,11 +20,6 @@ CleanedFile cleaned(bool (*clean)(const std::vector<uint8_t> &, std::vector<uint
     if (!clean(file, out, error))
         return CleanedFile::failure(error);
     return out;
-}
-
-bool standalone(uint8_t marker)
-{
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
 }
 
 // The orientation tag (0x0112) of the first directory of an EXIF block (a TIFF header and
@@ -106,7 +102,8 @@ std::optional<int> MetadataRemover::jpegOrientationFromStart(const std::vector<u
     static const uint8_t exifId[] = {'E', 'x', 'i', 'f', 0, 0};
     size_t p = 2;
     while (p + 4 <= start.size()) {
-        if (start[p] != 0xFF || start[p + 1] == 0xDA || start[p + 1] == 0xD9 || standalone(start[p + 1]))
+        if (start[p] != 0xFF || start[p + 1] == 0xDA || start[p + 1] == 0xD9 ||
+            jpeg::standaloneMarker(start[p + 1]))
             return 1;
         const size_t length = size_t(start[p + 2]) << 8 | start[p + 3];
         if (length < 2)

@@ -75,16 +75,24 @@ struct FileBytes {
     std::vector<uint8_t> copy() const { return std::vector<uint8_t>(data(), data() + length); }
 };
 
+// Why a file is not read as a picture, by what stat says of it; null when it may be read.
+const char *refusalOf(const struct stat &st)
+{
+    if (!S_ISREG(st.st_mode))
+        return "Not a file";
+    if (uint64_t(st.st_size) > MaxFileBytes)
+        return "File too large";
+    return nullptr;
+}
+
 FileBytes readWholeFile(const std::string &fileName)
 {
     struct stat st {
     };
     if (::stat(fileName.c_str(), &st) != 0)
         throw ImagingError(std::string("Cannot open the file: ") + std::strerror(errno));
-    if (!S_ISREG(st.st_mode))
-        throw ImagingError("Not a file");
-    if (uint64_t(st.st_size) > MaxFileBytes)
-        throw ImagingError("File too large");
+    if (const char *refusal = refusalOf(st))
+        throw ImagingError(refusal);
     FileBytes bytes;
     bytes.buffer.reset(allocateLarge(size_t(st.st_size)));
     std::FILE *f = std::fopen(fileName.c_str(), "rb");
@@ -324,11 +332,10 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
 {
     if (!namedFor(fileName, RegisteredReader::Jpeg))
         return nullptr;
-    // The decoder reads the file as it goes, as the usual steps would read it whole: a
-    // regular file within the size limit.
+    // The decoder reads the file as it goes; the usual steps would read it whole.
     struct stat st {
     };
-    if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > MaxFileBytes)
+    if (::stat(fileName.c_str(), &st) != 0 || refusalOf(st))
         return nullptr;
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(fileName.c_str(), "rb"),
                                                                 std::fclose);
