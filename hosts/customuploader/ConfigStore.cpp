@@ -283,14 +283,31 @@ bool ConfigStore::writeSettings(const std::string &key, const std::string &value
     return writeWhole(path, QJsonDocument(root).toJson(QJsonDocument::Indented), error);
 }
 
-std::optional<StoredConfig> ConfigStore::active() const
+std::optional<StoredConfig> ConfigStore::active(std::string *error) const
 {
-    if (auto config = load(activeFileName()))
-        return config;
-    auto all = list();
-    if (all.empty())
-        return std::nullopt;
-    return std::move(all.front());
+    std::string name = activeFileName();
+    std::string why;
+    if (name.empty()) {
+        // Nothing chosen yet: one description is the obvious one, among several the user
+        // has to choose.
+        const QStringList files =
+            QDir(toQ(folder_)).entryList({QStringLiteral("*.sxcu")}, QDir::Files, QDir::Name);
+        if (files.size() == 1)
+            name = files.front().toStdString();
+        else
+            why = files.isEmpty() ? "no custom uploader is set up: import a .sxcu file in the host settings"
+                                  : "no custom uploader description is active: choose one in the host "
+                                    "settings or with 'tovrel-cli custom-uploader activate NAME'";
+    }
+    if (!name.empty()) {
+        // Never another description in its place: pictures go where the user chose or nowhere.
+        if (auto config = load(name, &why))
+            return config;
+        why = "the active description " + name + " cannot be used: " + why;
+    }
+    if (error)
+        *error = why;
+    return std::nullopt;
 }
 
 NetworkSettings ConfigStore::networkSettings() const

@@ -88,8 +88,9 @@ public:
 
     std::string activeFileName() const;
     bool setActive(const std::string &fileName, std::string &error);
-    // The active configuration, or the first one when the remembered one is gone.
-    std::optional<StoredConfig> active() const;
+    // The active configuration; without a choice, the only one there is. A remembered one
+    // that is gone or broken is never replaced by another: `error` says why it cannot be used.
+    std::optional<StoredConfig> active(std::string *error = nullptr) const;
 
     NetworkSettings networkSettings() const;
 

@@ -62,13 +62,13 @@ UploadResult send(const std::string &fileName, std::string_view bytes, const Pro
                   const StopRequested &stop)
 {
     ConfigStore store(ConfigStore::defaultFolders());
-    std::optional<StoredConfig> active = store.active();
+    std::string error;
+    std::optional<StoredConfig> active = store.active(&error);
     if (!active) {
         UploadResult result;
-        result.reason = "no custom uploader is set up: import a .sxcu file in the host settings";
+        result.reason = error;
         return result;
     }
-    std::string error;
     if (!store.fillSecrets(active->config, active->fileName, error)) {
         UploadResult result;
         result.reason = error;

@@ -32,6 +32,17 @@ bool isWebAddress(const std::string &s)
     return (s.rfind("http://", 0) == 0 && s.size() > 7) || (s.rfind("https://", 0) == 0 && s.size() > 8);
 }
 
+// "https://me:pw@dav.example.org/": a name or password in the address itself would be copied
+// into links, the history and exports.
+bool hasUserInfo(const std::string &url)
+{
+    const auto start = url.find("://");
+    if (start == std::string::npos)
+        return false;
+    const auto end = url.find_first_of("/?#", start + 3);
+    return url.find('@', start + 3) < std::min(end, url.size());
+}
+
 bool hasDotDotSegment(const std::string &path)
 {
     std::size_t start = 0;
@@ -124,6 +135,10 @@ std::string problemWith(const Destination &d)
         return "the remote folder may not go up with \"..\"";
     if (d.kind == Kind::WebDav && !isWebAddress(d.davUrl))
         return "the WebDAV address must start with https:// (or http://)";
+    for (const std::string *address : {&d.davUrl, &d.endpoint, &d.linkTemplate})
+        if (hasUserInfo(*address))
+            return "a web address may not hold a user name or password (\"user:password@\"): put them in "
+                   "the User and Password fields";
     if (d.kind == Kind::S3) {
         if (!isWebAddress(d.endpoint))
             return "the S3 endpoint must start with https:// (or http://)";

@@ -12,6 +12,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ownserver
 {
@@ -55,6 +57,22 @@ QJsonObject readSettings(const std::string &folder)
 
 const char *const passwordField = "password";
 
+// A folder the user made by hand (0755 by the usual umask) is closed to others as soon as it
+// is used; a link or another user's folder is left alone.
+void closeFolderToOthers(const std::string &folder)
+{
+    struct stat st {
+    };
+    if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+        (st.st_mode & 077) != 0)
+        ::chmod(folder.c_str(), 0700);
+}
+
+bool needsSecret(const Destination &d)
+{
+    return !((d.kind == Kind::Sftp || d.kind == Kind::Scp) && !d.keyFile.empty());
+}
+
 } // namespace
 
 std::string destinationFileNameFor(const std::string &name)
@@ -80,6 +98,7 @@ DestinationStore::DestinationStore(std::string folder)
       secrets_(folder_,
                {"org.kestrintovrel.OwnServer", "Kestrin Tovrel own server", "TOVREL_OWNSERVER_NO_KEYRING"})
 {
+    closeFolderToOthers(folder_);
 }
 
 std::string DestinationStore::defaultFolder()
@@ -126,8 +145,9 @@ std::optional<StoredDestination> DestinationStore::load(const std::string &fileN
             if (save(fileName, destination, why).empty())
                 return std::nullopt;
         }
-        destination.password = secrets_.lookup(fileName, passwordField).value_or(std::string());
-        return StoredDestination{fileName, std::move(destination)};
+        const auto password = secrets_.lookup(fileName, passwordField);
+        destination.password = password.value_or(std::string());
+        return StoredDestination{fileName, std::move(destination), password.has_value()};
     }
     if (error)
         *error = why;
@@ -208,16 +228,46 @@ bool DestinationStore::setActive(const std::string &fileName, std::string &error
 
 std::optional<StoredDestination> DestinationStore::active(std::string *error)
 {
-    if (const std::string name = activeFileName(); !name.empty())
-        if (auto stored = load(name, error))
-            return stored;
-    const auto all = list();
-    if (all.empty()) {
-        if (error)
-            *error = "no destination is set up: add one in the host settings";
-        return std::nullopt;
+    std::string name = activeFileName();
+    std::string why;
+    if (name.empty()) {
+        // Nothing chosen yet (files written by hand): one destination is the obvious one,
+        // among several the user has to choose.
+        const QStringList files =
+            QDir(q(folder_)).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+        std::vector<std::string> candidates;
+        for (const QString &file : files)
+            if (!isReserved(file.toStdString()))
+                candidates.push_back(file.toStdString());
+        if (candidates.empty())
+            why = "no destination is set up: add one in the host settings, or write a destination file "
+                  "into " +
+                  folder_;
+        else if (candidates.size() > 1)
+            why = "no destination is active: choose one in the host settings or with 'tovrel-cli own-server "
+                  "activate NAME'";
+        else
+            name = candidates.front();
     }
-    return load(all.front().fileName, error);
+    if (!name.empty()) {
+        // Never another destination in its place: a picture meant for a private server must
+        // not land on a public one.
+        if (auto stored = load(name, &why))
+            return stored;
+        why = "the active destination " + name + " cannot be used: " + why;
+    }
+    if (error)
+        *error = why;
+    return std::nullopt;
+}
+
+std::string DestinationStore::missingSecretNote(const StoredDestination &stored) const
+{
+    if (stored.secretStored || !needsSecret(stored.destination))
+        return {};
+    return "no password is stored for " + stored.fileName +
+           " (a destination file copied by hand does not bring its password along: enter it in the host "
+           "settings, or write it into the file as \"password\")";
 }
 
 TimeLimits DestinationStore::timeLimits() const

@@ -14,6 +14,8 @@ namespace ownserver
 struct StoredDestination {
     std::string fileName; // inside the store's folder, e.g. "web-host.json"
     Destination destination;
+    // Whether the secret store holds a password for this file: one copied by hand has none.
+    bool secretStored = false;
 };
 
 struct TimeLimits {
@@ -53,8 +55,13 @@ public:
 
     std::string activeFileName() const;
     bool setActive(const std::string &fileName, std::string &error);
-    // The active destination, or the first one when the remembered one is gone; with password.
+    // The active destination with its password; without a choice, the only destination there
+    // is. A remembered one that is gone or broken is never replaced by another: `error` says
+    // why it cannot be used.
     std::optional<StoredDestination> active(std::string *error = nullptr);
+
+    // Empty, or a sentence saying that the destination needs a password and none is stored.
+    std::string missingSecretNote(const StoredDestination &stored) const;
 
     TimeLimits timeLimits() const;
 

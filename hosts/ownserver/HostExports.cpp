@@ -1,5 +1,6 @@
 // The plug-in's C exports: the only way the program reaches this host.
 #include "DestinationStore.h"
+#include "OwnServerCommands.h"
 #include "Sender.h"
 #include "SettingsWindow.h"
 #include "common/FirstEdition.h"
@@ -10,10 +11,7 @@
 #include <QApplication>
 #include <QThread>
 
-#include <curl/curl.h>
-
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <string>
 
@@ -22,17 +20,11 @@ using namespace ownserver;
 namespace
 {
 
-void initCurl()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // One upload with the active destination. The command line and the upload threads cannot
 // ask about an unknown host key: it is refused with its fingerprint in the reason.
 SendResult sendWithActive(const TovrelUploadRequest &request)
 {
-    initCurl();
+    initCurlOnce();
     DestinationStore store(DestinationStore::defaultFolder());
     std::string error;
     const auto active = store.active(&error);
@@ -59,7 +51,11 @@ SendResult sendWithActive(const TovrelUploadRequest &request)
         }
     };
     send.stop = [&] { return request.stop(request.stop_context) != 0; };
-    return sendPicture(active->destination, store.timeLimits(), send);
+    SendResult result = sendPicture(active->destination, store.timeLimits(), send);
+    if (const std::string note = store.missingSecretNote(*active);
+        result.status == SendResult::Status::Failed && !note.empty())
+        result.reason += "; " + note;
+    return result;
 }
 
 int32_t upload(const TovrelUploadRequest *request, TovrelUploadResult *result)
@@ -130,7 +126,7 @@ TOVREL_HOST_EXPORT void HostForm(void)
     if (!app || QThread::currentThread() != app->thread())
         return;
     try {
-        initCurl();
+        initCurlOnce();
         showSettingsWindow(DestinationStore::defaultFolder());
     } catch (...) {
         // Nothing may unwind into the program; the window is simply gone.

@@ -1,5 +1,8 @@
 #include "RemoteName.h"
 
+#include <QList>
+#include <QString>
+
 #include <cctype>
 #include <cstdio>
 #include <random>
@@ -23,6 +26,27 @@ std::string twoDigits(int value)
     return text;
 }
 
+bool keepsInName(char32_t ch)
+{
+    if (ch < 0x80)
+        return std::isalnum(static_cast<int>(ch)) || ch == '-' || ch == '_' || ch == '.';
+    switch (QChar::category(ch)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 std::string safeBaseName(const std::string &fileName)
@@ -30,14 +54,24 @@ std::string safeBaseName(const std::string &fileName)
     std::string base = lastSegment(fileName);
     if (const auto dot = base.find_last_of('.'); dot != std::string::npos && dot > 0)
         base.resize(dot);
+    // Letters, marks and digits of every script stay (a name means something to its owner);
+    // "-", "_" and "." stay; everything else, controls, separators, quotes, invisible format
+    // characters and bytes that are no UTF-8 among them, becomes one '_'.
+    const QString text = QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size()))
+                             .normalized(QString::NormalizationForm_C);
     std::string out;
-    for (unsigned char ch : base) {
-        const bool keep = std::isalnum(ch) && ch < 0x80;
-        const char c = keep || ch == '-' || ch == '_' || ch == '.' ? static_cast<char>(ch) : '_';
-        // A multi-byte letter becomes one '_', not several.
-        if (c == '_' && !keep && ch != '_' && !out.empty() && out.back() == '_')
+    for (const uint code : text.toUcs4()) {
+        const auto ch = static_cast<char32_t>(code);
+        if (!keepsInName(ch)) {
+            if (out.empty() || out.back() != '_')
+                out += '_';
             continue;
-        out += c;
+        }
+        const QByteArray utf8 = QString::fromUcs4(&ch, 1).toUtf8();
+        // At most 100 bytes, never a character cut in two.
+        if (out.size() + static_cast<std::size_t>(utf8.size()) > 100)
+            break;
+        out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     }
     while (!out.empty() && out.front() == '.')
         out.erase(out.begin());

@@ -17,6 +17,8 @@ struct HostKeyFinding {
     enum class State { Trusted, Unknown, Changed } state = State::Trusted;
     std::string fingerprint; // "SHA256:..." as ssh-keygen prints it
     std::string line;        // the known-hosts line that would trust it
+    std::string keyType;     // "ssh-ed25519", "ecdsa-sha2-nistp256", ...
+    std::string hostPort;    // "example.org:22"
 };
 
 struct SendRequest {

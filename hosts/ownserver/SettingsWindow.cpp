@@ -145,7 +145,8 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
     connect(list_, &QListWidget::currentRowChanged, this, &SettingsWindow::selectionChanged);
     connect(kind_, &QComboBox::currentIndexChanged, this, &SettingsWindow::kindChanged);
     connect(noEncryption_, &QCheckBox::toggled, this, &SettingsWindow::kindChanged);
-    for (QLineEdit *edit : {namePattern_, linkTemplate_, folder_, davUrl_, endpoint_, bucket_})
+    connect(davUrl_, &QLineEdit::textChanged, this, &SettingsWindow::kindChanged);
+    for (QLineEdit *edit : {namePattern_, linkTemplate_, folder_, endpoint_, bucket_})
         connect(edit, &QLineEdit::textChanged, this, &SettingsWindow::updatePreview);
     connect(createShare_, &QCheckBox::toggled, this, &SettingsWindow::updatePreview);
 
@@ -272,7 +273,9 @@ void SettingsWindow::kindChanged()
     form_->setRowVisible(port_, fileServer);
     form_->setRowVisible(keyFile_, ssh);
     form_->setRowVisible(noEncryption_, kind == Kind::Ftp);
-    form_->setRowVisible(clearWarning_, kind == Kind::Ftp && noEncryption_->isChecked());
+    // Plain FTP and WebDAV over http:// both send the password as it is.
+    form_->setRowVisible(clearWarning_, (kind == Kind::Ftp && noEncryption_->isChecked()) ||
+                                            (kind == Kind::WebDav && s(davUrl_).rfind("http://", 0) == 0));
     form_->setRowVisible(caFile_, !ssh);
     form_->setRowVisible(davUrl_, kind == Kind::WebDav);
     form_->setRowVisible(createShare_, kind == Kind::WebDav);

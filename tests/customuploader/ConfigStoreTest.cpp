@@ -136,6 +136,42 @@ TEST_F(CustomUploaderStore, ActiveChoiceSurvivesImportsAndFallsBackWhenRemoved)
     EXPECT_FALSE(store.active());
 }
 
+TEST_F(CustomUploaderStore, ABrokenActiveDescriptionIsNeverReplacedByAnother)
+{
+    // "Another" sorts first: the old fallback would have sent there.
+    ASSERT_TRUE(store.importText(keyed("Another", "a-key")).ok);
+    ASSERT_TRUE(store.importText(keyed("Private", "p-key")).ok);
+    std::string error;
+    ASSERT_TRUE(store.setActive("Private.sxcu", error)) << error;
+    const std::pair<const char *, const char *> damages[] = {
+        {"{ not json", "Private.sxcu"},
+        {R"({"Version":"15.0.0","Name":"Private","RequestURL":"ftp://up.test/"})", "Private.sxcu"},
+    };
+    for (const auto &[text, part] : damages) {
+        std::ofstream(path("Private.sxcu"), std::ios::trunc) << text;
+        error.clear();
+        EXPECT_FALSE(store.active(&error)) << text;
+        EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path("Private.sxcu"))));
+    EXPECT_FALSE(store.active(&error)) << "a description removed by hand leaves no active one";
+    EXPECT_NE(error.find("Private.sxcu"), std::string::npos) << error;
+}
+
+TEST_F(CustomUploaderStore, WithoutAChoiceOnlyASingleDescriptionIsTaken)
+{
+    std::string error;
+    EXPECT_FALSE(store.active(&error));
+    EXPECT_NE(error.find("no custom uploader is set up"), std::string::npos) << error;
+    std::ofstream(path("One.sxcu")) << keyed("One", "");
+    ASSERT_TRUE(store.activeFileName().empty());
+    ASSERT_TRUE(store.active(&error)) << error;
+    EXPECT_EQ(store.active()->fileName, "One.sxcu");
+    std::ofstream(path("Two.sxcu")) << keyed("Two", "");
+    EXPECT_FALSE(store.active(&error)) << "two and no choice: neither is guessed";
+    EXPECT_NE(error.find("activate"), std::string::npos) << error;
+}
+
 TEST_F(CustomUploaderStore, ARefusedImportWritesNothing)
 {
     const ImportResult r =

@@ -2,6 +2,7 @@
 #include "ownserver/DestinationStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,79 @@ TEST_F(DestinationStoreTest, ActiveFollowsAddsAndRemovals)
     EXPECT_FALSE(store.activeFileName().empty());
     EXPECT_EQ(read("secrets.json").find("ftp-pass-Two"), std::string::npos) << "its password goes too";
     EXPECT_EQ(store.list().size(), 2u);
+}
+
+TEST_F(DestinationStoreTest, ABrokenActiveDestinationIsNeverReplacedByAnother)
+{
+    DestinationStore store(folder());
+    std::string error;
+    // "Another" sorts first: the old fallback would have sent there.
+    ASSERT_FALSE(store.save({}, ftp("Another"), error).empty()) << error;
+    const std::string chosen = store.save({}, ftp("Private"), error);
+    ASSERT_TRUE(store.setActive(chosen, error)) << error;
+    const char *const sftp = R"("name":"Private","kind":"sftp","host":"h","user":"u")";
+    const std::pair<std::string, const char *> damages[] = {
+        {"{not json", "JSON"},
+        {std::string("{") + sftp + R"(,"folder":"www","linkTemplate":"https://x/{path}"})", "absolute"},
+        {R"({"name":"Private","kind":"s3","endpoint":"https://s3.example.com","bucket":"Pictures","user":"A"})",
+         "bucket"},
+        {std::string("{") + sftp + R"(,"linkTemplate":"https://x/"})", "{path}"},
+    };
+    for (const auto &[text, part] : damages) {
+        std::ofstream(folder() + "/" + chosen, std::ios::trunc) << text;
+        error.clear();
+        EXPECT_FALSE(store.active(&error)) << text;
+        EXPECT_NE(error.find(chosen), std::string::npos) << error;
+        EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(folder() + "/" + chosen)));
+    EXPECT_FALSE(store.active(&error)) << "a destination removed by hand leaves no active one";
+    EXPECT_NE(error.find(chosen), std::string::npos) << error;
+}
+
+TEST_F(DestinationStoreTest, WithoutAChoiceOnlyASingleDestinationIsTaken)
+{
+    DestinationStore store(folder());
+    std::string error;
+    EXPECT_FALSE(store.active(&error));
+    EXPECT_NE(error.find(folder()), std::string::npos) << "says where destination files go: " << error;
+    QDir().mkpath(QString::fromStdString(folder()));
+    std::ofstream(folder() + "/one.json") << destinationToJson(ftp("One"));
+    ASSERT_TRUE(store.activeFileName().empty());
+    ASSERT_TRUE(store.active(&error)) << error;
+    std::ofstream(folder() + "/two.json") << destinationToJson(ftp("Two"));
+    EXPECT_FALSE(store.active(&error)) << "two and no choice: neither is guessed";
+    EXPECT_NE(error.find("activate"), std::string::npos) << error;
+}
+
+TEST_F(DestinationStoreTest, ACopiedFileSaysItHasNoPassword)
+{
+    DestinationStore store(folder());
+    std::string error;
+    const std::string original = store.save({}, ftp("Web"), error);
+    ASSERT_FALSE(original.empty()) << error;
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(folder() + "/" + original),
+                            QString::fromStdString(folder() + "/variant.json")));
+    EXPECT_EQ(store.missingSecretNote(*store.load(original)), "");
+    const std::string note = store.missingSecretNote(*store.load("variant.json"));
+    EXPECT_NE(note.find("no password is stored for variant.json"), std::string::npos) << note;
+    // A key file needs no password: nothing to say.
+    Destination keyed = ftp("Keyed");
+    keyed.kind = Kind::Sftp;
+    keyed.folder = "/www";
+    keyed.keyFile = "/home/me/.ssh/id_ed25519";
+    keyed.password.clear();
+    const std::string keyedName = store.save({}, keyed, error);
+    EXPECT_EQ(store.missingSecretNote(*store.load(keyedName)), "");
+}
+
+TEST_F(DestinationStoreTest, AFolderMadeByHandIsClosedToOthers)
+{
+    QDir().mkpath(QString::fromStdString(folder()));
+    ASSERT_EQ(::chmod(folder().c_str(), 0755), 0);
+    DestinationStore store(folder());
+    store.list();
+    EXPECT_EQ(modeOf(folder()), 0700u);
 }
 
 TEST_F(DestinationStoreTest, HandWrittenFileHasItsPasswordTakenIn)

@@ -42,7 +42,8 @@ TEST(RemoteName, PatternFieldsAndFolders)
         {"{yyyy}-{mm}-{dd}_{hh}{nn}{ss}{ext}", "a.jpg", "2026-03-07_090503.jpg"},
         {"{name}-{random}{ext}", "x.webp", "x-r4nd0m00.webp"},
         // The sent extension, not the original's: a re-encoded picture is named ".jpg".
-        {"{name}{ext}", "/tmp/Été à Paris (2).jpg", "_t_Paris_2_.jpg"},
+        {"{name}{ext}", "/tmp/Été à Paris (2).jpg", "Été_à_Paris_2_.jpg"},
+        {"{yyyy}/{mm}/{name}{ext}", "/home/me/東京.JPG", "2026/03/東京.jpg"},
         // Nothing may climb out of the folder or hide a file.
         {"../{name}{ext}", "x.png", "x.png"},
         {"{name}{ext}", "../../.bashrc", "bashrc"},
@@ -61,13 +62,31 @@ TEST(RemoteName, SafeNamesAndExtensions)
         {"photo.jpg", "photo"},
         {"my photo (1).png", "my_photo_1_"},
         {".hidden.png", "hidden"},
-        {"日本.png", "_"},
+        // Every script keeps its letters, marks and digits.
+        {"日本.png", "日本"},
+        {"東京.jpg", "東京"},
+        {"Москва 2026.jpg", "Москва_2026"},
+        {"नमस्ते.png", "नमस्ते"},
+        {"E\u0301te\u0301.jpg", "Été"}, // decomposed letters are composed: one spelling, one link
+        // What is no letter goes: separators of other scripts, invisible controls, no UTF-8.
+        {"a\uFF0Fb\u2215c.png", "a_b_c"},
+        {"\u202Egpj.exe.png", "_gpj.exe"},
+        {"a\u200Bb.png", "a_b"},
+        {"x\xff\xfey.png", "x_y"},
+        {"tab\there\x7f.png", "tab_here_"},
+        {"\xe2\x80.png", "_"},
         {"", "picture"},
         {"/a/b/c.tar.gz", "c.tar"},
         {"semi;colon$.gif", "semi_colon_"},
     };
     for (const auto &[in, out] : names)
         EXPECT_EQ(safeBaseName(in), out) << in;
+    // At most 100 bytes, never half a character.
+    std::string longName;
+    for (int i = 0; i < 60; ++i)
+        longName += "東";
+    EXPECT_EQ(safeBaseName(longName + ".jpg"), longName.substr(0, 99));
+    EXPECT_EQ(safeBaseName(std::string(150, 'a') + ".jpg"), std::string(100, 'a'));
     const std::pair<const char *, const char *> extensions[] = {
         {"a.JPG", ".jpg"}, {"a", ""},           {"a.", ""},         {".png", ""},
         {"a.p g", ""},     {"a.webp", ".webp"}, {"dir.d/file", ""},
@@ -95,6 +114,8 @@ TEST(PublicLink, PathIsEncodedPerSegment)
     EXPECT_EQ(publicLink("https://i.example.org/pics/{path}?v=1", "x%y.png"),
               "https://i.example.org/pics/x%25y.png?v=1");
     EXPECT_EQ(encodePath("ä/~_-."), "%C3%A4/~_-.");
+    EXPECT_EQ(publicLink("https://i.example.org/{path}", "2026/東京.jpg"),
+              "https://i.example.org/2026/%E6%9D%B1%E4%BA%AC.jpg");
     EXPECT_EQ(joinPath("/var/www/", "/i"), "/var/www/i");
     EXPECT_EQ(joinPath("", "i"), "i");
     EXPECT_EQ(parentOf("a/b/c.jpg"), "a/b");
@@ -150,6 +171,22 @@ TEST(DestinationCheck, RefusesWhatCannotBeSentSafely)
              d.bucket = "Pictures";
          },
          "bucket"},
+        {"WebDAV address with a password",
+         [](Destination &d) {
+             d.kind = Kind::WebDav;
+             d.davUrl = "https://me:secret@dav.example.org/files/";
+         },
+         "user name or password"},
+        {"S3 endpoint with a user",
+         [](Destination &d) {
+             d.kind = Kind::S3;
+             d.endpoint = "http://AKIA:k@s3.example.com:9000";
+             d.bucket = "pictures";
+         },
+         "user name or password"},
+        {"link template with a password",
+         [](Destination &d) { d.linkTemplate = "https://u:p@i.example.org/{path}"; },
+         "user name or password"},
         {"S3 region with a slash",
          [](Destination &d) {
              d.kind = Kind::S3;
@@ -173,6 +210,12 @@ TEST(DestinationCheck, RefusesWhatCannotBeSentSafely)
     s3.bucket = "pictures";
     s3.linkTemplate.clear();
     EXPECT_EQ(problemWith(s3), "") << "S3 may do without a template: the object's address is the link";
+    // An "@" after the host is no password.
+    Destination dav = goodSftp();
+    dav.kind = Kind::WebDav;
+    dav.davUrl = "https://dav.example.org/files/me@example.org/";
+    dav.linkTemplate = "https://i.example.org/{path}?by=me@x";
+    EXPECT_EQ(problemWith(dav), "");
 }
 
 TEST(DestinationJson, RoundTripKeepsEverythingButThePassword)

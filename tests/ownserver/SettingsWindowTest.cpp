@@ -109,7 +109,15 @@ TEST_F(Window, WarnsThatPlainFtpSendsThePasswordInClear)
     EXPECT_TRUE(warning->text().contains(QStringLiteral("password")));
     d.kind = Kind::Sftp;
     window.showDestination(d);
-    EXPECT_FALSE(warning->isVisible()) << "the box belongs to FTP alone";
+    EXPECT_FALSE(warning->isVisible()) << "SFTP is always encrypted";
+    // WebDAV over http:// sends the password in Basic authentication as plainly.
+    d.kind = Kind::WebDav;
+    d.davUrl = "http://dav.example.org/files/";
+    window.showDestination(d);
+    EXPECT_TRUE(warning->isVisible());
+    d.davUrl = "https://dav.example.org/files/";
+    window.showDestination(d);
+    EXPECT_FALSE(warning->isVisible());
 }
 
 TEST_F(Window, TestAsksBeforeTrustingAnUnknownHostKey)
