@@ -1,5 +1,7 @@
 #include "ConfigEditDialog.h"
 
+#include "common/PlainText.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -55,7 +57,8 @@ ConfigEditDialog::ConfigEditDialog(ConfigStore &store, const StoredConfig &store
             row->addWidget(edit, 1);
             row->addWidget(show);
             // Tied to its field, the label would take a "&" of the field's name as a mnemonic.
-            auto *caption = new QLabel(QString(fieldName).replace(u'&', QStringLiteral("&&")), box);
+            auto *caption = hostcommon::plainTextLabel(
+                new QLabel(QString(fieldName).replace(u'&', QStringLiteral("&&")), box));
             caption->setBuddy(edit);
             form->addRow(caption, row);
             secrets_.push_back({field, edit});
@@ -65,6 +68,7 @@ ConfigEditDialog::ConfigEditDialog(ConfigStore &store, const StoredConfig &store
 
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("editError"));
+    hostcommon::plainTextLabel(error_);
     error_->setWordWrap(true);
     error_->setStyleSheet(QStringLiteral("color: #b00020"));
     error_->hide();

@@ -2,6 +2,7 @@
 
 #include "ConfigEditDialog.h"
 #include "Uploader.h"
+#include "common/PlainText.h"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,6 +46,7 @@ SettingsWindow::SettingsWindow(const StoreFolders &folders, QWidget *parent)
         new QLabel(tr("Hosts described by .sxcu files. The active one receives the uploads.\nFolder: %1")
                        .arg(QString::fromStdString(store_.folder())),
                    this);
+    hostcommon::plainTextLabel(intro);
     intro->setWordWrap(true);
     intro->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(intro);
@@ -79,6 +80,7 @@ SettingsWindow::SettingsWindow(const StoreFolders &folders, QWidget *parent)
 
     secretsNote_ = new QLabel(this);
     secretsNote_->setObjectName(QStringLiteral("secretsNote"));
+    hostcommon::plainTextLabel(secretsNote_);
     secretsNote_->setWordWrap(true);
     secretsNote_->setText(store_.secrets().backend() == SecretStore::Backend::Keyring
                               ? tr("API keys, tokens and passwords are kept in the desktop keyring.")
@@ -89,6 +91,7 @@ SettingsWindow::SettingsWindow(const StoreFolders &folders, QWidget *parent)
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
+    hostcommon::plainTextLabel(status_); // servers' replies, file and description names
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(status_);
@@ -108,7 +111,7 @@ SettingsWindow::SettingsWindow(const StoreFolders &folders, QWidget *parent)
             importFiles(paths);
     });
     confirmReplace_ = [this](const QString &question) {
-        return QMessageBox::question(this, tr("Replace"), question) == QMessageBox::Yes;
+        return hostcommon::askPlainQuestion(this, tr("Replace"), question);
     };
     connect(activeButton_, &QPushButton::clicked, this, &SettingsWindow::makeActive);
     connect(editButton_, &QPushButton::clicked, this, &SettingsWindow::editSelected);
@@ -143,7 +146,8 @@ void SettingsWindow::refresh()
                                          : QString::fromStdString(c.config.name),
                                 list_);
         item->setData(FileNameRole, QString::fromStdString(c.fileName));
-        item->setToolTip(QString::fromStdString(c.fileName + " - " + c.config.requestUrl));
+        item->setToolTip(
+            hostcommon::plainToolTip(QString::fromStdString(c.fileName + " - " + c.config.requestUrl)));
         if (isActive) {
             QFont font = item->font();
             font.setBold(true);
@@ -291,10 +295,9 @@ void SettingsWindow::removeSelected()
     const std::string fileName = selectedFileName();
     if (fileName.empty())
         return;
-    if (QMessageBox::question(
+    if (!hostcommon::askPlainQuestion(
             this, tr("Remove"),
-            tr("Remove %1 and its stored secrets?").arg(QString::fromStdString(fileName))) !=
-        QMessageBox::Yes)
+            tr("Remove %1 and its stored secrets?").arg(QString::fromStdString(fileName))))
         return;
     std::string error;
     if (!store_.remove(fileName, error))

@@ -1,14 +1,17 @@
 #include "SettingsWindow.h"
 
+#include "common/PlainText.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -64,8 +67,8 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
     port_->setSpecialValueText(tr("default"));
     user_ = new QLineEdit(this);
     password_ = new QLineEdit(this);
+    password_->setObjectName(QStringLiteral("password"));
     password_->setEchoMode(QLineEdit::Password);
-    password_->setPlaceholderText(tr("unchanged"));
     keyFile_ = new QLineEdit(this);
     keyFile_->setPlaceholderText(tr("/home/me/.ssh/id_ed25519 (empty: the password)"));
     folder_ = new QLineEdit(this);
@@ -94,6 +97,8 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
     linkTemplate_->setPlaceholderText(QStringLiteral("https://i.example.org/{path}"));
     overwrite_ = new QCheckBox(tr("Replace a file of the same name"), this);
     preview_ = new QLabel(this);
+    preview_->setObjectName(QStringLiteral("linkPreview"));
+    hostcommon::plainTextLabel(preview_);
     preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     preview_->setWordWrap(true);
 
@@ -103,7 +108,9 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
     form_->addRow(tr("Port"), port_);
     form_->addRow(tr("User"), user_);
     form_->addRow(tr("Password"), password_);
-    form_->addRow(tr("Key file"), keyFile_);
+    keyFileRow_ = withBrowseButton(keyFile_, QStringLiteral("browseKeyFile"), tr("Choose the private key"),
+                                   QDir::homePath() + QStringLiteral("/.ssh"));
+    form_->addRow(tr("Key file"), keyFileRow_);
     form_->addRow(QString(), noEncryption_);
     form_->addRow(QString(), clearWarning_);
     form_->addRow(tr("WebDAV address"), davUrl_);
@@ -113,7 +120,9 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
     form_->addRow(tr("Bucket"), bucket_);
     form_->addRow(QString(), pathStyle_);
     form_->addRow(QString(), publicRead_);
-    form_->addRow(tr("CA file"), caFile_);
+    caFileRow_ = withBrowseButton(caFile_, QStringLiteral("browseCaFile"),
+                                  tr("Choose the certificate authority file"), QDir::homePath());
+    form_->addRow(tr("CA file"), caFileRow_);
     form_->addRow(tr("Folder"), folder_);
     form_->addRow(tr("Name pattern"), namePattern_);
     form_->addRow(tr("Link template"), linkTemplate_);
@@ -129,6 +138,8 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
     actions->addStretch();
     right->addLayout(actions);
     status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("status"));
+    hostcommon::plainTextLabel(status_); // servers' replies, file names, links
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     right->addWidget(status_);
@@ -141,7 +152,7 @@ SettingsWindow::SettingsWindow(const std::string &folder, QWidget *parent) : QDi
     connect(activate, &QPushButton::clicked, this, &SettingsWindow::makeActive);
     connect(save, &QPushButton::clicked, this, &SettingsWindow::saveEdited);
     connect(testButton_, &QPushButton::clicked, this, [this] { startTest(); });
-    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(close, &QDialogButtonBox::rejected, this, &SettingsWindow::reject);
     connect(list_, &QListWidget::currentRowChanged, this, &SettingsWindow::selectionChanged);
     connect(kind_, &QComboBox::currentIndexChanged, this, &SettingsWindow::kindChanged);
     connect(noEncryption_, &QCheckBox::toggled, this, &SettingsWindow::kindChanged);
@@ -235,7 +246,62 @@ void SettingsWindow::showDestination(const Destination &d)
     namePattern_->setText(q(d.namePattern));
     linkTemplate_->setText(q(d.linkTemplate));
     overwrite_->setChecked(d.overwrite);
+    // A stored password is never shown: an empty field keeps it. A new destination has none.
+    password_->setPlaceholderText(editing_.empty() ? QString() : tr("unchanged"));
     kindChanged();
+    shown_ = editedDestination();
+}
+
+bool SettingsWindow::hasUnsavedChanges() const
+{
+    const Destination now = editedDestination();
+    return !now.password.empty() || destinationToJson(now) != destinationToJson(shown_);
+}
+
+void SettingsWindow::reject()
+{
+    if (hasUnsavedChanges()) {
+        const QString name = name_->text().trimmed();
+        const QString question =
+            tr("The destination \"%1\" has changes that were not saved. Save them before closing?").arg(name);
+        const QMessageBox::StandardButton answer =
+            askUnsaved_
+                ? askUnsaved_(question)
+                : hostcommon::plainMessageBox(this, QMessageBox::Question, tr("Unsaved destination"),
+                                              question,
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        if (answer == QMessageBox::Save) {
+            if (!saveEdited())
+                return; // the status says why; the fields stay for the user to mend
+        } else if (answer != QMessageBox::Discard) {
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
+QWidget *SettingsWindow::withBrowseButton(QLineEdit *edit, const QString &objectName, const QString &title,
+                                          const QString &folder)
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    edit->setParent(row);
+    layout->addWidget(edit, 1);
+    auto *browse = new QPushButton(tr("Browse..."), row);
+    browse->setObjectName(objectName);
+    browse->setAccessibleName(title);
+    layout->addWidget(browse);
+    connect(browse, &QPushButton::clicked, this, [this, edit, title, folder] {
+        const QString start = edit->text().trimmed().isEmpty() ? folder : edit->text().trimmed();
+        const QString chosen = chooseFile_
+                                   ? chooseFile_(title, start)
+                                   : QFileDialog::getOpenFileName(this, title, start, QString(), nullptr,
+                                                                  QFileDialog::DontResolveSymlinks);
+        if (!chosen.isEmpty())
+            edit->setText(chosen);
+    });
+    return row;
 }
 
 Destination SettingsWindow::editedDestination() const
@@ -271,12 +337,12 @@ void SettingsWindow::kindChanged()
     const bool fileServer = ssh || kind == Kind::Ftp;
     form_->setRowVisible(host_, fileServer);
     form_->setRowVisible(port_, fileServer);
-    form_->setRowVisible(keyFile_, ssh);
+    form_->setRowVisible(keyFileRow_, ssh);
     form_->setRowVisible(noEncryption_, kind == Kind::Ftp);
     // Plain FTP and WebDAV over http:// both send the password as it is.
     form_->setRowVisible(clearWarning_, (kind == Kind::Ftp && noEncryption_->isChecked()) ||
                                             (kind == Kind::WebDav && s(davUrl_).rfind("http://", 0) == 0));
-    form_->setRowVisible(caFile_, !ssh);
+    form_->setRowVisible(caFileRow_, !ssh);
     form_->setRowVisible(davUrl_, kind == Kind::WebDav);
     form_->setRowVisible(createShare_, kind == Kind::WebDav);
     for (QWidget *w : std::initializer_list<QWidget *>{endpoint_, region_, bucket_, pathStyle_, publicRead_})
@@ -292,7 +358,12 @@ void SettingsWindow::kindChanged()
 
 void SettingsWindow::updatePreview()
 {
-    preview_->setText(q(exampleLink(editedDestination(), std::time(nullptr))));
+    const Destination d = editedDestination();
+    // Only S3 objects and share links have an address of their own to fall back on.
+    if (d.linkTemplate.empty() && d.kind != Kind::S3 && !(d.kind == Kind::WebDav && d.createShare))
+        preview_->setText(tr("(no link yet: fill in the link template, e.g. https://i.example.org/{path})"));
+    else
+        preview_->setText(q(exampleLink(d, std::time(nullptr))));
 }
 
 QString SettingsWindow::linkPreview() const
@@ -397,23 +468,45 @@ void SettingsWindow::testDone(const ServerTestReport &report)
     testButton_->setEnabled(true);
     const HostKeyFinding &key = report.upload.hostKey;
     if (key.state == HostKeyFinding::State::Unknown) {
-        const QString question =
-            tr("The server %1 is not known yet. Its host key's fingerprint is\n\n%2\n\nTrust it only if it "
-               "is the "
-               "one your server shows (ssh-keygen -lf on the server's host key). Trust this key?")
-                .arg(q(editedDestination().host), q(key.fingerprint));
-        const bool trust =
-            askHostKey_ ? askHostKey_(question)
-                        : QMessageBox::question(this, tr("Unknown host key"), question) == QMessageBox::Yes;
+        const QString question = hostKeyQuestion(key);
+        const bool trust = askHostKey_ ? askHostKey_(question)
+                                       : hostcommon::askPlainQuestion(this, tr("Unknown host key"), question);
         if (trust) {
             startTest(key.fingerprint); // the key is added to known_hosts when the server shows it again
             return;
         }
     } else if (key.state == HostKeyFinding::State::Changed && !askHostKey_) {
-        QMessageBox::warning(this, tr("Host key changed"), q(report.upload.reason));
+        hostcommon::plainMessageBox(this, QMessageBox::Warning, tr("Host key changed"),
+                                    q(report.upload.reason), QMessageBox::Ok);
     }
     showStatus(q(report.summary()));
     emit testFinished();
+}
+
+QString SettingsWindow::hostKeyQuestion(const HostKeyFinding &key) const
+{
+    // The known-hosts line ("[host]:port type key" or "host type key") tells both when the
+    // finding itself does not.
+    const QStringList words = q(key.line).split(u' ', Qt::SkipEmptyParts);
+    QString type = q(key.keyType);
+    if (type.isEmpty() && words.size() >= 2)
+        type = words[1];
+    QString hostPort = q(key.hostPort);
+    if (hostPort.isEmpty()) {
+        const Destination d = editedDestination();
+        hostPort = q(d.host) + u':' + QString::number(d.port == 0 ? 22 : d.port);
+    }
+    // ssh-ed25519 -> ed25519, ecdsa-sha2-nistp256 -> ecdsa, ssh-rsa -> rsa: the server's key file.
+    QString file = type;
+    file.remove(QStringLiteral("ssh-"));
+    file = file.section(u'-', 0, 0);
+    return tr("The server %1 is not known yet. Its %2 host key has the fingerprint\n\n%3\n\nTrust it only if "
+              "it "
+              "is the one your server shows: on the server, run\n\nssh-keygen -lf "
+              "/etc/ssh/ssh_host_%4_key.pub\n\n"
+              "Trust this key?")
+        .arg(hostPort, type.isEmpty() ? tr("(unnamed type)") : type, q(key.fingerprint),
+             file.isEmpty() ? QStringLiteral("*") : file);
 }
 
 void showSettingsWindow(const std::string &folder)

@@ -4,6 +4,7 @@
 #include "ServerTest.h"
 
 #include <QDialog>
+#include <QMessageBox>
 
 #include <atomic>
 #include <functional>
@@ -38,6 +39,17 @@ public:
     using HostKeyQuestion = std::function<bool(const QString &question)>;
     void setHostKeyQuestion(HostKeyQuestion ask) { askHostKey_ = std::move(ask); }
     void setKnownHostsFile(const std::string &path) { knownHostsFile_ = path; }
+    // Asked on Close when the fields hold what was not saved: Save, Discard or Cancel. By
+    // default a message box asks the user.
+    using UnsavedQuestion = std::function<QMessageBox::StandardButton(const QString &question)>;
+    void setUnsavedQuestion(UnsavedQuestion ask) { askUnsaved_ = std::move(ask); }
+    // Chooses a file for "Browse..." (title, start folder); by default a file dialog.
+    using FileChooser = std::function<QString(const QString &title, const QString &folder)>;
+    void setFileChooser(FileChooser choose) { chooseFile_ = std::move(choose); }
+
+    // The fields differ from what was last loaded or saved (a typed password counts).
+    bool hasUnsavedChanges() const;
+    void reject() override;
 
     // The destination the fields describe now.
     Destination editedDestination() const;
@@ -63,6 +75,9 @@ private:
     void updatePreview();
     void showStatus(const QString &text);
     void testDone(const ServerTestReport &report);
+    QWidget *withBrowseButton(QLineEdit *edit, const QString &objectName, const QString &title,
+                              const QString &folder);
+    QString hostKeyQuestion(const HostKeyFinding &key) const;
 
     DestinationStore store_;
     std::string knownHostsFile_;
@@ -94,6 +109,11 @@ private:
     QFormLayout *form_ = nullptr;
     QPushButton *testButton_ = nullptr;
     HostKeyQuestion askHostKey_;
+    UnsavedQuestion askUnsaved_;
+    FileChooser chooseFile_;
+    Destination shown_; // what the fields held when last loaded or saved
+    QWidget *keyFileRow_ = nullptr;
+    QWidget *caFileRow_ = nullptr;
     std::thread testThread_;
     std::atomic<bool> testRunning_{false};
     std::atomic<bool> stopTest_{false}; // the window closes: a running test ends at once

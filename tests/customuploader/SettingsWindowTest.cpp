@@ -6,6 +6,8 @@
 #include "tovrel_host.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,10 +15,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <fstream>
@@ -93,6 +97,36 @@ TEST_F(CustomUploaderWindow, ImportListsTheGoodFileAndSaysWhyTheOtherWasRefused)
     const QString note = window.findChild<QLabel *>(QStringLiteral("secretsNote"))->text();
     EXPECT_TRUE(note.contains(QStringLiteral("readable only by you"))) << note.toStdString();
     EXPECT_TRUE(note.contains(QStringLiteral("secrets.json")));
+}
+
+TEST_F(CustomUploaderWindow, NamesAndReasonsFromFilesAreShownAsPlainText)
+{
+    // Strings Qt's automatic format would take for markup (and load images for).
+    const char *const hostile[] = {R"(<img src="/dev/zero">)", "<!-- x -->hidden", "<b>x</b>", "&lt;e&gt;"};
+    for (const char *text : hostile) {
+        SCOPED_TRACE(text);
+        QTemporaryDir own;
+        SettingsWindow window({own.path().toStdString(), own.path().toStdString()});
+        QJsonObject description = QJsonDocument::fromJson(QByteArray::fromStdString(kGood)).object();
+        description.insert(QStringLiteral("Name"), QString::fromUtf8(text));
+        std::string refusedName = std::string(text) + ".sxcu";
+        std::replace(refusedName.begin(), refusedName.end(), '/', '_');
+        window.importFiles({writeSxcu("named.sxcu", QJsonDocument(description).toJson().toStdString()),
+                            writeSxcu(refusedName.c_str(), "{ not json")});
+        const auto *status = window.findChild<QLabel *>(QStringLiteral("status"));
+        EXPECT_EQ(status->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(status->text().contains(QString::fromStdString(refusedName + ": ")))
+            << status->text().toStdString();
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("configurations"));
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_TRUE(list->item(0)->text().startsWith(QString::fromUtf8(text)));
+        // The tooltip is rich text that shows its words as they are.
+        QTextDocument tip;
+        tip.setHtml(list->item(0)->toolTip());
+        EXPECT_TRUE(tip.toPlainText().endsWith(QStringLiteral(" - http://127.0.0.1:1/up")))
+            << tip.toPlainText().toStdString();
+        EXPECT_TRUE(Qt::mightBeRichText(list->item(0)->toolTip()));
+    }
 }
 
 TEST_F(CustomUploaderWindow, ImportingAStoredNameAsksFirstShowingBothHosts)

@@ -3,14 +3,22 @@
 #include "ownserver/SettingsWindow.h"
 
 #include "TestServers.h"
+#include "common/PlainText.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTextDocument>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -150,10 +158,181 @@ TEST_F(Window, TestAsksBeforeTrustingAnUnknownHostKey)
         window.startTest();
         ASSERT_TRUE(waitForTest(window));
         EXPECT_TRUE(asked.contains(QString::fromStdString(server.hostKeySha256()))) << asked.toStdString();
+        // Which server and which of its keys to compare: host:port, the type and its file.
+        EXPECT_TRUE(asked.contains(QStringLiteral("127.0.0.1:%1").arg(server.port()))) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QStringLiteral("ssh-ed25519"))) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QStringLiteral("ssh_host_ed25519_key.pub"))) << asked.toStdString();
         EXPECT_EQ(fs::exists(knownHosts), trust);
         // The upload went through once trusted; the public link of this made-up host cannot answer.
         EXPECT_EQ(window.statusText().startsWith(QStringLiteral("Sent as")), trust)
             << window.statusText().toStdString();
+    }
+}
+
+Destination filledIn()
+{
+    Destination d;
+    d.name = "Web host";
+    d.kind = Kind::Sftp;
+    d.host = "example.org";
+    d.user = "me";
+    d.folder = "/var/www/i";
+    d.password = "typed";
+    d.linkTemplate = "https://i.example.org/{path}";
+    return d;
+}
+
+TEST_F(Window, CloseAsksBeforeThrowingAwayAFilledInDestination)
+{
+    struct Case {
+        QMessageBox::StandardButton answer;
+        bool closed;
+        bool saved;
+    };
+    const Case cases[] = {
+        {QMessageBox::Cancel, false, false},
+        {QMessageBox::Discard, true, false},
+        {QMessageBox::Save, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        QTemporaryDir own;
+        SettingsWindow window(own.path().toStdString());
+        int asked = 0;
+        window.setUnsavedQuestion([&](const QString &question) {
+            ++asked;
+            EXPECT_TRUE(question.contains(QStringLiteral("Web host"))) << question.toStdString();
+            return c.answer;
+        });
+        window.show();
+        window.showDestination(filledIn());
+        window.reject();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(!window.isVisible(), c.closed);
+        EXPECT_EQ(DestinationStore(own.path().toStdString()).list().size(), c.saved ? 1u : 0u);
+    }
+
+    // Saved, or loaded as stored: nothing to ask.
+    SettingsWindow window(folder_);
+    window.showDestination(filledIn());
+    ASSERT_TRUE(window.saveEdited()) << window.statusText().toStdString();
+    int asked = 0;
+    window.setUnsavedQuestion([&](const QString &) {
+        ++asked;
+        return QMessageBox::Cancel;
+    });
+    window.show();
+    window.reject();
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(window.isVisible());
+    SettingsWindow again(folder_);
+    EXPECT_FALSE(again.hasUnsavedChanges());
+}
+
+TEST_F(Window, PasswordFieldSaysUnchangedOnlyForAStoredDestination)
+{
+    SettingsWindow window(folder_);
+    const auto *password = window.findChild<QLineEdit *>(QStringLiteral("password"));
+    ASSERT_TRUE(password);
+    EXPECT_FALSE(password->placeholderText().contains(QStringLiteral("unchanged"))) << "a new destination";
+    window.showDestination(filledIn());
+    ASSERT_TRUE(window.saveEdited());
+    EXPECT_TRUE(password->placeholderText().contains(QStringLiteral("unchanged")));
+    window.addDestination();
+    EXPECT_FALSE(password->placeholderText().contains(QStringLiteral("unchanged")));
+}
+
+TEST_F(Window, BrowseButtonsFillTheKeyAndCertificateFields)
+{
+    SettingsWindow window(folder_);
+    QStringList titles;
+    window.setFileChooser([&](const QString &title, const QString &) {
+        titles << title;
+        return QStringLiteral("/home/me/chosen-%1").arg(titles.size());
+    });
+    for (const char *button : {"browseKeyFile", "browseCaFile"}) {
+        auto *browse = window.findChild<QPushButton *>(QString::fromLatin1(button));
+        ASSERT_TRUE(browse) << button;
+        browse->click();
+    }
+    EXPECT_EQ(titles.size(), 2);
+    EXPECT_EQ(window.editedDestination().keyFile, "/home/me/chosen-1");
+    EXPECT_EQ(window.editedDestination().caFile, "/home/me/chosen-2");
+}
+
+TEST_F(Window, PreviewPromisesNoOwnAddressWhereThereIsNone)
+{
+    SettingsWindow window(folder_);
+    Destination d = filledIn();
+    d.linkTemplate.clear();
+    for (const Kind kind : {Kind::Sftp, Kind::Scp, Kind::Ftp, Kind::WebDav}) {
+        d.kind = kind;
+        d.davUrl = "https://dav.example.org/";
+        window.showDestination(d);
+        EXPECT_FALSE(window.linkPreview().contains(QStringLiteral("own address"))) << kindName(kind);
+        EXPECT_TRUE(window.linkPreview().contains(QStringLiteral("link template"))) << kindName(kind);
+    }
+    d.kind = Kind::S3;
+    d.endpoint = "https://s3.example.com";
+    d.bucket = "pics";
+    window.showDestination(d);
+    EXPECT_TRUE(window.linkPreview().contains(QStringLiteral("own address"))) << "an S3 object has one";
+}
+
+// Strings that Qt's automatic format would take for markup.
+const char *const hostile[] = {
+    R"(<img src="/dev/zero">)", "<!-- x -->hidden", "<b>x</b>", "<qt>rich</qt>", "&lt;entity&gt;",
+};
+
+TEST_F(Window, TextFromOutsideIsShownAsPlainText)
+{
+    for (const char *text : hostile) {
+        SCOPED_TRACE(text);
+        QTemporaryDir own;
+        const std::string folder = own.filePath(QStringLiteral("ownserver")).toStdString();
+        QDir().mkpath(QString::fromStdString(folder));
+        // A file name reaches the status line; a template the link preview.
+        std::string fileName = text;
+        std::replace(fileName.begin(), fileName.end(), '/', '_');
+        std::ofstream(folder + "/" + fileName + ".json") << "{";
+        SettingsWindow window(folder);
+        Destination d = filledIn();
+        d.linkTemplate = std::string("https://i.example.org/{path}") + text;
+        window.showDestination(d);
+        window.refresh(); // names the unreadable file
+        for (const char *name : {"status", "linkPreview"}) {
+            const auto *label = window.findChild<QLabel *>(QString::fromLatin1(name));
+            ASSERT_TRUE(label) << name;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+        }
+        EXPECT_TRUE(window.statusText().contains(QString::fromStdString(fileName)))
+            << window.statusText().toStdString();
+        EXPECT_TRUE(window.linkPreview().endsWith(QString::fromUtf8(text)))
+            << window.linkPreview().toStdString();
+    }
+}
+
+TEST_F(Window, MessageBoxesAndTooltipsShowTextLiterally)
+{
+    for (const char *text : hostile) {
+        SCOPED_TRACE(text);
+        const QString literal = QString::fromUtf8(text);
+        Qt::TextFormat format = Qt::AutoText;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            format = box->textFormat();
+            shown = box->text();
+            box->done(QMessageBox::No);
+        });
+        EXPECT_FALSE(hostcommon::askPlainQuestion(nullptr, QStringLiteral("Question"), literal));
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(shown, literal);
+        // A tooltip is rich text whose document shows the string as it was.
+        QTextDocument document;
+        document.setHtml(hostcommon::plainToolTip(literal));
+        EXPECT_EQ(document.toPlainText(), literal);
     }
 }
 
