@@ -1,5 +1,6 @@
 // The destinations' folder: private files, passwords kept apart, the active one.
 #include "ownserver/DestinationStore.h"
+#include "Samples.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,17 +37,7 @@ protected:
         };
         return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
     }
-    static Destination ftp(const std::string &name)
-    {
-        Destination d;
-        d.name = name;
-        d.kind = Kind::Ftp;
-        d.host = "ftp.example.org";
-        d.user = "me";
-        d.password = "ftp-pass-" + name;
-        d.linkTemplate = "https://i.example.org/{path}";
-        return d;
-    }
+    static Destination ftp(const std::string &name) { return samples::ftp(name); }
 
     QTemporaryDir work;
 };

@@ -1,4 +1,5 @@
 // Remote names, public links and the checks a destination passes before anything is sent.
+#include "Samples.h"
 #include "ownserver/Destination.h"
 #include "ownserver/RemoteName.h"
 #include "ownserver/Sender.h"
@@ -124,14 +125,7 @@ TEST(PublicLink, PathIsEncodedPerSegment)
 
 Destination goodSftp()
 {
-    Destination d;
-    d.name = "Web host";
-    d.kind = Kind::Sftp;
-    d.host = "example.org";
-    d.user = "me";
-    d.folder = "/var/www/i";
-    d.linkTemplate = "https://i.example.org/{path}";
-    return d;
+    return samples::sftp();
 }
 
 TEST(DestinationCheck, RefusesWhatCannotBeSentSafely)

@@ -1,6 +1,7 @@
 // "tovrel-cli own-server ...": listing, choosing and testing destinations without the window.
 #include "ownserver/OwnServerCommands.h"
 
+#include "Samples.h"
 #include "TestServers.h"
 #include "ownserver/DestinationStore.h"
 
@@ -47,17 +48,7 @@ protected:
         const int status = runOwnServerCommand(args, out, err);
         return {status, out.str(), err.str()};
     }
-    static Destination ftp(const std::string &name)
-    {
-        Destination d;
-        d.name = name;
-        d.kind = Kind::Ftp;
-        d.host = "ftp.example.org";
-        d.user = "me";
-        d.password = "pw-" + name;
-        d.linkTemplate = "https://i.example.org/{path}";
-        return d;
-    }
+    static Destination ftp(const std::string &name) { return samples::ftp(name); }
     std::string save(const Destination &d)
     {
         std::string error;
@@ -155,14 +146,8 @@ TEST_F(OwnServerCommands, TestSendsWithTheActiveOrTheNamedDestination)
     testservers::SftpServer server(work.filePath(QStringLiteral("ssh")).toStdString());
     const testservers::Started started = server.start();
     ASSERT_TRUE(started.ok) << started.error;
-    Destination d;
+    Destination d = samples::sftpFor(server);
     d.name = "ssh";
-    d.kind = Kind::Sftp;
-    d.host = "127.0.0.1";
-    d.port = server.port();
-    d.user = server.user();
-    d.keyFile = server.userKeyFile();
-    d.folder = server.root() + "/www";
     d.linkTemplate = "http://127.0.0.1:9/{path}"; // nothing answers there
     save(ftp("Other"));
     save(d);

@@ -2,6 +2,7 @@
 // before it trusts an unknown SSH host key.
 #include "ownserver/SettingsWindow.h"
 
+#include "Samples.h"
 #include "TestServers.h"
 #include "common/PlainText.h"
 
@@ -135,15 +136,8 @@ TEST_F(Window, TestAsksBeforeTrustingAnUnknownHostKey)
     testservers::SftpServer server(work.filePath(QStringLiteral("ssh")).toStdString());
     const testservers::Started started = server.start();
     ASSERT_TRUE(started.ok) << started.error;
-    Destination d;
+    Destination d = samples::sftpFor(server);
     d.name = "ssh";
-    d.kind = Kind::Sftp;
-    d.host = "127.0.0.1";
-    d.port = server.port();
-    d.user = server.user();
-    d.keyFile = server.userKeyFile();
-    d.folder = server.root() + "/www";
-    d.linkTemplate = "https://i.example.org/{path}";
     const std::string knownHosts = work.filePath(QStringLiteral(".ssh/known_hosts")).toStdString();
 
     for (const bool trust : {false, true}) {
@@ -171,14 +165,8 @@ TEST_F(Window, TestAsksBeforeTrustingAnUnknownHostKey)
 
 Destination filledIn()
 {
-    Destination d;
-    d.name = "Web host";
-    d.kind = Kind::Sftp;
-    d.host = "example.org";
-    d.user = "me";
-    d.folder = "/var/www/i";
+    Destination d = samples::sftp();
     d.password = "typed";
-    d.linkTemplate = "https://i.example.org/{path}";
     return d;
 }
 
