@@ -500,11 +500,9 @@ QString SettingsWindow::hostKeyQuestion(const HostKeyFinding &key) const
     QString file = type;
     file.remove(QStringLiteral("ssh-"));
     file = file.section(u'-', 0, 0);
-    return tr("The server %1 is not known yet. Its %2 host key has the fingerprint\n\n%3\n\nTrust it only if "
-              "it "
-              "is the one your server shows: on the server, run\n\nssh-keygen -lf "
-              "/etc/ssh/ssh_host_%4_key.pub\n\n"
-              "Trust this key?")
+    return tr("The server %1 is not known yet. Its %2 host key has the fingerprint\n\n%3\n\n"
+              "Trust it only if it is the one your server shows: on the server, run\n\n"
+              "ssh-keygen -lf /etc/ssh/ssh_host_%4_key.pub\n\nTrust this key?")
         .arg(hostPort, type.isEmpty() ? tr("(unnamed type)") : type, q(key.fingerprint),
              file.isEmpty() ? QStringLiteral("*") : file);
 }

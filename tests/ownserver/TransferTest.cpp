@@ -270,8 +270,10 @@ TEST_F(Transfer, WebDavMakesFoldersAvoidsCollisionsAndTheLinkAnswers)
     ASSERT_EQ(first.status, SendResult::Status::Done) << first.reason;
     const SendResult second = send(d, "Été 1.jpg", bytes);
     ASSERT_EQ(second.status, SendResult::Status::Done) << second.reason;
-    EXPECT_EQ(first.remotePath, thisYear() + "/_t_1.jpg");
-    EXPECT_EQ(second.remotePath, thisYear() + "/_t_1-1.jpg");
+    // The letters stay; the link carries them percent-encoded and answers.
+    EXPECT_EQ(first.remotePath, thisYear() + "/Été_1.jpg");
+    EXPECT_EQ(second.remotePath, thisYear() + "/Été_1-1.jpg");
+    EXPECT_NE(second.link.find("/%C3%89t%C3%A9_1-1.jpg"), std::string::npos) << second.link;
     EXPECT_EQ(readAll(server.root() + "/pics/" + second.remotePath), bytes);
     std::string problem;
     EXPECT_EQ(headStatus(second.link, {}, 10, problem), 200) << problem;
