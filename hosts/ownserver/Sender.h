@@ -17,6 +17,8 @@ struct HostKeyFinding {
     enum class State { Trusted, Unknown, Changed } state = State::Trusted;
     std::string fingerprint; // "SHA256:..." as ssh-keygen prints it
     std::string line;        // the known-hosts line that would trust it
+    std::string keyType;     // "ssh-ed25519", "ecdsa-sha2-nistp256", ...
+    std::string hostPort;    // "example.org:22"
 };
 
 struct SendRequest {
@@ -45,6 +47,11 @@ struct SendResult {
 // Sends one picture to the destination; the steps (folders, a free name, the upload, a share
 // link) run on one curl handle of its own, so calls may run at the same time.
 SendResult sendPicture(const Destination &destination, const TimeLimits &limits, const SendRequest &request);
+
+// Removes a file sent before: `remotePath` as SendResult::remotePath gave it. False with the
+// reason when the server refused or could not be reached.
+bool removeSent(const Destination &destination, const TimeLimits &limits, const std::string &remotePath,
+                std::string &reason);
 
 // $HOME/.ssh/known_hosts.
 std::string defaultKnownHostsFile();

@@ -25,6 +25,9 @@ public:
     std::string hostKeySha256() const;
     std::string root() const { return dir_ + "/files"; }
     std::string readOnlyFolder() const { return root() + "/readonly"; }
+    // Before start(): an ECDSA host key beside the ed25519 one, as most servers have; a client
+    // left to itself may well be shown the ECDSA one. hostKeyLine() stays the ed25519 key.
+    void offerEcdsaHostKey() { offerEcdsa_ = true; }
     // A new host key on the same port, for the "changed host key" case.
     void regenerateHostKey();
 
@@ -37,6 +40,7 @@ private:
     std::string user_;
     int port_ = 0;
     bool prepared_ = false;
+    bool offerEcdsa_ = false;
     ServerProcess process_;
 };
 
