@@ -678,6 +678,8 @@ TEST_F(Transfer, WebDavSendsThePictureOnceWithTheCredentialsOnTheFirstPut)
             putBytes += received;
             EXPECT_EQ(status.front(), '2') << line;
         }
+        std::cerr << c.what << ": " << puts << " PUT, " << putBytes << " bytes received for a picture of "
+                  << bytes.size() << "\n";
         EXPECT_EQ(puts, 1) << log;
         EXPECT_LE(putBytes, static_cast<long long>(bytes.size()) + 2048)
             << "the picture and its headers only";
