@@ -203,6 +203,21 @@ TEST_F(Transfer, UnknownHostKeyIsRefusedUntilAcceptedAndAChangedOneAlways)
     EXPECT_EQ(readAll(knownHosts()), before);
 }
 
+TEST_F(Transfer, AServerWithoutAnEd25519HostKeyShowsTheKeyItHas)
+{
+    testservers::SftpServer server(dir("ssh"));
+    server.offerOnlyEcdsaHostKey();
+    const testservers::Started started = server.start();
+    ASSERT_TRUE(started.ok) << started.error;
+    const Destination d = ssh(server, Kind::Sftp);
+    const SendResult unknown = send(d, "a.png", pictureBytes(500));
+    ASSERT_EQ(unknown.hostKey.state, HostKeyFinding::State::Unknown) << unknown.reason;
+    EXPECT_EQ(unknown.hostKey.keyType, "ecdsa-sha2-nistp256");
+    const SendResult accepted = send(d, "a.png", pictureBytes(500), {}, unknown.hostKey.fingerprint);
+    EXPECT_EQ(accepted.status, SendResult::Status::Done) << accepted.reason;
+    EXPECT_EQ(send(d, "a.png", pictureBytes(500)).status, SendResult::Status::Done);
+}
+
 TEST_F(Transfer, SshRefusalsNameTheServerAndTheStep)
 {
     testservers::SftpServer server(dir("ssh"));

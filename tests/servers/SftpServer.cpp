@@ -77,9 +77,9 @@ std::string SftpServer::writeConfig()
     std::ostringstream c;
     c << "ListenAddress 127.0.0.1\n"
       << "Port " << port_ << "\n"
-      << (offerEcdsa_ ? "HostKey " + dir_ + "/host_ecdsa\n" : std::string()) << "HostKey " << hostKeyFile()
-      << "\n"
-      << "PidFile " << dir_ << "/sshd.pid\n"
+      << (offerEcdsa_ ? "HostKey " + dir_ + "/host_ecdsa\n" : std::string())
+      << (onlyEcdsa_ ? std::string() : "HostKey " + hostKeyFile() + "\n") << "PidFile " << dir_
+      << "/sshd.pid\n"
       << "AuthorizedKeysFile " << dir_ << "/authorized_keys\n"
       << "AllowUsers " << user_
       << "\n"

@@ -28,6 +28,8 @@ public:
     // Before start(): an ECDSA host key beside the ed25519 one, as most servers have; a client
     // left to itself may well be shown the ECDSA one. hostKeyLine() stays the ed25519 key.
     void offerEcdsaHostKey() { offerEcdsa_ = true; }
+    // Before start(): the ECDSA host key only, as an older server may have.
+    void offerOnlyEcdsaHostKey() { offerEcdsa_ = onlyEcdsa_ = true; }
     // A new host key on the same port, for the "changed host key" case.
     void regenerateHostKey();
 
@@ -41,6 +43,7 @@ private:
     int port_ = 0;
     bool prepared_ = false;
     bool offerEcdsa_ = false;
+    bool onlyEcdsa_ = false;
     ServerProcess process_;
 };
 
