@@ -169,6 +169,7 @@ private:
     std::string hostField_;
     std::unique_ptr<KnownHostsCopy> copy_;
     bool rsaKey_ = false;
+    bool accepted_ = false;
     bool scpUpload_ = false;
 };
 
@@ -201,8 +202,12 @@ int SshTransport::onHostKey(CURL *, const curl_khkey *, const curl_khkey *found,
         return CURLKHSTAT_REJECT;
     }
     if (!s->request_.acceptedFingerprint.empty() && s->request_.acceptedFingerprint == finding.fingerprint) {
-        std::string ignored; // the key is taken for this upload even when the file cannot be written
-        trustHostKey(knownHostsFileOf(s->request_), finding.line, ignored);
+        // Added once, though SCP's second connection is checked against the copy made before.
+        if (!s->accepted_) {
+            std::string ignored; // the key is taken for this upload even when the file cannot be written
+            trustHostKey(knownHostsFileOf(s->request_), finding.line, ignored);
+            s->accepted_ = true;
+        }
         s->hostKey_ = {};
         return CURLKHSTAT_FINE;
     }

@@ -213,8 +213,11 @@ TEST_F(Transfer, AServerWithoutAnEd25519HostKeyShowsTheKeyItHas)
     const SendResult unknown = send(d, "a.png", pictureBytes(500));
     ASSERT_EQ(unknown.hostKey.state, HostKeyFinding::State::Unknown) << unknown.reason;
     EXPECT_EQ(unknown.hostKey.keyType, "ecdsa-sha2-nistp256");
-    const SendResult accepted = send(d, "a.png", pictureBytes(500), {}, unknown.hostKey.fingerprint);
+    // SCP connects twice (folders over SFTP, then the copy): the key is added once.
+    const SendResult accepted =
+        send(ssh(server, Kind::Scp), "a.png", pictureBytes(500), {}, unknown.hostKey.fingerprint);
     EXPECT_EQ(accepted.status, SendResult::Status::Done) << accepted.reason;
+    EXPECT_EQ(readAll(knownHosts()), unknown.hostKey.line + "\n");
     EXPECT_EQ(send(d, "a.png", pictureBytes(500)).status, SendResult::Status::Done);
 }
 
