@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 namespace ownserver
 {
 
@@ -92,8 +94,12 @@ ServerTestReport testDestination(const Destination &destination, const TimeLimit
     report.linkStatus = headStatus(report.upload.link, destination.caFile, limits.connectSeconds + 10,
                                    report.linkProblem, request.stop);
     // The test picture has done its work; it does not stay in the public folder. A stop
-    // still removes it: the server answered a moment ago.
-    removeSent(destination, limits, report.upload.remotePath, report.removeProblem);
+    // still removes it, the server having answered a moment ago, but within a few seconds:
+    // a window that is closing waits for this.
+    TimeLimits removal = limits;
+    if (request.stop && request.stop())
+        removal = {std::min(limits.connectSeconds, 3L), 3, 3};
+    removeSent(destination, removal, report.upload.remotePath, report.removeProblem);
     return report;
 }
 
