@@ -829,11 +829,18 @@ TEST_F(Transfer, SshLoginAndFolderFailuresSayWhatIsWrong)
 TEST_F(Transfer, KnownHostsIsReadLineByLinePastWhatItCannotUse)
 {
     testservers::SftpServer server(dir("ssh"));
+    server.offerEcdsaHostKey();
     const testservers::Started started = server.start();
     ASSERT_TRUE(started.ok) << started.error;
     const Destination d = ssh(server, Kind::Sftp);
     const std::string keyLine = server.hostKeyLine();
     const std::string keyField = keyLine.substr(keyLine.find(' ') + 1); // "ssh-ed25519 AAAA..."
+    // The line as ssh writes it with HashKnownHosts: "|1|salt|hash ssh-ed25519 AAAA...".
+    const std::string hashedFile = dir("hashed") + "/known_hosts";
+    std::ofstream(hashedFile) << keyLine << "\n";
+    ASSERT_EQ(testservers::runProgram({"/usr/bin/ssh-keygen", "-q", "-H", "-f", hashedFile}), 0);
+    const std::string hashedLine = readAll(hashedFile);
+    ASSERT_EQ(hashedLine.rfind("|1|", 0), 0u) << hashedLine;
     struct Case {
         const char *what;
         std::string file;
@@ -844,6 +851,9 @@ TEST_F(Transfer, KnownHostsIsReadLineByLinePastWhatItCannotUse)
         {"a line over 4 KB before the key",
          "x.example.org ssh-ed25519 " + std::string(5000, 'A') + "\n" + keyLine + "\n", true},
         {"a key of an unknown type before the key", "y.example.org ssh-future AAAA\n" + keyLine + "\n", true},
+        // The server offers ECDSA too: a hashed line of the host still counts, and no stand-in
+        // line is added for a host it names.
+        {"the key on a hashed line", hashedLine, true},
         {"the key marked revoked", "@revoked * " + keyField + "\n" + keyLine + "\n", false},
         {"only a certificate authority, not understood", "@cert-authority * " + keyField + "\n", false},
     };
