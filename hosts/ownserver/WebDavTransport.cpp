@@ -90,13 +90,24 @@ private:
     Answer asked(const char *method, const std::string &url, const std::vector<std::string> &headers = {})
     {
         Answer a = request(method, url, headers);
+        // Basic sent at once over TLS to a server that wants Digest: once more with Digest.
+        if (learnScheme(a))
+            a = request(method, url, headers);
+        return a;
+    }
+
+    // Takes the scheme the server offered; true when a 401 came while another was used.
+    bool learnScheme(const Answer &a)
+    {
         long offered = 0;
         curl_easy_getinfo(handle(), CURLINFO_HTTPAUTH_AVAIL, &offered);
+        const long before = scheme_;
         if (offered & CURLAUTH_DIGEST)
             scheme_ = CURLAUTH_DIGEST;
         else if (offered & CURLAUTH_BASIC)
             scheme_ = CURLAUTH_BASIC;
-        return a;
+        return a.code() == CURLE_OK && a.response() == 401 && scheme_ != before && before == 0 && overTls() &&
+               scheme_ != CURLAUTH_BASIC;
     }
 
     bool makeFolders(const std::string &folder, SendResult &result)
@@ -120,6 +131,16 @@ private:
 
     bool put(const std::string &path, SendResult &result)
     {
+        Answer a = putOnce(path);
+        if (learnScheme(a))
+            a = putOnce(path);
+        if (a.code() == CURLE_OK && a.response() >= 200 && a.response() < 300)
+            return true;
+        return fail(result, a, "uploading", shown(parentOf(joinPath(d_.folder, remotePath_))));
+    }
+
+    Answer putOnce(const std::string &path)
+    {
         beginWeb(true);
         CURL *c = handle();
         // Digest cannot be sent before the server's challenge: with "Expect: 100-continue" the
@@ -132,10 +153,7 @@ private:
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, request_.bytes.data());
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.bytes.size()));
         curl_easy_setopt(c, CURLOPT_HTTPHEADER, list.get());
-        const Answer a = perform();
-        if (a.code() == CURLE_OK && a.response() >= 200 && a.response() < 300)
-            return true;
-        return fail(result, a, "uploading", shown(parentOf(joinPath(d_.folder, remotePath_))));
+        return perform();
     }
 
     void removeQuietly(const std::string &path)
