@@ -36,8 +36,7 @@ public:
 protected:
     // A check before anything is sent (S3's credentials); true when there is none.
     virtual bool checkFirst(SendResult &) { return true; }
-    // Whether `fullPath` is free to take; `listed` holds the names of its folder when the
-    // kind lists folders.
+    // Whether `fullPath` is free to take.
     virtual bool isFree(const std::string &fullPath, bool &free, SendResult &result) = 0;
     // Stores the picture under `fullPath`, never leaving part of it under that name.
     virtual bool store(const std::string &fullPath, SendResult &result) = 0;
