@@ -4,6 +4,8 @@
 #include "SecretStore.h"
 #include "WebAddress.h"
 
+#include "common/CurlTransfer.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -12,163 +14,15 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <chrono>
 #include <memory>
-#include <mutex>
 #include <random>
-#include <regex>
 
 namespace customuploader
 {
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr std::size_t kMaxReplyBytes = 16 * 1024 * 1024;
 constexpr std::size_t kMaxReasonLength = 200;
-
-// What the callbacks of libcurl share with the upload, across the exchanges of a redirect chain.
-struct Transfer {
-    HttpReply reply;
-    bool replyTooLarge = false;
-    const UploadProgress *progress = nullptr;
-    const StopRequested *stop = nullptr;
-    std::uint64_t total = 0;
-    std::uint64_t reported = 0;
-    // libcurl's own low-speed check averages over several seconds; this one ends an upload
-    // as soon as no byte has moved either way for the stall time.
-    Clock::duration stallLimit{};
-    Clock::time_point deadline{};
-    Clock::time_point lastActivity{};
-    curl_off_t lastUp = 0;
-    curl_off_t lastDown = 0;
-    bool stalled = false;
-    bool timedOut = false;
-    bool stopped = false;
-
-    void startExchange()
-    {
-        reply = {};
-        lastActivity = Clock::now();
-        lastUp = 0;
-        lastDown = 0;
-    }
-};
-
-std::size_t onBody(char *data, std::size_t size, std::size_t count, void *user)
-{
-    auto *t = static_cast<Transfer *>(user);
-    const std::size_t n = size * count;
-    if (t->reply.body.size() + n > kMaxReplyBytes) {
-        t->replyTooLarge = true;
-        return 0;
-    }
-    t->reply.body.append(data, n);
-    return n;
-}
-
-std::size_t onHeader(char *data, std::size_t size, std::size_t count, void *user)
-{
-    auto *t = static_cast<Transfer *>(user);
-    const std::size_t n = size * count;
-    std::string line(data, n);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-        line.pop_back();
-    // An interim response ("100 Continue") comes before the real one; keep the last one's headers.
-    if (line.rfind("HTTP/", 0) == 0) {
-        t->reply.headers.clear();
-        t->reply.body.clear();
-        return n;
-    }
-    const auto colon = line.find(':');
-    if (colon != std::string::npos) {
-        std::string value = line.substr(colon + 1);
-        value.erase(0, value.find_first_not_of(" \t"));
-        t->reply.headers.emplace_back(line.substr(0, colon), value);
-    }
-    return n;
-}
-
-// libcurl calls this at least once a second, also while nothing moves: the place where a
-// stop, the overall time limit and a stall end the transfer.
-int onProgress(void *user, curl_off_t, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
-{
-    auto *t = static_cast<Transfer *>(user);
-    if (t->stop && *t->stop && (*t->stop)()) {
-        t->stopped = true;
-        return 1;
-    }
-    const auto now = Clock::now();
-    if (now >= t->deadline) {
-        t->timedOut = true;
-        return 1;
-    }
-    if (ulnow != t->lastUp || dlnow != t->lastDown) {
-        t->lastUp = ulnow;
-        t->lastDown = dlnow;
-        t->lastActivity = now;
-    } else if (now - t->lastActivity >= t->stallLimit) {
-        t->stalled = true;
-        return 1;
-    }
-    if (!t->progress || !*t->progress || ultotal <= 0)
-        return 0;
-    // The request body holds more than the picture (form fields, boundaries); scale to it.
-    const auto sent = static_cast<std::uint64_t>(std::min<long double>(
-        t->total, static_cast<long double>(ulnow) * t->total / static_cast<long double>(ultotal)));
-    if (sent > t->reported) {
-        t->reported = sent;
-        (*t->progress)(sent, t->total);
-    }
-    return 0;
-}
-
-struct MultiDeleter {
-    void operator()(CURLM *m) const { curl_multi_cleanup(m); }
-};
-
-// The open connections live in a multi handle, one per thread: libcurl does not support one
-// connection cache used by threads at the same time, and an upload thread sending picture
-// after picture to one host still skips the connection and TLS set-up after the first.
-CURLM *threadMulti()
-{
-    thread_local std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
-    return multi.get();
-}
-
-// curl_easy_perform waits up to a second between calls of the progress callback while
-// nothing moves; driving the transfer ourselves asks the stop predicate every tenth of a
-// second, so a stop ends even a silent transfer at once.
-CURLcode perform(CURL *c, Transfer &transfer)
-{
-    CURLM *multi = threadMulti();
-    if (!multi || curl_multi_add_handle(multi, c) != CURLM_OK)
-        return CURLE_OUT_OF_MEMORY;
-    CURLcode code = CURLE_OK;
-    for (int running = 1;;) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
-            code = CURLE_OUT_OF_MEMORY;
-            break;
-        }
-        if (!running) {
-            int left = 0;
-            CURLMsg *message = curl_multi_info_read(multi, &left);
-            code = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_OK;
-            break;
-        }
-        if (transfer.stop && *transfer.stop && (*transfer.stop)()) {
-            transfer.stopped = true;
-            code = CURLE_ABORTED_BY_CALLBACK;
-            break;
-        }
-        curl_multi_poll(multi, nullptr, 0, 100, nullptr);
-    }
-    curl_multi_remove_handle(multi, c);
-    return code;
-}
 
 // Only the web: a description must not make us read local files or talk other protocols.
 // A libcurl that cannot be told so is not used at all.
@@ -200,55 +54,16 @@ std::string escape(CURL *curl, const std::string &s)
     return out;
 }
 
-// One cache of resolved host names and TLS sessions for every transfer of the process, so
-// transfers side by side resume the session the first one agreed instead of each making a
-// full handshake. (Connections are kept per thread: see threadMulti.) libcurl asks for a
-// lock around each kind of data it touches; a mutex per kind lets two transfers work on
-// different kinds at once.
-class SharedCache
+hostcommon::TransferLimits transferLimits(const NetworkSettings &network)
 {
-public:
-    static CURLSH *handle()
-    {
-        // Never freed: transfers on other threads may still hold it while the program exits.
-        static SharedCache *cache = new SharedCache;
-        return cache->share_;
-    }
-
-private:
-    SharedCache() : share_(curl_share_init())
-    {
-        if (!share_)
-            return;
-        curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, lock);
-        curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, unlock);
-        curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
-        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    }
-
-    std::mutex &mutexFor(curl_lock_data data)
-    {
-        const auto index = static_cast<std::size_t>(data);
-        return mutexes_[index < mutexes_.size() ? index : 0];
-    }
-
-    static void lock(CURL *, curl_lock_data data, curl_lock_access, void *user)
-    {
-        static_cast<SharedCache *>(user)->mutexFor(data).lock();
-    }
-
-    static void unlock(CURL *, curl_lock_data data, void *user)
-    {
-        static_cast<SharedCache *>(user)->mutexFor(data).unlock();
-    }
-
-    CURLSH *share_;
-    std::array<std::mutex, CURL_LOCK_DATA_LAST> mutexes_;
-};
+    hostcommon::TransferLimits limits;
+    limits.connectSeconds = network.connectTimeoutSeconds;
+    limits.stallSeconds = network.stallTimeoutSeconds;
+    limits.overallSeconds = network.uploadTimeoutSeconds;
+    return limits;
+}
 
 struct CurlDeleter {
-    void operator()(CURL *c) const { curl_easy_cleanup(c); }
     void operator()(curl_slist *l) const { curl_slist_free_all(l); }
     void operator()(curl_mime *m) const { curl_mime_free(m); }
 };
@@ -286,50 +101,12 @@ std::string jsonErrorText(const std::string &body)
     return {};
 }
 
-// Refused or reset connections and time-outs: the host or the way to it may be back soon.
-bool isTransient(CURLcode code, const Transfer &transfer)
-{
-    switch (code) {
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING:
-    case CURLE_OPERATION_TIMEDOUT:
-        return true;
-    case CURLE_ABORTED_BY_CALLBACK:
-        return !transfer.stopped && (transfer.timedOut || transfer.stalled);
-    default:
-        return false;
-    }
-}
-
-// Statuses that say "not now" rather than "not this".
-bool isTransientStatus(long status)
-{
-    switch (status) {
-    case 408:
-    case 429:
-    case 500:
-    case 502:
-    case 503:
-    case 504:
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::string headerValue(const HttpReply &reply, const char *name)
 {
     for (const auto &[key, value] : reply.headers)
         if (QString::fromStdString(key).compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0)
             return value;
     return {};
-}
-
-std::string seconds(long n)
-{
-    return std::to_string(n) + (n == 1 ? " second" : " seconds");
 }
 
 // One step of a redirect chain: where the request goes and what it carries there.
@@ -350,7 +127,7 @@ public:
     Uploader(const SxcuConfig &config, const std::string &fileName, std::string_view bytes,
              const NetworkSettings &network, const UploadProgress &progress, const StopRequested &stop)
         : config_(config), fileName_(fileName), bytes_(bytes), network_(network), progress_(progress),
-          stop_(stop)
+          stop_(stop), transfer_(transferLimits(network), stop, progress, bytes.size())
     {
         context_.fileName = fileName;
         context_.pick = [](std::size_t count) {
@@ -432,42 +209,20 @@ private:
 
     // Sets everything one exchange needs on a handle that has forgotten the one before, so
     // nothing of the upload reaches a host it is not meant for.
-    bool configure(CURL *c, const Exchange &exchange, ExchangeParts &parts, Transfer &transfer,
-                   std::string &reason)
+    bool configure(CURL *c, const Exchange &exchange, ExchangeParts &parts, std::string &reason)
     {
-        curl_easy_reset(c);
+        transfer_.begin("http,https", "KestrinTovrel-CustomUploader/1",
+                        exchange.carries == RequestCarries::Upload);
         if (!restrictToWeb(c)) {
             reason = "the network library cannot be limited to http and https; nothing was sent";
             return false;
         }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline - Clock::now()).count();
         curl_easy_setopt(c, CURLOPT_URL, exchange.url.c_str());
-        curl_easy_setopt(c, CURLOPT_USERAGENT, "KestrinTovrel-CustomUploader/1");
         // Redirects are ours to follow (decideRedirect): libcurl would send the configured
-        // headers and, on 307 and 308, the picture to any host.
-        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        // No proxy option is set, so libcurl takes http_proxy, https_proxy, all_proxy and no_proxy
-        // from the environment, SOCKS included.
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, network_.connectTimeoutSeconds);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, network_.stallTimeoutSeconds);
-        // The progress callback ends the upload at the overall limit; libcurl's own timer, a
-        // second later, only backs it up, so a reason never depends on which fires first.
-        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<long long>(1, left) + 1000));
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L); // we run on a worker thread
-        if (CURLSH *share = SharedCache::handle())
-            curl_easy_setopt(c, CURLOPT_SHARE, share);
+        // headers and, on 307 and 308, the picture to any host. No proxy option is set, so
+        // libcurl takes http_proxy, https_proxy, all_proxy and no_proxy from the environment,
+        // SOCKS included.
         curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
-        curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
         if (exchange.carries == RequestCarries::Nothing) {
             curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
             return true;
@@ -516,42 +271,29 @@ private:
     UploadResult send()
     {
         UploadResult result;
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-        if (!curl) {
+        if (!transfer_.valid()) {
             result.reason = "the network library could not start";
             return result;
         }
-        CURL *c = curl.get();
+        CURL *c = transfer_.handle();
         if (!buildRequest(c, result))
             return result;
 
-        Transfer transfer;
-        transfer.progress = &progress_;
-        transfer.stop = &stop_;
-        transfer.total = bytes_.size();
-        transfer.stallLimit = std::chrono::seconds(network_.stallTimeoutSeconds);
-        transfer.deadline = Clock::now() + std::chrono::seconds(network_.uploadTimeoutSeconds);
         // A host that answers with the link in Location must not be followed there.
         const bool linkInLocation = linkIsInLocationHeader();
         Exchange exchange{url_, RequestCarries::Upload};
+        HttpReply reply;
         for (long redirects = 0;; ++redirects) {
             ExchangeParts parts;
-            if (!configure(c, exchange, parts, transfer, result.reason))
+            if (!configure(c, exchange, parts, result.reason))
                 return result;
-            transfer.startExchange();
-            const CURLcode code = perform(c, transfer);
-            HttpReply &reply = transfer.reply;
-            reply.url = exchange.url;
-            curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
-            char *contentType = nullptr;
-            curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
-            reply.contentType = contentType ? contentType : "";
-            if (code != CURLE_OK) {
-                result.reason = networkReason(c, code, transfer);
-                result.stopped = transfer.stopped;
-                result.transient = isTransient(code, transfer);
+            const hostcommon::ExchangeEnd end = transfer_.perform();
+            reply = replyOf(exchange.url);
+            if (end.code != CURLE_OK) {
+                const hostcommon::Failure failure = hostcommon::classify(end, std::time(nullptr));
+                result.reason = networkReason(end, failure);
+                result.stopped = failure.kind == hostcommon::Failure::Kind::Stopped;
+                result.transient = failure.transient;
                 result.reply = std::move(reply);
                 return result;
             }
@@ -576,23 +318,38 @@ private:
             exchange = Exchange{target, next.carries};
         }
 
-        HttpReply &reply = transfer.reply;
-        if (progress_ && transfer.reported < transfer.total)
-            progress_(transfer.total, transfer.total);
         context_.reply = &reply;
         const bool redirectWithLink = linkInLocation && reply.status >= 300 && reply.status <= 399;
         if ((reply.status < 200 || reply.status > 299) && !redirectWithLink) {
+            hostcommon::ExchangeEnd end;
+            end.http = true;
+            end.status = reply.status;
+            end.retryAfter = headerValue(reply, "Retry-After");
+            const hostcommon::Failure failure = hostcommon::classify(end, std::time(nullptr));
             result.reason = statusReason(reply);
-            result.transient = isTransientStatus(reply.status);
-            if (result.transient)
-                result.retryAfterSeconds =
-                    retryAfterSeconds(headerValue(reply, "Retry-After"), std::time(nullptr));
+            result.transient = failure.transient;
+            result.retryAfterSeconds = failure.retryAfterSeconds;
             result.reply = std::move(reply);
             return result;
         }
         readLinks(reply, result);
         result.reply = std::move(reply);
         return result;
+    }
+
+    // The last exchange's answer, in the shape the link templates read.
+    HttpReply replyOf(const std::string &url)
+    {
+        HttpReply reply;
+        hostcommon::ExchangeReply got = transfer_.takeReply();
+        reply.url = url;
+        reply.body = std::move(got.body);
+        reply.headers = std::move(got.headers);
+        curl_easy_getinfo(transfer_.handle(), CURLINFO_RESPONSE_CODE, &reply.status);
+        char *contentType = nullptr;
+        curl_easy_getinfo(transfer_.handle(), CURLINFO_CONTENT_TYPE, &contentType);
+        reply.contentType = contentType ? contentType : "";
+        return reply;
     }
 
     void readLinks(const HttpReply &reply, UploadResult &result)
@@ -683,40 +440,9 @@ private:
         return "HTTP " + std::to_string(reply.status) + " from " + host_ + ": " + detail;
     }
 
-    std::string overallTimeoutReason() const
+    std::string networkReason(const hostcommon::ExchangeEnd &end, const hostcommon::Failure &failure) const
     {
-        return "timed out: the upload to " + host_ + " took longer than " +
-               seconds(network_.uploadTimeoutSeconds);
-    }
-
-    std::string networkReason(CURL *c, CURLcode code, const Transfer &transfer)
-    {
-        switch (code) {
-        case CURLE_ABORTED_BY_CALLBACK:
-            if (transfer.stopped)
-                return "stopped";
-            if (transfer.timedOut)
-                return overallTimeoutReason();
-            if (transfer.stalled)
-                return "timed out: " + host_ + " stopped answering for " +
-                       seconds(network_.stallTimeoutSeconds);
-            break;
-        case CURLE_OPERATION_TIMEDOUT: {
-            if (Clock::now() >= transfer.deadline)
-                return overallTimeoutReason();
-            double connectTime = 0;
-            curl_easy_getinfo(c, CURLINFO_CONNECT_TIME, &connectTime);
-            if (connectTime <= 0)
-                return "timed out: could not connect to " + host_ + " within " +
-                       seconds(network_.connectTimeoutSeconds);
-            return "timed out: " + host_ + " stopped answering for " + seconds(network_.stallTimeoutSeconds);
-        }
-        case CURLE_COULDNT_RESOLVE_HOST:
-            return "network error: could not find the host " + host_;
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            return "network error: could not find the proxy";
-        case CURLE_COULDNT_CONNECT:
-            return "network error: could not connect to " + host_;
+        switch (end.code) {
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
             return "the secure connection to " + host_ + " could not be verified";
@@ -724,14 +450,11 @@ private:
             return "the address of " + host_ + " is not an http or https address";
         case CURLE_URL_MALFORMAT:
             return "RequestURL is not a valid address";
-        case CURLE_WRITE_ERROR:
-            if (transfer.replyTooLarge)
-                return "the reply from " + host_ + " is too large";
-            break;
         default:
             break;
         }
-        return "network error talking to " + host_ + ": " + curl_easy_strerror(code);
+        return hostcommon::networkReason(failure, host_, network_.stallTimeoutSeconds,
+                                         network_.uploadTimeoutSeconds, network_.connectTimeoutSeconds);
     }
 
     const SxcuConfig &config_;
@@ -745,6 +468,7 @@ private:
     std::string url_;
     NameValueList headers_;
     NameValueList fields_;
+    hostcommon::CurlTransfer transfer_;
 };
 
 } // namespace
@@ -786,39 +510,6 @@ std::string statusPhrase(long status)
     if (status >= 500)
         return "server error";
     return "request refused";
-}
-
-int retryAfterSeconds(std::string_view value, std::time_t now)
-{
-    // Every form is short; anything longer is not worth reading.
-    if (value.size() > 64)
-        return 0;
-    const std::string text = trimmed(std::string(value));
-    if (text.empty())
-        return 0;
-    if (std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
-        // Digits beyond what fits are a wait far past the cap, not a malformed value.
-        long long n = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-        if (error == std::errc::result_out_of_range || n > kMaxRetryAfterSeconds)
-            return kMaxRetryAfterSeconds;
-        return end == text.data() + text.size() ? static_cast<int>(n) : 0;
-    }
-    // The three forms of an HTTP-date (IMF-fixdate, RFC 850, asctime), checked whole; libcurl
-    // then reads the date without regard to the program's locale.
-    static const std::regex httpDate(
-        "(Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d{2} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4} "
-        "\\d{2}:\\d{2}:\\d{2} GMT"
-        "|(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday), \\d{2}-"
-        "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)-\\d{2} \\d{2}:\\d{2}:\\d{2} GMT"
-        "|(Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ \\d]\\d "
-        "\\d{2}:\\d{2}:\\d{2} \\d{4}");
-    if (!std::regex_match(text, httpDate))
-        return 0;
-    const std::time_t when = curl_getdate(text.c_str(), nullptr);
-    if (when == -1 || when <= now)
-        return 0;
-    return static_cast<int>(std::min<long long>(when - now, kMaxRetryAfterSeconds));
 }
 
 UploadResult uploadFile(const SxcuConfig &config, const std::string &fileName, std::string_view bytes,

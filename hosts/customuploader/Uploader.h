@@ -4,6 +4,8 @@
 #include "SxcuConfig.h"
 #include "UrlSyntax.h"
 
+#include "common/NetworkFailure.h"
+
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -25,8 +27,8 @@ struct UploadResult {
     HttpReply reply;
 };
 
-// The longest Retry-After wait honoured: a host asking for more is retried after this.
-constexpr int kMaxRetryAfterSeconds = 60;
+using hostcommon::kMaxRetryAfterSeconds;
+using hostcommon::retryAfterSeconds;
 
 // Called as bytes of the picture leave: how many of the picture's `total` bytes are sent.
 using UploadProgress = std::function<void(std::uint64_t sent, std::uint64_t total)>;
@@ -47,9 +49,5 @@ UploadResult uploadFile(const SxcuConfig &config, const std::string &fileName, s
 
 // A short reason for an HTTP status outside 2xx ("file too large").
 std::string statusPhrase(long status);
-
-// The wait a Retry-After value asks for at `now`: delta-seconds or an HTTP-date, capped at
-// kMaxRetryAfterSeconds; 0 for a date already past and for anything malformed.
-int retryAfterSeconds(std::string_view value, std::time_t now);
 
 } // namespace customuploader

@@ -12,13 +12,6 @@ namespace customuploader
 namespace
 {
 
-constexpr std::size_t kMaxLinkBytes = 4096;
-
-bool hasControlCharacter(const std::string &text)
-{
-    return std::any_of(text.begin(), text.end(), [](unsigned char ch) { return ch < 0x20 || ch == 0x7f; });
-}
-
 bool isHex(char ch)
 {
     return std::isxdigit(static_cast<unsigned char>(ch)) != 0;
@@ -65,16 +58,6 @@ std::string encodeRequestAddress(const std::string &url)
             out += static_cast<char>(ch);
     }
     return out;
-}
-
-bool isWebLink(const std::string &text)
-{
-    if (text.size() > kMaxLinkBytes || hasControlCharacter(text))
-        return false;
-    const QUrl url(QString::fromStdString(text));
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) &&
-           !url.host().isEmpty();
 }
 
 Origin originOf(const std::string &url)

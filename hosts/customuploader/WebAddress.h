@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/WebLink.h"
+
 #include <string>
 
 namespace customuploader
@@ -11,9 +13,8 @@ namespace customuploader
 // Escapes already there, and IPv6 brackets around the host, stay as they are.
 std::string encodeRequestAddress(const std::string &url);
 
-// True for an http or https address with a host, without control characters, of at most
-// 4 KB: the only replies that may become a link, a thumbnail or a deletion address.
-bool isWebLink(const std::string &text);
+// The only replies that may become a link, a thumbnail or a deletion address.
+using hostcommon::isWebLink;
 
 // Scheme, host and port of an address; two addresses of one origin may share what a request
 // carries. The port is the scheme's own when the address names none.

@@ -48,6 +48,11 @@ struct SendResult {
 // link) run on one curl handle of its own, so calls may run at the same time.
 SendResult sendPicture(const Destination &destination, const TimeLimits &limits, const SendRequest &request);
 
+// Removes a file sent before: `remotePath` as SendResult::remotePath gave it. False with the
+// reason when the server refused or could not be reached.
+bool removeSent(const Destination &destination, const TimeLimits &limits, const std::string &remotePath,
+                std::string &reason);
+
 // $HOME/.ssh/known_hosts.
 std::string defaultKnownHostsFile();
 

@@ -2,9 +2,13 @@
 
 #include "RemoteName.h"
 
+#include "common/CurlTransfer.h"
+
 #include <curl/curl.h>
 
 #include <QByteArray>
+
+#include <algorithm>
 
 namespace ownserver
 {
@@ -25,52 +29,43 @@ std::string ServerTestReport::summary() const
 {
     if (upload.status != SendResult::Status::Done)
         return "The upload failed: " + upload.reason;
+    const std::string left =
+        removeProblem.empty() ? std::string() : " The test picture is still there: " + removeProblem;
     if (linkStatus == 200)
-        return "Sent as " + upload.remoteAddress + "; the link " + upload.link + " answers 200.";
+        return "Sent as " + upload.remoteAddress + "; the link " + upload.link + " answers 200." + left;
     if (linkStatus == 0)
         return "Sent as " + upload.remoteAddress + ", but the link " + upload.link +
-               " does not answer: " + linkProblem;
+               " does not answer: " + linkProblem + "." + left;
     return "Sent as " + upload.remoteAddress + ", but the link " + upload.link + " answers " +
-           std::to_string(linkStatus) + " instead of 200: check the link template.";
+           std::to_string(linkStatus) + " instead of 200: check the link template." + left;
 }
 
-namespace
+long headStatus(const std::string &url, const std::string &caFile, long timeoutSeconds, std::string &problem,
+                std::function<bool()> stop)
 {
-
-size_t discard(char *, size_t size, size_t count, void *)
-{
-    return size * count;
-}
-
-} // namespace
-
-long headStatus(const std::string &url, const std::string &caFile, long timeoutSeconds, std::string &problem)
-{
-    CURL *c = curl_easy_init();
-    if (!c) {
+    hostcommon::TransferLimits limits;
+    limits.connectSeconds = timeoutSeconds;
+    limits.stallSeconds = timeoutSeconds;
+    limits.overallSeconds = timeoutSeconds;
+    hostcommon::CurlTransfer transfer(limits, std::move(stop), {}, 0);
+    if (!transfer.valid()) {
         problem = "out of memory";
         return 0;
     }
-    char errorText[CURL_ERROR_SIZE] = {};
+    transfer.begin("http,https", "KestrinTovrel-OwnServer/1", false);
+    CURL *c = transfer.handle();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    // The link is public: redirects to it are followed, with nothing of ours on them.
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, timeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, discard);
     if (!caFile.empty())
         curl_easy_setopt(c, CURLOPT_CAINFO, caFile.c_str());
-    long status = 0;
-    if (curl_easy_perform(c) == CURLE_OK)
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    else
-        problem = errorText;
-    curl_easy_cleanup(c);
-    return status;
+    const hostcommon::ExchangeEnd end = transfer.perform();
+    if (end.code == CURLE_OK)
+        return end.status;
+    problem = end.stopped ? "stopped" : hostcommon::classify(end, std::time(nullptr)).words;
+    return 0;
 }
 
 const std::string &testPicture()
@@ -94,9 +89,17 @@ ServerTestReport testDestination(const Destination &destination, const TimeLimit
     request.acceptedFingerprint = acceptedFingerprint;
     request.stop = std::move(stop);
     report.upload = sendPicture(destination, limits, request);
-    if (report.upload.status == SendResult::Status::Done)
-        report.linkStatus = headStatus(report.upload.link, destination.caFile, limits.connectSeconds + 10,
-                                       report.linkProblem);
+    if (report.upload.status != SendResult::Status::Done)
+        return report;
+    report.linkStatus = headStatus(report.upload.link, destination.caFile, limits.connectSeconds + 10,
+                                   report.linkProblem, request.stop);
+    // The test picture has done its work; it does not stay in the public folder. A stop
+    // still removes it, the server having answered a moment ago, but within a few seconds:
+    // a window that is closing waits for this.
+    TimeLimits removal = limits;
+    if (request.stop && request.stop())
+        removal = {std::min(limits.connectSeconds, 3L), 3, 3};
+    removeSent(destination, removal, report.upload.remotePath, report.removeProblem);
     return report;
 }
 

@@ -1,4 +1,4 @@
-// A stand-in for a Nextcloud server: WebDAV PUT, MKCOL and HEAD under
+// A stand-in for a Nextcloud server: WebDAV PUT, MKCOL, HEAD, MOVE and DELETE under
 // /remote.php/dav/files/me/ and the sharing API's public link shares, enough for the
 // own-server plug-in's share step. Files live in memory. Prints "PORT <n>" once listening.
 'use strict';
@@ -43,6 +43,14 @@ const server = http.createServer((req, res) => {
       } else if (req.method === 'PUT') {
         if (!folders.has(parent)) res.statusCode = 409;
         else { res.statusCode = files.has(rel) ? 204 : 201; files.set(rel, body); }
+      } else if (req.method === 'MOVE') {
+        const target = decodeURIComponent(new URL(req.headers.destination || '', 'http://127.0.0.1').pathname);
+        const to = target.startsWith(davRoot) ? target.substring(davRoot.length) : null;
+        if (to === null || !files.has(rel)) res.statusCode = 409;
+        else if (files.has(to) && req.headers.overwrite === 'F') res.statusCode = 412;
+        else { res.statusCode = files.has(to) ? 204 : 201; files.set(to, files.get(rel)); files.delete(rel); }
+      } else if (req.method === 'DELETE') {
+        res.statusCode = files.delete(rel) ? 204 : 404;
       } else if (req.method === 'HEAD' || req.method === 'GET') {
         res.statusCode = files.has(rel) || folders.has(rel) ? 200 : 404;
       } else {
@@ -59,6 +67,12 @@ const server = http.createServer((req, res) => {
         res.setHeader('Content-Type', 'application/json');
         return res.end(JSON.stringify({ocs: {meta: {status: 'failure', statuscode: 404,
                                                      message: 'Wrong path, file/folder does not exist'}}}));
+      }
+      // A file named "hostile..." gets a share address no one should be sent to.
+      if (sharePath.includes('hostile')) {
+        res.setHeader('Content-Type', 'application/json');
+        return res.end(JSON.stringify({ocs: {meta: {status: 'ok', statuscode: 200},
+                                             data: {id: 99, url: 'http://127.0.0.1/s/\u001b]0;owned\u0007x'}}}));
       }
       const token = 'tok' + (shares.size + 1);
       shares.set(token, sharePath);

@@ -49,11 +49,13 @@ std::string SftpServer::prepare()
     if (error)
         return "cannot create " + readOnlyFolder() + ": " + error.message();
     const std::string keygen = programs().sshKeygen;
-    for (const std::string &key : {hostKeyFile(), userKeyFile()}) {
+    // The ECDSA host key is served only when asked for (offerEcdsaHostKey).
+    for (const auto &[key, type] : {std::pair{hostKeyFile(), "ed25519"}, std::pair{userKeyFile(), "ed25519"},
+                                    std::pair{dir_ + "/host_ecdsa", "ecdsa"}}) {
         if (fs::exists(key))
             continue;
         if (std::string failed =
-                runTool({keygen, "-q", "-t", "ed25519", "-N", "", "-C", "tovrel-test", "-f", key});
+                runTool({keygen, "-q", "-t", type, "-N", "", "-C", "tovrel-test", "-f", key});
             !failed.empty())
             return failed;
     }
@@ -75,8 +77,9 @@ std::string SftpServer::writeConfig()
     std::ostringstream c;
     c << "ListenAddress 127.0.0.1\n"
       << "Port " << port_ << "\n"
-      << "HostKey " << hostKeyFile() << "\n"
-      << "PidFile " << dir_ << "/sshd.pid\n"
+      << (offerEcdsa_ ? "HostKey " + dir_ + "/host_ecdsa\n" : std::string())
+      << (onlyEcdsa_ ? std::string() : "HostKey " + hostKeyFile() + "\n") << "PidFile " << dir_
+      << "/sshd.pid\n"
       << "AuthorizedKeysFile " << dir_ << "/authorized_keys\n"
       << "AllowUsers " << user_
       << "\n"

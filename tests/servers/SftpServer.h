@@ -25,6 +25,11 @@ public:
     std::string hostKeySha256() const;
     std::string root() const { return dir_ + "/files"; }
     std::string readOnlyFolder() const { return root() + "/readonly"; }
+    // Before start(): an ECDSA host key beside the ed25519 one, as most servers have; a client
+    // left to itself may well be shown the ECDSA one. hostKeyLine() stays the ed25519 key.
+    void offerEcdsaHostKey() { offerEcdsa_ = true; }
+    // Before start(): the ECDSA host key only, as an older server may have.
+    void offerOnlyEcdsaHostKey() { offerEcdsa_ = onlyEcdsa_ = true; }
     // A new host key on the same port, for the "changed host key" case.
     void regenerateHostKey();
 
@@ -37,6 +42,8 @@ private:
     std::string user_;
     int port_ = 0;
     bool prepared_ = false;
+    bool offerEcdsa_ = false;
+    bool onlyEcdsa_ = false;
     ServerProcess process_;
 };
 

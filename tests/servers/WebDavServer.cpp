@@ -84,7 +84,10 @@ std::string WebDavServer::writeConfig()
       << "PidFile \"" << dir_ << "/run/httpd.pid\"\n"
       << "DefaultRuntimeDir \"" << dir_ << "/run\"\n"
       << "Mutex file:" << dir_ << "/run\n"
-      << "ErrorLog \"" << dir_ << "/apache.log\"\n"
+      << "ErrorLog \"" << dir_
+      << "/apache.log\"\n"
+      // Method, status, bytes received with headers, path: what a client put on the wire.
+      << "CustomLog \"" << accessLog() << "\" \"%m %>s %I %U\"\n"
       << "LogLevel warn\n";
     for (const char *module :
          {"mpm_event", "authn_core", "authn_file", "authz_core", "authz_user", "auth_basic", "alias", "mime",

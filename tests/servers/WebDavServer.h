@@ -26,6 +26,9 @@ public:
     std::string readOnlyPath() const { return "/dav/readonly/"; }
     // A PUT of more than a few KB there is refused with 413.
     std::string fullPath() const { return "/dav/full/"; }
+    // One line per request: "PUT 201 2345 /dav/pics/a.png" (method, status, bytes received
+    // with headers, path).
+    std::string accessLog() const { return dir_ + "/access.log"; }
     // While on, requests under /dav/stall/ reach a peer that never answers.
     void stall(bool on);
 
