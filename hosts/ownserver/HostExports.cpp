@@ -2,10 +2,9 @@
 #include "DestinationStore.h"
 #include "Sender.h"
 #include "SettingsWindow.h"
-#include "common/FirstEdition.h"
 #include "common/ResultText.h"
 
-#include <tovrel_host.h>
+#include <tovrel_host_glue.h>
 
 #include <QApplication>
 #include <QThread>
@@ -94,36 +93,11 @@ void release(TovrelUploadResult *result)
     hostcommon::releaseResultTexts(result);
 }
 
-const TovrelHostInterface interface = {sizeof(TovrelHostInterface), TOVREL_HOST_CONCURRENT, upload, release};
+// The last three: a command of its own for tovrel-cli (see tovrel_host.h), none yet.
+const TovrelHostInterface interface = {
+    sizeof(TovrelHostInterface), TOVREL_HOST_CONCURRENT, upload, release, nullptr, nullptr, nullptr};
 
-// The first edition, for programs that speak no other.
-hostcommon::FirstEditionBridge firstEdition;
-
-int32_t neverStop(void *)
-{
-    return 0;
-}
-
-} // namespace
-
-extern "C" {
-
-TOVREL_HOST_EXPORT int32_t TovrelDllVersion(void)
-{
-    return TOVREL_HOST_ABI_VERSION;
-}
-
-TOVREL_HOST_EXPORT const char *TovrelDllName(void)
-{
-    return "Own server";
-}
-
-TOVREL_HOST_EXPORT const char *TovrelDllForm(void)
-{
-    return "Own server settings";
-}
-
-TOVREL_HOST_EXPORT void HostForm(void)
+void showWindow()
 {
     // The window needs a widget application and its thread; a command-line host has neither.
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
@@ -137,30 +111,6 @@ TOVREL_HOST_EXPORT void HostForm(void)
     }
 }
 
-TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
-{
-    return edition == TOVREL_HOST_EDITION ? &interface : nullptr;
-}
+} // namespace
 
-TOVREL_HOST_EXPORT void ReasetDllSream(void)
-{
-    firstEdition.reset();
-}
-
-TOVREL_HOST_EXPORT void SendPart(const void *bytes, int32_t size, int32_t part)
-{
-    (void)part;
-    firstEdition.addPart(bytes, size);
-}
-
-TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, const char **link,
-                                      TovrelCallback setMax, TovrelCallback step, int32_t reserved6,
-                                      int32_t reserved7, const int32_t *id, int32_t *outcome)
-{
-    (void)reserved1;
-    (void)reserved6;
-    (void)reserved7;
-    firstEdition.upload(interface, fileName, link, setMax, step, id, outcome, neverStop, nullptr);
-}
-
-} // extern "C"
+TOVREL_HOST_DECLARE_PLUGIN("Own server", "Own server settings", showWindow, &interface)
