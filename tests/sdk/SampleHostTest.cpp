@@ -123,22 +123,22 @@ TEST_F(SampleHost, TheFirstEditionGathersThePartsInOrderAndSendsThemOnce)
     EXPECT_EQ(contents(saved("parts.png")), std::string(bytes.begin(), bytes.end()));
 }
 
-TEST_F(SampleHost, AFirstEditionTransferEndsWhenTheProgramQuits)
-{
-    // Irreversible for the process: ctest runs each test in a process of its own.
-    SetProgramQuitting();
-    const auto [link, outcome] = firstEditionUpload("quit.jpg", picture());
-    EXPECT_EQ(outcome, 1);
-    EXPECT_EQ(link, "stopped");
-    EXPECT_FALSE(fs::exists(saved("quit.jpg"))) << "nothing half-sent is left";
-}
-
 TEST_F(SampleHost, ARefusedPictureSaysWhy)
 {
     const std::vector<uint8_t> bytes{1, 2, 3};
     const HostReply reply = SendPicture(*host_, "/pictures/", bytes, 1, {ignore, nullptr}, {ignore, nullptr});
     EXPECT_NE(reply.outcome, 0);
     EXPECT_EQ(reply.text, "the picture has no file name");
+}
+
+TEST_F(SampleHost, AFirstEditionTransferEndsWhenTheProgramQuits)
+{
+    // Irreversible for the process: last in the file, as check-sdk-build runs them all in one.
+    SetProgramQuitting();
+    const auto [link, outcome] = firstEditionUpload("quit.jpg", picture());
+    EXPECT_EQ(outcome, 1);
+    EXPECT_EQ(link, "stopped");
+    EXPECT_FALSE(fs::exists(saved("quit.jpg"))) << "nothing half-sent is left";
 }
 
 } // namespace
