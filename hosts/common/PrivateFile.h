@@ -6,9 +6,8 @@ namespace hostcommon
 {
 
 // A plug-in's files hold keys, tokens and deletion addresses: only their owner may read
-// them. A file is written to a private temporary file beside it and renamed over the old
-// one, so it is never readable by others, not even for a moment, and an interrupted write
-// leaves the old file whole.
+// them. A file is replaced atomically with mode 0600, so it is never readable by others, not
+// even for a moment, and an interrupted write leaves the old file whole.
 bool writePrivateFile(const std::string &path, const std::string &bytes, std::string &error);
 
 // A file that others may read (made by an older version or by hand) is closed to them.

@@ -1,7 +1,7 @@
 #include "ConfigStore.h"
 
+#include "common/PluginFolders.h"
 #include "common/PrivateFile.h"
-#include "platform/AppPaths.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -113,12 +113,15 @@ StoreFolders ConfigStore::defaultFolders()
 {
     if (const char *dir = folderFromEnvironment())
         return {dir, dir};
-    const tovrel::ProgramFolders program = tovrel::programFolders();
-    if (program.portable) {
-        const std::string beside = program.programDir + "Hosts/customuploader";
-        return {beside, beside};
-    }
-    return {program.configDir + "customuploader", program.dataDir + "customuploader"};
+    const hostcommon::PluginFolders folders = hostcommon::pluginFolders(PluginFolderName);
+    return {folders.config, folders.data};
+}
+
+StoreFolders ConfigStore::foldersUnder(const std::string &configDir, const std::string &dataDir)
+{
+    if (const char *dir = folderFromEnvironment())
+        return {dir, dir};
+    return {configDir + PluginFolderName, dataDir + PluginFolderName};
 }
 
 bool ConfigStore::ensureFolder(std::string &error) const

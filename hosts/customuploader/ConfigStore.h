@@ -59,11 +59,17 @@ public:
     explicit ConfigStore(std::string folder);
     explicit ConfigStore(StoreFolders folders);
 
-    // The folders the program's plug-in uses, the same for the window, the command line and
-    // the plug-in: TOVREL_CUSTOMUPLOADER_DIR when set (everything there); else, for a portable
-    // program, "Hosts/customuploader" beside it; for an installed one, "customuploader" in the
-    // user's configuration folder with the history in the user's data folder.
+    // The folder the plug-in keeps its files in, inside the folders the program hands over.
+    static constexpr const char *PluginFolderName = "customuploader";
+
+    // The folders the plug-in uses, the same for its window, its command and its uploads:
+    // TOVREL_CUSTOMUPLOADER_DIR when set (everything there); else "customuploader" in the
+    // config and data folders the program handed over (for a portable program both are
+    // "Hosts" beside it).
     static StoreFolders defaultFolders();
+    // The same for the program itself, which uses this store without loading the plug-in:
+    // inside `configDir` and `dataDir`, the folders it hands the plug-ins (ending in '/').
+    static StoreFolders foldersUnder(const std::string &configDir, const std::string &dataDir);
 
     const std::string &folder() const { return folder_; }
     SecretStore &secrets() { return secrets_; }

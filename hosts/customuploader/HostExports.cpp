@@ -1,19 +1,18 @@
 // The plug-in's C exports: the only way the program reaches this host.
+#include "Commands.h"
 #include "ConfigStore.h"
 #include "SettingsWindow.h"
 #include "Uploader.h"
-#include "common/FirstEdition.h"
+#include "common/CommandBridge.h"
 #include "common/ResultText.h"
 
-#include <tovrel_host.h>
+#include <tovrel_host_glue.h>
 
 #include <QApplication>
 #include <QThread>
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <string>
 #include <string_view>
@@ -22,24 +21,6 @@ using namespace customuploader;
 
 namespace
 {
-
-// The first edition, for programs that speak no other.
-hostcommon::FirstEditionBridge firstEdition;
-
-// The first edition of the interface has no call to stop an upload. When the program's
-// event loop ends (its window closed) it waits a few seconds for the upload thread and
-// then leaves without it; ending the transfer at once lets the picture's row end cleanly.
-std::atomic<bool> programClosing{false};
-
-void watchForProgramClose()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // Connected from the upload thread; the signal comes on the program's main thread.
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, [] { programClosing = true; });
-    });
-}
 
 std::string baseName(const char *path)
 {
@@ -90,11 +71,6 @@ UploadResult send(const std::string &fileName, std::string_view bytes, const Pro
         }
     };
     return uploadFile(active->config, fileName, bytes, store.networkSettings(), progress, stop);
-}
-
-int32_t programIsClosing(void *)
-{
-    return programClosing.load() ? 1 : 0;
 }
 
 void releaseResult(TovrelUploadResult *result)
@@ -153,29 +129,15 @@ int32_t upload(const TovrelUploadRequest *request, TovrelUploadResult *result)
     }
 }
 
-const TovrelHostInterface secondEdition{sizeof(TovrelHostInterface), TOVREL_HOST_CONCURRENT, upload,
-                                        releaseResult};
+const TovrelHostInterface secondEdition{sizeof(TovrelHostInterface),
+                                        TOVREL_HOST_CONCURRENT,
+                                        upload,
+                                        releaseResult,
+                                        "custom-uploader",
+                                        "list, import, activate or remove .sxcu descriptions",
+                                        hostcommon::commandEntry<runCustomUploaderCommand>};
 
-} // namespace
-
-extern "C" {
-
-TOVREL_HOST_EXPORT int32_t TovrelDllVersion(void)
-{
-    return TOVREL_HOST_ABI_VERSION;
-}
-
-TOVREL_HOST_EXPORT const char *TovrelDllName(void)
-{
-    return "Custom uploader";
-}
-
-TOVREL_HOST_EXPORT const char *TovrelDllForm(void)
-{
-    return "Custom uploader settings";
-}
-
-TOVREL_HOST_EXPORT void HostForm(void)
+void showWindow()
 {
     // The window needs a widget application and its thread; a command-line host has neither.
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
@@ -188,31 +150,6 @@ TOVREL_HOST_EXPORT void HostForm(void)
     }
 }
 
-TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
-{
-    return edition == TOVREL_HOST_EDITION ? &secondEdition : nullptr;
-}
+} // namespace
 
-TOVREL_HOST_EXPORT void ReasetDllSream(void)
-{
-    firstEdition.reset();
-}
-
-TOVREL_HOST_EXPORT void SendPart(const void *bytes, int32_t size, int32_t part)
-{
-    (void)part;
-    firstEdition.addPart(bytes, size);
-}
-
-TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, const char **link,
-                                      TovrelCallback setMax, TovrelCallback step, int32_t reserved6,
-                                      int32_t reserved7, const int32_t *id, int32_t *outcome)
-{
-    (void)reserved1;
-    (void)reserved6;
-    (void)reserved7;
-    watchForProgramClose();
-    firstEdition.upload(secondEdition, fileName, link, setMax, step, id, outcome, programIsClosing, nullptr);
-}
-
-} // extern "C"
+TOVREL_HOST_DECLARE_PLUGIN("Custom uploader", "Custom uploader settings", showWindow, &secondEdition)

@@ -1,7 +1,7 @@
 #include "SxcuConfig.h"
 
 #include "UrlSyntax.h"
-#include "platform/Text.h"
+#include "common/base/AsciiText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

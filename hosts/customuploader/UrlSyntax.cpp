@@ -1,5 +1,5 @@
 #include "UrlSyntax.h"
-#include "platform/Text.h"
+#include "common/base/AsciiText.h"
 
 #include <QByteArray>
 #include <QJsonArray>

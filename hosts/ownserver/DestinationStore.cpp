@@ -1,7 +1,7 @@
 #include "DestinationStore.h"
 
+#include "common/PluginFolders.h"
 #include "common/PrivateFile.h"
-#include "platform/AppPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,8 +106,7 @@ std::string DestinationStore::defaultFolder()
     const char *dir = std::getenv("TOVREL_OWNSERVER_DIR");
     if (dir && *dir)
         return dir;
-    const tovrel::ProgramFolders program = tovrel::programFolders();
-    return program.portable ? program.programDir + "Hosts/ownserver" : program.configDir + "ownserver";
+    return hostcommon::pluginFolders("ownserver").config;
 }
 
 std::vector<StoredDestination> DestinationStore::list(std::vector<std::string> *problems)

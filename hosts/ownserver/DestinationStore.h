@@ -33,8 +33,8 @@ class DestinationStore
 public:
     explicit DestinationStore(std::string folder);
 
-    // TOVREL_OWNSERVER_DIR when set; else "Hosts/ownserver" beside a portable program, or
-    // "ownserver" in the user's configuration folder for an installed one.
+    // TOVREL_OWNSERVER_DIR when set; else "ownserver" in the config folder the program
+    // handed over ("Hosts" beside a portable program).
     static std::string defaultFolder();
 
     const std::string &folder() const { return folder_; }

@@ -3,10 +3,10 @@
 #include "OwnServerCommands.h"
 #include "Sender.h"
 #include "SettingsWindow.h"
-#include "common/FirstEdition.h"
+#include "common/CommandBridge.h"
 #include "common/ResultText.h"
 
-#include <tovrel_host.h>
+#include <tovrel_host_glue.h>
 
 #include <QApplication>
 #include <QThread>
@@ -90,36 +90,17 @@ void release(TovrelUploadResult *result)
     hostcommon::releaseResultTexts(result);
 }
 
-const TovrelHostInterface interface = {sizeof(TovrelHostInterface), TOVREL_HOST_CONCURRENT, upload, release};
+// The last three: `tovrel-cli own-server ...` runs in the plug-in (see tovrel_host.h).
+const TovrelHostInterface interface = {
+    sizeof(TovrelHostInterface),
+    TOVREL_HOST_CONCURRENT,
+    upload,
+    release,
+    "own-server",
+    "list, activate or test own-server destinations",
+    hostcommon::commandEntry<ownserver::runOwnServerCommand>};
 
-// The first edition, for programs that speak no other.
-hostcommon::FirstEditionBridge firstEdition;
-
-int32_t neverStop(void *)
-{
-    return 0;
-}
-
-} // namespace
-
-extern "C" {
-
-TOVREL_HOST_EXPORT int32_t TovrelDllVersion(void)
-{
-    return TOVREL_HOST_ABI_VERSION;
-}
-
-TOVREL_HOST_EXPORT const char *TovrelDllName(void)
-{
-    return "Own server";
-}
-
-TOVREL_HOST_EXPORT const char *TovrelDllForm(void)
-{
-    return "Own server settings";
-}
-
-TOVREL_HOST_EXPORT void HostForm(void)
+void showWindow()
 {
     // The window needs a widget application and its thread; a command-line host has neither.
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
@@ -133,30 +114,6 @@ TOVREL_HOST_EXPORT void HostForm(void)
     }
 }
 
-TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
-{
-    return edition == TOVREL_HOST_EDITION ? &interface : nullptr;
-}
+} // namespace
 
-TOVREL_HOST_EXPORT void ReasetDllSream(void)
-{
-    firstEdition.reset();
-}
-
-TOVREL_HOST_EXPORT void SendPart(const void *bytes, int32_t size, int32_t part)
-{
-    (void)part;
-    firstEdition.addPart(bytes, size);
-}
-
-TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, const char **link,
-                                      TovrelCallback setMax, TovrelCallback step, int32_t reserved6,
-                                      int32_t reserved7, const int32_t *id, int32_t *outcome)
-{
-    (void)reserved1;
-    (void)reserved6;
-    (void)reserved7;
-    firstEdition.upload(interface, fileName, link, setMax, step, id, outcome, neverStop, nullptr);
-}
-
-} // extern "C"
+TOVREL_HOST_DECLARE_PLUGIN("Own server", "Own server settings", showWindow, &interface)

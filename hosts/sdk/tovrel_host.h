@@ -1,15 +1,22 @@
 /*
  * tovrel_host.h - the interface between Kestrin Tovrel and a host plug-in.
  *
- * A host plug-in is a shared library ("*.so" on Linux, "*.dll" on Windows) in the
- * folder "Hosts" of the program's current folder. It sends one picture at a time to
- * an image-hosting service and hands back the link. This header is all a plug-in
- * needs; it is plain C so that any language with a C ABI can implement it.
+ * A host plug-in is a shared library ("*.so" on Linux, "*.dll" on Windows) in one of the
+ * program's plug-in folders: the program's own ("<libdir>/kestrin-tovrel/Hosts" when
+ * installed), then the user's ("~/.local/share/kestrin-tovrel/Hosts"); a portable program
+ * keeps "Hosts" beside its executable. Never the folder the program was started from. It
+ * sends pictures to an image-hosting service and hands back their links. This header is all
+ * a plug-in needs; it is plain C so that any language with a C ABI can implement it.
+ * tovrel_host_glue.h writes the exports every plug-in repeats; "Writing a host plug-in"
+ * (README.md beside this header) walks through a whole one.
  *
  * Export every function below with C linkage and default visibility
  * (TOVREL_HOST_EXPORT does both). Text is zero-terminated UTF-8.
  *
  * Life of a plug-in
+ *   0. Attach. Right after the program loads a library to use it (steps 2 to 5, not the
+ *      scan), it calls TovrelHostAttach, when exported, with what the plug-in may know: its
+ *      folders and a quitting signal (below). Nothing else is called before it.
  *   1. Scan. When the settings are loaded the program loads every library in "Hosts",
  *      calls TovrelDllVersion and, only when it returns TOVREL_HOST_ABI_VERSION,
  *      TovrelDllName; it copies the name at once and unloads the library again.
@@ -22,10 +29,13 @@
  *      calls for another.
  *   4. HostForm is called on the user-interface thread when the user asks for the
  *      host's settings; it may run while an upload is in progress on the upload thread.
+ *   5. Command. tovrel-cli runs a plug-in's own command ("tovrel-cli custom-uploader list")
+ *      through the second edition's run_command, on its main thread.
  */
 #ifndef TOVREL_HOST_H
 #define TOVREL_HOST_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -73,8 +83,9 @@ TOVREL_HOST_EXPORT const char *TovrelDllForm(void);
 
 /*
  * Shows the plug-in's settings window, on the user-interface thread, when the user
- * presses "Host settings...". It may be modal. Keep settings in your own file beside
- * the library; secrets (API keys, tokens) belong in the desktop keyring.
+ * presses "Host settings...". It may be modal. Keep settings in a folder of your own inside
+ * the config_dir the program hands over (TovrelHostAttach), never beside the library, which
+ * is read-only when installed; secrets (API keys, tokens) belong in the desktop keyring.
  */
 TOVREL_HOST_EXPORT void HostForm(void);
 
@@ -174,6 +185,15 @@ typedef struct TovrelUploadResult {
     int32_t retry_after_seconds; /* transient: the host's own wait (0: none said) */
 } TovrelUploadResult;
 
+/*
+ * Where a command's text goes: call write(context, text, length) with UTF-8 text, any number
+ * of times, during run_command only. `text` need not be zero-terminated.
+ */
+typedef struct TovrelTextSink {
+    void (*write)(void *context, const char *text, size_t length);
+    void *context;
+} TovrelTextSink;
+
 typedef struct TovrelHostInterface {
     uint32_t size;  /* sizeof(TovrelHostInterface) of the plug-in; later editions grow at the end */
     uint32_t flags; /* TOVREL_HOST_CONCURRENT or 0 */
@@ -182,6 +202,21 @@ typedef struct TovrelHostInterface {
     int32_t (*upload)(const TovrelUploadRequest *request, TovrelUploadResult *result);
     /* Frees what `upload` put into `result`. */
     void (*release)(TovrelUploadResult *result);
+
+    /* Optional, read only when `size` reaches past them: a command of the plug-in's own for
+       tovrel-cli. `command` is the word that selects it ("custom-uploader": lower-case
+       letters, digits and '-'), `command_summary` one line for "tovrel-cli --help"; NULL
+       for none. Both are read while the library is loaded; static strings are fine. */
+    const char *command;
+    const char *command_summary;
+    /* Runs the command on tovrel-cli's main thread: argv[0] is the program's name
+       ("tovrel-cli"), argv[1] the command word, then the words the user typed after it (the
+       program's own options taken out); argv[argc] is NULL. Everything for standard output
+       goes to `out`, every message to `err` (whole lines, the program's name first). Returns
+       the exit status: 0 everything done, 1 something failed, 2 a wrong command line
+       ("--help" included: print the usage to `out` and return 0). */
+    int32_t (*run_command)(int32_t argc, const char *const *argv, const TovrelTextSink *out,
+                           const TovrelTextSink *err);
 } TovrelHostInterface;
 
 /*
@@ -190,6 +225,40 @@ typedef struct TovrelHostInterface {
  * must stay valid while the library is loaded.
  */
 TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition);
+
+/*
+ * ---------------------------------------------------------------------------------------
+ * What the program tells a plug-in (optional): one more export, TovrelHostAttach, through
+ * which the program hands over where the plug-in keeps its files and when the program is
+ * quitting. A plug-in must not find these out by itself: the program alone knows whether it
+ * is portable and which folders the user's environment gives it.
+ * ---------------------------------------------------------------------------------------
+ */
+typedef struct TovrelProgramInfo {
+    /* sizeof(TovrelProgramInfo) of the program; later versions grow at the end, so read a
+       field only when `size` reaches past it. */
+    uint32_t size;
+    /* The folder for plug-ins' settings and secrets, ending in '/': keep yours in a
+       subfolder named after the plug-in ("<config_dir>myhost/"), created when first needed,
+       open to the user alone. */
+    const char *config_dir;
+    /* The folder for plug-ins' data (histories, caches), ending in '/'; the same rule. Equal
+       to config_dir in a portable program. */
+    const char *data_dir;
+    /* Non-zero when the program keeps everything beside its executable (a portable copy). */
+    int32_t portable;
+    /* Returns non-zero once the program is quitting: end any transfer at once. Never NULL;
+       any thread; cheap. A first-edition upload has no stop of its own: poll this one. */
+    TovrelStopProc quitting;
+    void *quitting_context; /* given back to `quitting` */
+} TovrelProgramInfo;
+
+/*
+ * Called right after the library is loaded to be used, before any other call but
+ * TovrelDllVersion; on the loading thread. `program` and every text it points to stay valid
+ * while the library is loaded: keep the pointer.
+ */
+TOVREL_HOST_EXPORT void TovrelHostAttach(const TovrelProgramInfo *program);
 
 /* Pointer types of the exports, for loaders. */
 typedef int32_t (*TovrelDllVersionProc)(void);
@@ -202,6 +271,7 @@ typedef void (*UploadPictureProc)(const char *fileName, int32_t reserved1, const
                                   TovrelCallback setMax, TovrelCallback step, int32_t reserved6,
                                   int32_t reserved7, const int32_t *id, int32_t *outcome);
 typedef const TovrelHostInterface *(*TovrelHostQueryProc)(uint32_t edition);
+typedef void (*TovrelHostAttachProc)(const TovrelProgramInfo *program);
 
 #ifdef __cplusplus
 }

@@ -75,6 +75,13 @@ struct Record {
     int releases = 0;   // second-edition results released
     int mostAtOnce = 0; // the most second-edition uploads running at one time
     int stopsSeen = 0;  // uploads that ended because the stop callback said so
+    // What the program handed over in TovrelHostAttach, read back at each call.
+    int attaches = 0;
+    int queriesBeforeAttach = 0;
+    std::string configDir;
+    std::string dataDir;
+    bool portable = false;
+    bool quittingAtLastUpload = false; // the program's quitting signal when UploadPicture ran
 };
 
 } // namespace testhost

@@ -37,8 +37,9 @@ int running = 0; // second-edition uploads in progress
 int32_t uploadSecondEdition(const TovrelUploadRequest *request, TovrelUploadResult *result);
 void releaseSecondEdition(TovrelUploadResult *result);
 
-TovrelHostInterface secondEdition = {sizeof(TovrelHostInterface), 0, &uploadSecondEdition,
-                                     &releaseSecondEdition};
+TovrelHostInterface secondEdition = {
+    sizeof(TovrelHostInterface), 0, &uploadSecondEdition, &releaseSecondEdition, nullptr, nullptr, nullptr};
+const TovrelProgramInfo *program = nullptr;
 
 char *copyText(const std::string &text)
 {
@@ -56,6 +57,7 @@ TOVREL_HOST_EXPORT void TestHostReset()
     behaviour.version = TESTHOST_VERSION;
     record = {};
     resetsSinceUpload = 0;
+    program = nullptr;
 }
 
 TOVREL_HOST_EXPORT void TestHostConfigure(const testhost::Behaviour *b)
@@ -68,6 +70,16 @@ TOVREL_HOST_EXPORT void TestHostReadRecord(testhost::Record *out)
 {
     std::lock_guard lock(mutex);
     *out = record;
+}
+
+TOVREL_HOST_EXPORT void TovrelHostAttach(const TovrelProgramInfo *info)
+{
+    std::lock_guard lock(mutex);
+    ++record.attaches;
+    program = info;
+    record.configDir = info && info->config_dir ? info->config_dir : "";
+    record.dataDir = info && info->data_dir ? info->data_dir : "";
+    record.portable = info && info->portable;
 }
 
 TOVREL_HOST_EXPORT int32_t TovrelDllVersion(void)
@@ -97,6 +109,8 @@ TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
 {
     std::lock_guard lock(mutex);
     ++record.queries;
+    if (!program)
+        ++record.queriesBeforeAttach;
     if (edition != TOVREL_HOST_EDITION || behaviour.edition < 2)
         return nullptr;
     secondEdition.flags = behaviour.concurrent ? TOVREL_HOST_CONCURRENT : 0;
@@ -147,6 +161,7 @@ TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t reserved1, c
         upload.reserved6 = reserved6;
         upload.reserved7 = reserved7;
         upload.callbacksPresent = setMax.code && step.code;
+        record.quittingAtLastUpload = program && program->quitting(program->quitting_context) != 0;
         record.uploads.push_back(std::move(upload));
         b = behaviour;
     }

@@ -24,6 +24,7 @@
 #include "picturelist/FailedRows.h"
 #include "picturelist/PictureListModel.h"
 #include "platform/AppPaths.h"
+#include "upload/HostProgramInfo.h"
 #include "upload/PictureUploadJob.h"
 #include "upload/UploadQuestion.h"
 
@@ -32,6 +33,13 @@ namespace tovrel
 
 namespace
 {
+
+// The custom uploader's store, inside the folders the program hands its plug-ins.
+customuploader::StoreFolders customUploaderFolders()
+{
+    const ProgramFolders folders = programFolders();
+    return customuploader::ConfigStore::foldersUnder(folders.hostConfigDir, folders.hostDataDir);
+}
 
 // The checked rows, in list order, as "Copy checked links" formats them.
 std::vector<LinkRow> checkedLinkRows(const PictureListModel &pictures)
@@ -101,6 +109,9 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
                          box->setAttribute(Qt::WA_DeleteOnClose);
                          box->open();
                      });
+    // A plug-in's transfer ends when the program quits, whichever edition it speaks.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     QCoreApplication::instance(), &SetProgramQuitting);
     // The history, before the job that records into it. The custom uploader's own history
     // file, where its store keeps it, is taken in once.
     History_ = std::make_unique<HistoryDatabase>(
@@ -108,8 +119,8 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     QStringList notices;
     if (!History_->openNotice().empty())
         notices << QString::fromStdString(History_->openNotice());
-    const std::string imported = importTsvHistoryOnce(
-        *History_, customuploader::ConfigStore(customuploader::ConfigStore::defaultFolders()).historyPath());
+    const std::string imported =
+        importTsvHistoryOnce(*History_, customuploader::ConfigStore(customUploaderFolders()).historyPath());
     if (!imported.empty())
         notices << QString::fromStdString(imported);
     if (!notices.isEmpty())
@@ -171,7 +182,7 @@ void TovrelProgram::openFiles(const QList<OpenedFile> &files)
         case OpenedFile::Kind::UploaderDescription: {
             // The descriptions the program's custom uploader uses, as tovrel-cli
             // custom-uploader finds them.
-            const UploaderDescriptionImport import(customuploader::ConfigStore::defaultFolders().config);
+            const UploaderDescriptionImport import(customUploaderFolders().config);
             const UploaderDescriptionImport::Result result = import.run(file.path, ConfirmDescriptionImport);
             if (result.outcome == UploaderDescriptionImport::Outcome::Refused)
                 Main_->ShowWarning(result.message);

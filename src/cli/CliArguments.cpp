@@ -1,6 +1,5 @@
 #include "cli/CliArguments.h"
 
-#include "cli/CliCustomUploader.h"
 #include "platform/Text.h"
 #include "settings/SettingsOptions.h"
 
@@ -18,13 +17,20 @@ struct CommandEntry {
     Command command;
     const char *name;
 };
-constexpr std::array<CommandEntry, 5> Commands = {{
+constexpr std::array<CommandEntry, 4> Commands = {{
     {Command::Upload, "upload"},
     {Command::Process, "process"},
     {Command::Links, "links"},
     {Command::Hosts, "hosts"},
-    {Command::CustomUploader, "custom-uploader"},
 }};
+
+// A word a plug-in may offer as its command: lower-case letters, digits and '-'.
+bool plugInCommandWord(const std::string &word)
+{
+    return !word.empty() && word.front() != '-' && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
 
 std::optional<Command> findCommand(const std::string &name)
 {
@@ -33,6 +39,17 @@ std::optional<Command> findCommand(const std::string &name)
             return entry.command;
     }
     return std::nullopt;
+}
+
+// "  upload   send ..." : a word shorter than the program's own commands' column lines up
+// with them, a longer one keeps two spaces.
+std::string plugInLines(const std::vector<PlugInCommandLine> &commands)
+{
+    std::string text;
+    for (const PlugInCommandLine &c : commands)
+        text +=
+            "  " + c.word + std::string(c.word.size() < 9 ? 9 - c.word.size() : 2, ' ') + c.summary + "\n";
+    return text;
 }
 
 class Parser
@@ -46,7 +63,9 @@ public:
         bool helpCommand = false;
         while (next_ < args_.size()) {
             const std::string &token = args_[next_++];
-            if (!optionsEnded && token == "--") {
+            if (a_.command == Command::PlugIn) {
+                plugInWord(token);
+            } else if (!optionsEnded && token == "--") {
                 optionsEnded = true;
             } else if (!optionsEnded && token.size() > 1 && token[0] == '-') {
                 option(token);
@@ -58,12 +77,19 @@ public:
                     continue;
                 }
                 const std::optional<Command> command = findCommand(token);
-                if (!command)
+                if (!command && !plugInCommandWord(token))
                     fail("unknown command '" + token + "'");
-                a_.command = *command;
+                a_.command = command.value_or(Command::PlugIn);
+                if (!command)
+                    a_.plugInCommand = token;
             } else {
                 a_.files.push_back(token);
             }
+        }
+        // "help COMMAND" of a plug-in's command is its own "--help".
+        if (a_.help && a_.command == Command::PlugIn) {
+            a_.help = false;
+            a_.plugInWords.insert(a_.plugInWords.begin(), "--help");
         }
         if (!a_.help)
             check();
@@ -71,6 +97,21 @@ public:
     }
 
 private:
+    // The plug-in reads its own words; only the program's --settings is taken out, as it may
+    // stand anywhere.
+    void plugInWord(const std::string &token)
+    {
+        if (token == "--settings") {
+            name_ = token;
+            inlineValue_.reset();
+            a_.settingsFile = value();
+        } else if (token.starts_with("--settings=")) {
+            a_.settingsFile = token.substr(std::string("--settings=").size());
+        } else {
+            a_.plugInWords.push_back(token);
+        }
+    }
+
     [[noreturn]] void fail(const std::string &message) const { throw UsageError(a_.command, message); }
 
     void option(const std::string &token)
@@ -109,9 +150,7 @@ private:
             break;
         case Command::Hosts:
             break;
-        case Command::CustomUploader:
-            if (name_ == "--replace")
-                return flag(a_.replace);
+        case Command::PlugIn:
             break;
         }
         fail("unknown option '" + name_ + "' for " + CommandName(a_.command));
@@ -322,9 +361,7 @@ private:
             if (files != 0)
                 fail("hosts takes no arguments");
             break;
-        case Command::CustomUploader:
-            if (const std::optional<std::string> problem = CustomUploaderUsageProblem(a_))
-                fail(*problem);
+        case Command::PlugIn:
             break;
         }
     }
@@ -377,7 +414,7 @@ const char *CommandName(Command command)
     return "tovrel-cli";
 }
 
-std::string HelpText(Command command)
+std::string HelpText(Command command, const std::vector<PlugInCommandLine> &plugInCommands)
 {
     static const std::string common =
         "  --settings FILE     read the settings from FILE instead of \"setings.ini\" beside\n"
@@ -394,8 +431,8 @@ std::string HelpText(Command command)
                "  upload   send pictures to the image host and print their links\n"
                "  process  prepare pictures as an upload would and write them to files\n"
                "  links    print the links of a picture list file\n"
-               "  hosts    list the usable host plug-ins of the folder \"Hosts\"\n"
-               "  custom-uploader  list, import, activate or remove .sxcu descriptions\n"
+               "  hosts    list the usable host plug-ins of the folder \"Hosts\"\n" +
+               plugInLines(plugInCommands) +
                "\n"
                "Options of every command:\n" +
                common + "Run 'tovrel-cli COMMAND --help' for the options of a command.\n";
@@ -458,8 +495,8 @@ std::string HelpText(Command command)
                "names each plug-in file that is not listed, or cannot upload, and why.\n"
                "\n" +
                common;
-    case Command::CustomUploader:
-        return CustomUploaderHelpText() + "\n" + common;
+    case Command::PlugIn:
+        break;
     }
     return {};
 }

@@ -11,7 +11,8 @@
 namespace tovrel::cli
 {
 
-enum class Command { None, Upload, Process, Links, Hosts, CustomUploader };
+// PlugIn: a command a host plug-in offers ("custom-uploader"), run by that plug-in.
+enum class Command { None, Upload, Process, Links, Hosts, PlugIn };
 
 // Exit statuses: everything succeeded, some file failed, the command line was wrong.
 enum ExitStatus { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
@@ -65,8 +66,9 @@ struct Arguments {
     PreparedFormat format = PreparedFormat::Upload;
     std::optional<std::string> output;    // -o: the one input's output file
     std::optional<std::string> outputDir; // --output-dir
-    // custom-uploader: the action and its arguments are in `files`
-    bool replace = false;
+    // a plug-in's command: its word and the words after it, as typed (--settings taken out)
+    std::string plugInCommand;
+    std::vector<std::string> plugInWords;
 };
 
 // Parses the arguments after the program name. Throws UsageError.
@@ -74,7 +76,14 @@ Arguments ParseArguments(const std::vector<std::string> &args);
 
 const char *CommandName(Command command);
 
-// The help text of a command, or of the program for Command::None.
-std::string HelpText(Command command);
+// A plug-in's command as the program's help lists it: its word and one line.
+struct PlugInCommandLine {
+    std::string word;
+    std::string summary;
+};
+
+// The help text of a command, or of the program for Command::None, which lists
+// `plugInCommands` with the program's own. A plug-in prints its command's help itself.
+std::string HelpText(Command command, const std::vector<PlugInCommandLine> &plugInCommands = {});
 
 } // namespace tovrel::cli

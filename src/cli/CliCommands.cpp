@@ -1,8 +1,8 @@
 #include "cli/CliCommands.h"
 
-#include "cli/CliCustomUploader.h"
 #include "cli/CliProgress.h"
 #include "cli/CliUploadRows.h"
+#include "common/base/AtomicFile.h"
 #include "customuploader/ConfigStore.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryTsvImport.h"
@@ -13,10 +13,10 @@
 #include "platform/MemoryUse.h"
 #include "platform/Text.h"
 #include "settings/TSettings.h"
+#include "upload/HostCatalog.h"
 #include "upload/PictureUploadJob.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 #include <fcntl.h>
@@ -200,13 +200,14 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
     // Every attempt goes into the history the window shows.
     // An upload run prepares and sends on threads of its own, picture after picture.
     ReturnLargeBuffersToTheSystem();
-    HistoryDatabase history(
-        arguments.historyFile.value_or(programFolders().dataDir + HistoryDatabase::FileName));
+    const ProgramFolders folders = programFolders();
+    HistoryDatabase history(arguments.historyFile.value_or(folders.dataDir + HistoryDatabase::FileName));
     for (const std::string &notice :
          {history.openNotice(),
-          importTsvHistoryOnce(
-              history,
-              customuploader::ConfigStore(customuploader::ConfigStore::defaultFolders()).historyPath())})
+          importTsvHistoryOnce(history,
+                               customuploader::ConfigStore(customuploader::ConfigStore::foldersUnder(
+                                                               folders.hostConfigDir, folders.hostDataDir))
+                                   .historyPath())})
         if (!notice.empty())
             errors << "tovrel-cli: " << notice << '\n';
 
@@ -243,17 +244,12 @@ std::string outputPath(const Arguments &arguments, const PreparedPicture &pictur
     return (fs::path(*arguments.outputDir) / fs::path(picture.name).filename()).string();
 }
 
-// Written to a temporary file beside the target and renamed over it, so a failure never
-// leaves half a picture under the target's name.
+// Replaced atomically, so a failure never leaves half a picture under the target's name.
 std::string writeFile(const std::string &path, const std::vector<uint8_t> &bytes)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char *>(bytes.data()), size) != size || !file.commit())
-        return file.errorString().toStdString();
-    return {};
+    const auto failure = replaceFileAtomically(
+        path, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+    return failure ? *failure : std::string();
 }
 
 int runProcess(const Arguments &arguments, std::ostream &out, std::ostream &errors)
@@ -335,6 +331,21 @@ int runLinks(const Arguments &arguments, std::ostream &out)
     return ExitOk;
 }
 
+// A command of a plug-in: the first plug-in of the program's folders that offers the word
+// runs it, as the window would load it.
+int runPlugIn(const Arguments &arguments, std::ostream &out, std::ostream &errors)
+{
+    for (const HostCommand &command : FindHostCommands(programFolders().hostFolders)) {
+        if (command.word != arguments.plugInCommand)
+            continue;
+        const std::shared_ptr<HostLibrary> host = HostLibrary::load(command.path);
+        if (!host || host->command() != command.word)
+            throw CommandFailure{command.path + ": the plug-in could not be loaded again"};
+        return host->runCommand(arguments.plugInWords, out, errors);
+    }
+    throw UsageError(Command::None, "unknown command '" + arguments.plugInCommand + "'");
+}
+
 int runHosts(const Arguments &arguments, std::ostream &out, std::ostream &errors)
 {
     std::unique_ptr<TSettings> settings = openSettings(arguments);
@@ -367,6 +378,14 @@ int runHosts(const Arguments &arguments, std::ostream &out, std::ostream &errors
 
 } // namespace
 
+std::vector<PlugInCommandLine> PlugInCommandLines()
+{
+    std::vector<PlugInCommandLine> lines;
+    for (const HostCommand &command : FindHostCommands(programFolders().hostFolders))
+        lines.push_back({command.word, command.summary});
+    return lines;
+}
+
 int RunCommand(const Arguments &arguments, std::ostream &out, std::ostream &errors, bool terminal)
 {
     try {
@@ -379,8 +398,8 @@ int RunCommand(const Arguments &arguments, std::ostream &out, std::ostream &erro
             return runLinks(arguments, out);
         case Command::Hosts:
             return runHosts(arguments, out, errors);
-        case Command::CustomUploader:
-            return RunCustomUploader(arguments, out, errors);
+        case Command::PlugIn:
+            return runPlugIn(arguments, out, errors);
         case Command::None:
             break;
         }

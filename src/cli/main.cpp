@@ -20,20 +20,25 @@ int main(int argc, char **argv)
     try {
         arguments = ParseArguments(args);
     } catch (const UsageError &error) {
+        const bool own = error.command() != Command::None && error.command() != Command::PlugIn;
         std::cerr << "tovrel-cli: " << error.what() << '\n'
-                  << "Run 'tovrel-cli "
-                  << (error.command() == Command::None ? "" : CommandName(error.command()))
-                  << (error.command() == Command::None ? "" : " ") << "--help' for the usage.\n";
+                  << "Run 'tovrel-cli " << (own ? CommandName(error.command()) : "") << (own ? " " : "")
+                  << "--help' for the usage.\n";
         return ExitUsage;
     }
     if (arguments.help) {
-        std::cout << HelpText(arguments.command) << std::flush;
+        std::cout << HelpText(arguments.command, arguments.command == Command::None
+                                                     ? PlugInCommandLines()
+                                                     : std::vector<PlugInCommandLine>{})
+                  << std::flush;
         return ExitOk;
     }
     try {
         return RunCommand(arguments, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
     } catch (const UsageError &error) {
         std::cerr << "tovrel-cli: " << error.what() << '\n';
+        if (error.command() == Command::None)
+            std::cerr << "Run 'tovrel-cli --help' for the usage.\n";
         return ExitUsage;
     } catch (const std::exception &error) {
         std::cerr << "tovrel-cli: " << error.what() << '\n';

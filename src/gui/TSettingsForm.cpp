@@ -4,6 +4,7 @@
 
 #include "gui/MemoText.h"
 #include "gui/PictureFileDialog.h"
+#include "settings/SettingsOptions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -63,13 +64,15 @@ QRadioButton *radio(const QString &caption, const char *name, QButtonGroup *grou
     return button;
 }
 
-QSpinBox *spin(const char *name, int min, int max, int value)
+// A number's control takes its range and its first value from the key's row of the table.
+QSpinBox *spin(const char *name, const char *key)
 {
+    const OptionKey &option = optionKey(key);
     auto *box = new QSpinBox;
     box->setObjectName(QLatin1StringView(name));
-    box->setRange(min, max);
+    box->setRange(option.min, option.max);
     box->setSingleStep(1);
-    box->setValue(value);
+    box->setValue(option.defaultValue);
     return box;
 }
 
@@ -369,13 +372,13 @@ QWidget *TSettingsForm::buildResizePage()
     grid->addWidget(radio(u"Custom width:"_s, "CustomSizeRadioButton", resizeGroup_, ResizeOption::Custom,
                           u"Resize to a custom width"_s),
                     2, 0);
-    customSpin_ = spin("CustomSizeEdit", 1, 5000, 1);
+    customSpin_ = spin("CustomSizeEdit", "PictureResizeCustom");
     nameControl(customSpin_, u"Custom width"_s);
     grid->addWidget(customSpin_, 2, 1);
     grid->addWidget(radio(u"Percentage of original:"_s, "PercentageSizeRadioButton", resizeGroup_,
                           ResizeOption::Percentage, u"Resize to a percentage of the original"_s),
                     3, 0);
-    percentageSpin_ = spin("PercentageSizeEdit", 1, 100, 1);
+    percentageSpin_ = spin("PercentageSizeEdit", "PictureResizePercentage");
     nameControl(percentageSpin_, u"Percentage of original"_s);
     grid->addWidget(percentageSpin_, 3, 1);
     layout->addWidget(box);
@@ -429,12 +432,12 @@ QWidget *TSettingsForm::buildWatermarkPage()
     grid->addWidget(cornerCombo_, 0, 1);
     QLabel *xCaption = label(u"Select X offset:"_s, "WatermarkXOffsetStaticText");
     grid->addWidget(xCaption, 1, 0);
-    xOffsetSpin_ = spin("WatermarkXOffsetEdit", -100, 100, -5);
+    xOffsetSpin_ = spin("WatermarkXOffsetEdit", "WatermarkXOffset");
     tieLabel(xCaption, xOffsetSpin_, u"X offset"_s);
     grid->addWidget(xOffsetSpin_, 1, 1);
     QLabel *yCaption = label(u"Select Y offset:"_s, "WatermarkYOffsetStaticText");
     grid->addWidget(yCaption, 2, 0);
-    yOffsetSpin_ = spin("WatermarkYOffsetEdit", -100, 100, -5);
+    yOffsetSpin_ = spin("WatermarkYOffsetEdit", "WatermarkYOffset");
     tieLabel(yCaption, yOffsetSpin_, u"Y offset"_s);
     grid->addWidget(yOffsetSpin_, 2, 1);
     layout->addWidget(position);
@@ -477,12 +480,13 @@ QWidget *TSettingsForm::buildQualityPage()
     qualitySlider_ = new QSlider(Qt::Horizontal);
     qualitySlider_->setObjectName(u"QualityTrackBar"_s);
     tieLabel(caption, qualitySlider_, u"Picture quality"_s);
-    qualitySlider_->setRange(5, 100);
+    const OptionKey &quality = optionKey("JPEGQuality");
+    qualitySlider_->setRange(quality.min, quality.max);
     qualitySlider_->setSingleStep(1);
     qualitySlider_->setPageStep(5);
     qualitySlider_->setTickInterval(5);
     qualitySlider_->setTickPosition(QSlider::TicksBothSides);
-    qualitySlider_->setValue(5);
+    qualitySlider_->setValue(quality.defaultValue);
     v->addWidget(qualitySlider_);
     layout->addWidget(box);
     addHelpButton(page, "QualityHelpBitBtn", HelpPage::SettingsQuality, u"Help on picture quality"_s);
@@ -497,12 +501,12 @@ QWidget *TSettingsForm::buildUploadPage()
     auto *grid = new QGridLayout(box);
     QLabel *retriesCaption = label(u"Tries again after a passing failure:"_s, "UploadRetriesStaticText");
     grid->addWidget(retriesCaption, 0, 0);
-    retriesSpin_ = spin("UploadRetriesEdit", 0, 5, 2);
+    retriesSpin_ = spin("UploadRetriesEdit", "UploadRetries");
     tieLabel(retriesCaption, retriesSpin_, u"Upload retries"_s);
     grid->addWidget(retriesSpin_, 0, 1);
     QLabel *parallelCaption = label(u"Pictures sent at once:"_s, "ParallelUploadsStaticText");
     grid->addWidget(parallelCaption, 1, 0);
-    parallelSpin_ = spin("ParallelUploadsEdit", 1, 8, 1);
+    parallelSpin_ = spin("ParallelUploadsEdit", "ParallelUploads");
     tieLabel(parallelCaption, parallelSpin_, u"Parallel transfers"_s);
     grid->addWidget(parallelSpin_, 1, 1);
     QLabel *parallelNote =

@@ -103,11 +103,29 @@ TEST(CliArguments, OptionsThatSwitchNothingOnKeepTheStoredModifyChoice)
         applied(parse({"process", "--predefined", "7", "a.jpg", "-o", "b.jpg"}), stored).predefinedIndex, 7);
 }
 
+TEST(CliArguments, APlugInsCommandGetsItsWordsAsTypedButTheProgramsSettingsOption)
+{
+    const Arguments a = ParseArguments({"--settings", "a.ini", "own-thing", "import", "--replace", "-x",
+                                        "f.sxcu", "--settings=b.ini", "--", "--help"});
+    EXPECT_EQ(a.command, Command::PlugIn);
+    EXPECT_EQ(a.plugInCommand, "own-thing");
+    EXPECT_EQ(a.plugInWords,
+              (std::vector<std::string>{"import", "--replace", "-x", "f.sxcu", "--", "--help"}));
+    EXPECT_EQ(a.settingsFile, "b.ini");
+    EXPECT_FALSE(a.help);
+
+    // "help WORD" asks the plug-in for its own help.
+    const Arguments help = ParseArguments({"help", "own-thing"});
+    EXPECT_EQ(help.command, Command::PlugIn);
+    EXPECT_EQ(help.plugInWords, std::vector<std::string>{"--help"});
+    EXPECT_FALSE(help.help);
+}
+
 TEST(CliArguments, WrongCommandLinesAreUsageErrors)
 {
     const std::vector<std::vector<std::string>> cases = {
         {},
-        {"frobnicate"},
+        {"Frobnicate"}, // no plug-in's command either: those are lower-case words
         {"--host", "x", "upload", "a.jpg"},
         {"upload"},
         {"upload", "--width", "5", "a.jpg"},

@@ -26,6 +26,11 @@ protected:
 
     CliRun run(const QStringList &arguments) const
     {
+        return runCli(QStringList{QStringLiteral("custom-uploader")} + arguments);
+    }
+
+    CliRun runCli(const QStringList &arguments) const
+    {
         QProcess cli;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // The folder the plug-in would use is the program's; the test keeps to its own.
@@ -34,7 +39,7 @@ protected:
         environment.insert(QStringLiteral("TOVREL_CUSTOMUPLOADER_NO_KEYRING"), QStringLiteral("1"));
         cli.setProcessEnvironment(environment);
         cli.setWorkingDirectory(work.path());
-        cli.start(QStringLiteral(TOVREL_CLI), QStringList{QStringLiteral("custom-uploader")} + arguments);
+        cli.start(QStringLiteral(TOVREL_CLI), arguments);
         EXPECT_TRUE(cli.waitForFinished(30000));
         return {cli.exitCode(), cli.readAllStandardOutput().toStdString(),
                 cli.readAllStandardError().toStdString()};
@@ -148,6 +153,21 @@ TEST_F(CustomUploaderCli, AWrongCommandLineSaysWhatIsWrong)
     const CliRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("tovrel-cli custom-uploader import [--replace] FILE.sxcu..."), std::string::npos);
+}
+
+// The command is the plug-in's: the program lists it among its own from what the plug-in
+// says, and knows no such word once no plug-in offers it.
+TEST_F(CustomUploaderCli, TheProgramsHelpListsThePlugInsCommand)
+{
+    const CliRun help = runCli({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("\n  custom-uploader  list, import, activate or remove .sxcu descriptions\n"),
+              std::string::npos)
+        << help.out;
+    const CliRun unknown = runCli({QStringLiteral("own-thing"), QStringLiteral("list")});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err,
+              "tovrel-cli: unknown command 'own-thing'\nRun 'tovrel-cli --help' for the usage.\n");
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <netinet/in.h>
@@ -299,6 +300,14 @@ TEST_F(CustomUploaderWindow, ThePlugInEndsItsTransferWhenTheProgramCloses)
     setenv("TOVREL_CUSTOMUPLOADER_DIR", folder.path().toLocal8Bit().constData(), 1);
     tovrel::DynamicLibrary library(TOVREL_CUSTOMUPLOADER_PLUGIN);
     ASSERT_TRUE(library.isLoaded()) << library.errorText();
+    // Attached as the program attaches it: its quitting signal turns on when the event loop
+    // ends, as the program's does.
+    static std::atomic<bool> quitting{false};
+    const auto connection = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { quitting = true; });
+    TovrelProgramInfo program{};
+    program.size = sizeof program;
+    program.quitting = [](void *) -> int32_t { return quitting ? 1 : 0; };
+    library.function<TovrelHostAttachProc>("TovrelHostAttach")(&program);
 
     int32_t outcome = 0;
     std::string reason;
@@ -316,6 +325,8 @@ TEST_F(CustomUploaderWindow, ThePlugInEndsItsTransferWhenTheProgramCloses)
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     qApp->exec();
     upload.join();
+    QObject::disconnect(connection);
+    library.function<TovrelHostAttachProc>("TovrelHostAttach")(nullptr);
     ::close(listener);
     unsetenv("TOVREL_CUSTOMUPLOADER_DIR");
     EXPECT_NE(outcome, 0);

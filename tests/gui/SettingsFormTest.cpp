@@ -1,5 +1,6 @@
 #include "gui/LinkCopy.h"
 #include "gui/TSettingsForm.h"
+#include "settings/SettingsOptions.h"
 #include "settings/SettingsTestSupport.h"
 #include "support/AccessibilityAudit.h"
 
@@ -426,6 +427,30 @@ TEST_F(SettingsDialog, UploadPageShowsTheStoredValuesAndWritesEachEditAtOnce)
     EXPECT_TRUE(control<QCheckBox>("ConfirmUploadCheckBox")->isChecked());
     EXPECT_EQ(model->record().uploadRetries, 4);
     EXPECT_TRUE(messages.seen.empty());
+}
+
+TEST_F(SettingsDialog, EveryNumberControlTakesItsRangeFromItsKeysRow)
+{
+    create();
+    // Each number's control and the key it edits; the range a control allows is the one
+    // loading clamps to, so neither can let through what the other refuses.
+    const std::pair<const char *, const char *> controls[] = {
+        {"CustomSizeEdit", "PictureResizeCustom"},    {"PercentageSizeEdit", "PictureResizePercentage"},
+        {"WatermarkXOffsetEdit", "WatermarkXOffset"}, {"WatermarkYOffsetEdit", "WatermarkYOffset"},
+        {"UploadRetriesEdit", "UploadRetries"},       {"ParallelUploadsEdit", "ParallelUploads"},
+    };
+    for (const auto &[name, key] : controls) {
+        const OptionKey &row = optionKey(key);
+        auto *box = control<QSpinBox>(name);
+        EXPECT_EQ(std::pair(box->minimum(), box->maximum()), std::pair(row.min, row.max)) << name;
+    }
+    auto *quality = control<QSlider>("QualityTrackBar");
+    const OptionKey &row = optionKey("JPEGQuality");
+    EXPECT_EQ(std::pair(quality->minimum(), quality->maximum()), std::pair(row.min, row.max));
+    // Every clamped number of the table has a control here.
+    const auto clamped = std::count_if(OptionKeys.begin(), OptionKeys.end(),
+                                       [](const OptionKey &k) { return k.fit == OptionFit::Clamp; });
+    EXPECT_EQ(clamped, std::size(controls) + 1);
 }
 
 TEST_F(SettingsDialog, AFailedSaveIsShownAndTheDialogStillClosesWithOk)

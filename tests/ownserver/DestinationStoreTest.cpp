@@ -1,6 +1,7 @@
 // The destinations' folder: private files, passwords kept apart, the active one.
 #include "ownserver/DestinationStore.h"
 #include "Samples.h"
+#include "tovrel_host_glue.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,18 @@
 #include <sys/stat.h>
 
 using namespace ownserver;
+
+namespace
+{
+// What the program handed over, as the plug-in's exports would keep it: this test binary
+// stands in for them (its definition wins over the plug-in code's stand-in that knows none).
+const TovrelProgramInfo *handedOver = nullptr;
+} // namespace
+
+extern "C" const TovrelProgramInfo *tovrel_host_program(void)
+{
+    return handedOver;
+}
 
 namespace
 {
@@ -204,9 +217,23 @@ TEST_F(DestinationStoreTest, FolderFollowsTheProgramsRule)
     setenv("TOVREL_OWNSERVER_DIR", "/tmp/somewhere", 1);
     EXPECT_EQ(DestinationStore::defaultFolder(), "/tmp/somewhere");
     unsetenv("TOVREL_OWNSERVER_DIR");
-    // The tests' folder is a portable program folder.
+
+    // The folder the program hands over, with or without its closing separator.
+    for (const char *config : {"/opt/program/Hosts/", "/opt/program/Hosts"}) {
+        TovrelProgramInfo program{};
+        program.size = sizeof program;
+        program.config_dir = config;
+        program.data_dir = "/opt/program/Hosts/";
+        program.portable = 1;
+        handedOver = &program;
+        EXPECT_EQ(DestinationStore::defaultFolder(), "/opt/program/Hosts/ownserver") << config;
+        handedOver = nullptr;
+    }
+    // A program that told nothing: the user's configuration folder, never the current one.
     const std::string folder = DestinationStore::defaultFolder();
-    EXPECT_EQ(folder.substr(folder.size() - std::string("Hosts/ownserver").size()), "Hosts/ownserver");
+    EXPECT_EQ(folder.front(), '/') << folder;
+    EXPECT_EQ(folder.substr(folder.size() - std::string("/kestrin-tovrel/ownserver").size()),
+              "/kestrin-tovrel/ownserver");
 }
 
 TEST_F(DestinationStoreTest, TimeLimitsAreReadAndBounded)

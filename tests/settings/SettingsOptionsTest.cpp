@@ -12,15 +12,6 @@ using namespace tovrel;
 namespace
 {
 
-const OptionKey &optionKey(const std::string &key)
-{
-    for (const OptionKey &option : OptionKeys) {
-        if (option.key == key)
-            return option;
-    }
-    throw std::invalid_argument("no option " + key);
-}
-
 struct LoadCase {
     const char *key;
     int32_t stored;

@@ -1,5 +1,6 @@
 #include "upload/HostCatalog.h"
 #include "TestHost.h"
+#include "upload/HostProgramInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -343,6 +344,37 @@ TEST(SendPicture, FirstEditionWhenTheQueryOffersNothing)
     EXPECT_EQ(record.queries, 1);
     ASSERT_EQ(record.uploads.size(), 1u);
     EXPECT_EQ(record.uploads[0].parts.size(), 1u);
+}
+
+TEST(HostLibrary, HandsThePlugInTheProgramsFoldersBeforeAskingForAnything)
+{
+    TestHost control;
+    auto host = HostLibrary::load(control.path());
+    ASSERT_TRUE(host);
+    const auto record = control.record();
+    const ProgramFolders folders = programFolders();
+    EXPECT_EQ(record.attaches, 1);
+    EXPECT_EQ(record.queriesBeforeAttach, 0) << "the query came before the folders";
+    EXPECT_EQ(record.configDir, folders.hostConfigDir);
+    EXPECT_EQ(record.dataDir, folders.hostDataDir);
+    EXPECT_EQ(record.portable, folders.portable);
+    // The tests' folder is portable: the plug-ins keep their folders in "Hosts" beside it,
+    // as they always did.
+    ASSERT_TRUE(folders.portable);
+    EXPECT_EQ(record.configDir, folders.programDir + "Hosts/");
+}
+
+TEST(HostLibrary, ThePlugInsQuittingSignalFollowsTheProgram)
+{
+    TestHost control;
+    auto host = HostLibrary::load(control.path());
+    ASSERT_TRUE(host);
+    SendPicture(*host, "a.jpg", std::vector<uint8_t>{1}, 1, {}, {});
+    EXPECT_FALSE(control.record().quittingAtLastUpload);
+    // For good in this process; ctest runs each test in a process of its own.
+    SetProgramQuitting();
+    SendPicture(*host, "a.jpg", std::vector<uint8_t>{1}, 1, {}, {});
+    EXPECT_TRUE(control.record().quittingAtLastUpload);
 }
 
 extern "C" int TovrelHostHeaderIsPlainC(void);

@@ -75,6 +75,7 @@ ProgramFolders programFolders()
     if (f.portable) {
         f.configDir = f.dataDir = f.sharedDir = f.moduleDir = f.programDir;
         f.hostFolders = {f.programDir + "Hosts/"};
+        f.hostConfigDir = f.hostDataDir = f.programDir + "Hosts/";
         return f;
     }
     const std::string prefix = installPrefix(f.programDir);
@@ -84,6 +85,8 @@ ProgramFolders programFolders()
     f.sharedDir = prefix + TOVREL_INSTALL_DATADIR "/" + package;
     f.moduleDir = prefix + TOVREL_INSTALL_LIBDIR "/" + package;
     f.hostFolders = {f.moduleDir + "Hosts/", f.dataDir + "Hosts/"};
+    f.hostConfigDir = f.configDir;
+    f.hostDataDir = f.dataDir;
     return f;
 }
 

@@ -32,6 +32,10 @@ struct ProgramFolders {
     std::string moduleDir;  // the codec modules
     // Where host plug-ins are looked for, in this order: the program's own, then the user's.
     std::vector<std::string> hostFolders;
+    // The folders handed to every plug-in for its settings and its data, in which each keeps
+    // a folder named after itself: "Hosts" beside a portable program, as it always kept them.
+    std::string hostConfigDir;
+    std::string hostDataDir;
 };
 
 inline constexpr const char *PortableMarker = "portable.txt";

@@ -1,17 +1,16 @@
 #include "platform/IniFile.h"
 #include "platform/Text.h"
 
+#include "common/base/AtomicFile.h"
+
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 namespace tovrel
 {
@@ -83,100 +82,6 @@ bool hasOuterBlank(std::string_view s)
 {
     return !s.empty() && (isBlank(s.front()) || isBlank(s.back()));
 }
-
-bool writeAll(int fd, const std::string &data)
-{
-    const char *p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-std::string temporaryName(const std::filesystem::path &dir)
-{
-    static std::atomic<unsigned> counter{0};
-    static const unsigned seed = std::random_device{}();
-    return (dir / (".tovrel-" + std::to_string(::getpid()) + "-" + std::to_string(seed) + "-" +
-                   std::to_string(counter++) + ".tmp"))
-        .string();
-}
-
-// Writes `data` to `target` by way of a temporary file in the same folder, so that a
-// crash or a full disk leaves either the old file or the new one, never a mixture.
-// A save cut short by a crash or a kill leaves its temporary file behind. The next save in
-// the folder removes those whose process no longer runs (the pid is part of the name).
-void removeStaleTemporaries(const std::filesystem::path &dir)
-{
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind(".tovrel-", 0) != 0 || name.size() < 12 ||
-            name.compare(name.size() - 4, 4, ".tmp") != 0)
-            continue;
-        const long pid = std::strtol(name.c_str() + 8, nullptr, 10);
-        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-            std::error_code ignored;
-            std::filesystem::remove(it->path(), ignored);
-        }
-    }
-}
-
-bool replaceFile(const std::filesystem::path &target, const std::string &data)
-{
-    struct stat old {
-    };
-    const bool existed = ::stat(target.c_str(), &old) == 0;
-    const auto dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = temporaryName(dir);
-        // A new file gets the usual mode less the umask; a replaced file keeps its own below.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existed ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-
-    bool ok = writeAll(fd, data);
-    if (ok && existed) {
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-        // Ownership can only be kept with the right to change it; without, the file is ours.
-        if (ok && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        }
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    removeStaleTemporaries(dir);
-    // Makes the rename itself durable; the file is already complete either way.
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
-}
-
-} // namespace
-
-namespace
-{
 
 // A section longer than this finds its keys through a table; a shorter one (every section
 // of a picture list) searches its few lines, which costs less than a table's memory.
@@ -695,7 +600,9 @@ void IniFile::save() const
         if (!ec)
             target = resolved;
     }
-    if (path_.empty() || !replaceFile(target, text()))
+    if (path_.empty())
+        throw WriteError(fullPath());
+    if (replaceFileAtomically(target.string(), text()))
         throw WriteError(fullPath());
 }
 

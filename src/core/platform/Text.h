@@ -1,6 +1,9 @@
 #pragma once
 
-// Small text and byte helpers every layer shares, kept once here.
+// Small text and byte helpers every layer shares, kept once here; the letter-case helpers
+// the host plug-ins share too are in the base both sides use.
+
+#include "common/base/AsciiText.h"
 
 #include <cstdint>
 #include <string>
@@ -8,32 +11,6 @@
 
 namespace tovrel
 {
-
-// Only the ASCII letters fold: the names these compare (INI names, file extensions, command
-// words) are ASCII, and a locale must not change what matches.
-inline char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-inline std::string asciiLower(std::string_view s)
-{
-    std::string out(s);
-    for (char &c : out)
-        c = asciiLower(c);
-    return out;
-}
-
-inline bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    }
-    return true;
-}
 
 // The text with every line break (CR LF, a lone CR or a lone LF) made CR LF, the break the
 // program keeps in comments and templates, so a text never mixes two kinds.

@@ -1,5 +1,9 @@
 #include "settings/SettingsOptions.h"
 
+#include "upload/UploadOptions.h"
+
+#include <stdexcept>
+
 #include <algorithm>
 
 namespace tovrel
@@ -44,13 +48,24 @@ const std::array<OptionKey, 19> OptionKeys = {{
      storedNumber(StepSwitch::Off), storedNumber(StepSwitch::Off), storedNumber(StepSwitch::On), nullptr},
     {G::Border, "BorderFile", F::PathOrDefault, &R::borderFile, 0, 0, 0, "borders/black1white15.bmp"},
     {G::JPEGQuality, "JPEGQuality", F::Clamp, numberMember<&R::jpegQuality>(), 95, 5, 100, nullptr},
-    {G::Upload, "UploadRetries", F::Clamp, numberMember<&R::uploadRetries>(), 2, 0, 5, nullptr},
-    {G::Upload, "ParallelUploads", F::Clamp, numberMember<&R::parallelUploads>(), 1, 1, 8, nullptr},
+    {G::Upload, "UploadRetries", F::Clamp, numberMember<&R::uploadRetries>(), UploadRetriesRange.defaultValue,
+     UploadRetriesRange.min, UploadRetriesRange.max, nullptr},
+    {G::Upload, "ParallelUploads", F::Clamp, numberMember<&R::parallelUploads>(),
+     ParallelUploadsRange.defaultValue, ParallelUploadsRange.min, ParallelUploadsRange.max, nullptr},
     // Switches: 1 is on, any other number off.
     {G::Upload, "RemoveMetadata", F::OneOrZero, numberMember<&R::removeMetadata>(), 1, 0, 1, nullptr},
     {G::Upload, "AutoOrient", F::OneOrZero, numberMember<&R::autoOrient>(), 1, 0, 1, nullptr},
     {G::Upload, "ConfirmUpload", F::OneOrZero, numberMember<&R::confirmUpload>(), 0, 0, 1, nullptr},
 }};
+
+const OptionKey &optionKey(std::string_view key)
+{
+    for (const OptionKey &option : OptionKeys) {
+        if (key == option.key)
+            return option;
+    }
+    throw std::logic_error("no settings key " + std::string(key));
+}
 
 void loadStoredNumber(const OptionKey &option, SettingsRecord &record, int32_t stored)
 {

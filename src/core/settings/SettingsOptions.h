@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -91,6 +92,9 @@ struct OptionKey {
 
 // Every option key in save order.
 extern const std::array<OptionKey, 19> OptionKeys;
+
+// The row of `key` (a name of the table); a name not in it is a mistake in the program.
+const OptionKey &optionKey(std::string_view key);
 
 // Puts a number read for a numeric key into its member, as the key's fit says; a value
 // that names no radio button leaves the member as it was.

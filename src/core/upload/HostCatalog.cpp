@@ -124,6 +124,21 @@ std::optional<std::vector<HostEntry>> ScanHosts(const std::vector<std::string> &
     return all;
 }
 
+std::vector<HostCommand> FindHostCommands(const std::vector<std::string> &hostFolders)
+{
+    std::vector<HostCommand> commands;
+    for (const HostEntry &entry : ScanHosts(hostFolders).value_or(std::vector<HostEntry>{})) {
+        const std::string path = joinPath(entry.folder, entry.fileName);
+        const std::shared_ptr<HostLibrary> host = HostLibrary::load(path);
+        const std::string word = host ? host->command() : std::string();
+        if (word.empty() || std::any_of(commands.begin(), commands.end(),
+                                        [&](const HostCommand &c) { return c.word == word; }))
+            continue;
+        commands.push_back({word, host->commandSummary(), path});
+    }
+    return commands;
+}
+
 bool SameHostName(const std::string &a, const std::string &b)
 {
     return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;

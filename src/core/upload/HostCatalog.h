@@ -52,6 +52,18 @@ bool SameHostName(const std::string &a, const std::string &b);
 // the first entry when none matches or the name is empty; -1 when the list is empty.
 int SelectStoredHost(const std::vector<HostEntry> &hosts, const std::string &storedName);
 
+// A command a plug-in offers tovrel-cli (TovrelHostInterface::run_command).
+struct HostCommand {
+    std::string word;    // "custom-uploader"
+    std::string summary; // one line for the help
+    std::string path;    // the plug-in that runs it
+};
+
+// The commands the usable plug-ins of `hostFolders` offer, in the scan's order; when two
+// offer the same word the first one keeps it, as a stored host choice does. Each plug-in is
+// loaded (and attached) to ask, and let go again.
+std::vector<HostCommand> FindHostCommands(const std::vector<std::string> &hostFolders);
+
 // Loads the entry's folder + "/" + its fileName; nullptr when index is -1 or out of range or
 // the library does not load.
 std::shared_ptr<HostLibrary> LoadChosenHost(const std::vector<HostEntry> &hosts, int index);

@@ -1,5 +1,7 @@
 #include "upload/HostLibrary.h"
 
+#include "upload/HostProgramInfo.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
@@ -49,6 +51,8 @@ Result<std::shared_ptr<HostLibrary>, HostLoadError> HostLibrary::open(const std:
     host->reasetDllSream_ = lib.function<ReasetDllSreamProc>("ReasetDllSream");
     host->sendPart_ = lib.function<SendPartProc>("SendPart");
     host->uploadPicture_ = lib.function<UploadPictureProc>("UploadPicture");
+    if (auto attach = lib.function<TovrelHostAttachProc>("TovrelHostAttach"))
+        attach(&HostProgramInfo(programFolders()));
     // An interface too short to hold both calls, or lacking one, is not taken: the plug-in
     // is then spoken to in the first edition, as one without the query.
     if (auto query = lib.function<TovrelHostQueryProc>("TovrelHostQuery")) {
@@ -71,6 +75,53 @@ void HostLibrary::showSettingsWindow() const
 {
     if (hostForm_)
         hostForm_();
+}
+
+namespace
+{
+
+// The command's fields come after the first edition's; read only when the plug-in's struct
+// reaches past them.
+bool offersCommand(const TovrelHostInterface *interface)
+{
+    return interface &&
+           interface->size >= offsetof(TovrelHostInterface, run_command) + sizeof interface->run_command &&
+           interface->run_command && interface->command && *interface->command;
+}
+
+void writeTo(void *context, const char *text, size_t length)
+{
+    static_cast<std::ostream *>(context)->write(text, static_cast<std::streamsize>(length));
+}
+
+} // namespace
+
+std::string HostLibrary::command() const
+{
+    return offersCommand(interface_) ? interface_->command : std::string();
+}
+
+std::string HostLibrary::commandSummary() const
+{
+    if (command().empty() || !interface_->command_summary)
+        return {};
+    return interface_->command_summary;
+}
+
+int HostLibrary::runCommand(const std::vector<std::string> &words, std::ostream &out, std::ostream &err) const
+{
+    const std::string word = command();
+    std::vector<const char *> argv{"tovrel-cli", word.c_str()};
+    for (const std::string &w : words)
+        argv.push_back(w.c_str());
+    argv.push_back(nullptr);
+    const TovrelTextSink outSink{writeTo, &out};
+    const TovrelTextSink errSink{writeTo, &err};
+    const int32_t status =
+        interface_->run_command(static_cast<int32_t>(argv.size() - 1), argv.data(), &outSink, &errSink);
+    out.flush();
+    err.flush();
+    return status;
 }
 
 bool HostLibrary::canUpload() const

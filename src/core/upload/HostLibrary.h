@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tovrel
 {
@@ -30,8 +32,8 @@ struct HostLoadError {
 class HostLibrary
 {
 public:
-    // The plug-in at `path`, or why it could not be loaded. Calls TovrelDllForm once, on the
-    // calling thread.
+    // The plug-in at `path`, or why it could not be loaded. Hands it the program's facts
+    // (TovrelHostAttach) first, then calls TovrelDllForm once, on the calling thread.
     static Result<std::shared_ptr<HostLibrary>, HostLoadError> open(const std::string &path);
     // The same for callers that only need to know whether: nullptr on failure.
     static std::shared_ptr<HostLibrary> load(const std::string &path);
@@ -55,6 +57,14 @@ public:
     bool canUpload() const;
     // Empty when canUpload(); otherwise which of them the plug-in lacks ("lacks SendPart").
     std::string uploadProblem() const;
+
+    // The word of the plug-in's own tovrel-cli command ("custom-uploader") and its one-line
+    // summary; empty when it offers none.
+    std::string command() const;
+    std::string commandSummary() const;
+    // Runs that command with `words` (what followed the command word) on the calling thread;
+    // returns its exit status. Only when command() is not empty.
+    int runCommand(const std::vector<std::string> &words, std::ostream &out, std::ostream &err) const;
 
     // The entry points, null when the library lacks them. Upload thread.
     ReasetDllSreamProc reasetDllSream() const { return reasetDllSream_; }

@@ -12,8 +12,6 @@ namespace
 {
 
 // The most transfers at once and the most retries, whatever the settings say.
-constexpr int MaxParallelUploads = 8;
-constexpr int MaxRetries = 5;
 
 std::string failureText(const HostReply &reply)
 {
@@ -120,7 +118,8 @@ void PictureUploadJob::run(std::vector<int32_t> ids, bool checkedOnly)
         // Each picture's own snapshot says how many may go at once, from this one on; a
         // picture whose snapshot failed says nothing.
         if (item->error.empty()) {
-            width = std::clamp(item->options.parallelUploads, 1, MaxParallelUploads);
+            width =
+                std::clamp(item->options.parallelUploads, ParallelUploadsRange.min, ParallelUploadsRange.max);
             std::lock_guard lock(mutex_);
             width_ = width;
             ahead_ = static_cast<size_t>(width) + 1;
@@ -310,7 +309,7 @@ void PictureUploadJob::sendTransfers()
 
 void PictureUploadJob::transfer(Transfer &t)
 {
-    const int retries = std::clamp(t.options.retries, 0, MaxRetries);
+    const int retries = std::clamp(t.options.retries, UploadRetriesRange.min, UploadRetriesRange.max);
     try {
         for (int retry = 0;; ++retry) {
             if (retry > 0) {

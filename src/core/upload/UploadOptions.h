@@ -12,6 +12,18 @@ namespace tovrel
 
 class Picture;
 
+// A number a run takes from the settings: its bounds and its default. The settings' key table
+// declares its rows with these, and the job holds a value to them, so each is written once.
+struct NumberRange {
+    int32_t min;
+    int32_t max;
+    int32_t defaultValue;
+};
+// Further tries after a transient failure.
+inline constexpr NumberRange UploadRetriesRange{0, 5, 2};
+// Pictures sent at once; more than 1 only with a concurrent host.
+inline constexpr NumberRange ParallelUploadsRange{1, 8, 1};
+
 // What the upload job needs of the settings for one picture, taken as a snapshot
 // (thread-safe) when the job reaches the picture. Shared pointers keep the pictures and
 // the host alive for that picture even when the settings change meanwhile.
@@ -31,8 +43,8 @@ struct UploadOptions {
     bool border = false;
     std::shared_ptr<const Picture> borderPicture; // null when its file failed to load
     int quality = 95;                             // 5..100
-    int retries = 0;                              // 0..5 further tries after a transient failure
-    int parallelUploads = 1;                      // 1..8; more than 1 only with a concurrent host
+    int retries = 0;                              // UploadRetriesRange
+    int parallelUploads = 1;                      // ParallelUploadsRange
     bool removeMetadata = false;                  // strip location, camera, owner and text metadata
     bool autoOrient = false;                      // turn a modified picture upright first
     std::shared_ptr<HostLibrary> host;            // null when no host is loaded
