@@ -167,23 +167,27 @@ CleanedFile cleanJpegSegments(const std::vector<uint8_t> &in)
         if (marker == 0xDA)
             break;
     }
-    // The scans. Entropy-coded data holds 0xFF only before 0x00, a restart marker or fill;
-    // any other marker is a segment between scans, or the end of the picture.
+    // The scans. Entropy-coded data holds 0xFF only before 0x00 or a restart marker; any
+    // other marker is a segment between scans, or the end of the picture. Fill bytes before a
+    // marker go: kept before a segment that goes, they would join what follows it into a
+    // marker of their own.
     while (p < in.size()) {
         const auto *ff = static_cast<const uint8_t *>(std::memchr(&in[p], 0xFF, in.size() - p));
-        const size_t at = ff ? size_t(ff - in.data()) : in.size();
+        size_t at = ff ? size_t(ff - in.data()) : in.size();
+        const size_t dataEnd = at;
+        while (at + 1 < in.size() && in[at + 1] == 0xFF)
+            ++at;
         if (at + 1 >= in.size()) {
             out.insert(out.end(), in.begin() + long(p), in.end()); // no end marker: as it is
             break;
         }
         const uint8_t marker = in[at + 1];
-        if (marker == 0x00 || marker == 0xFF || jpeg::standaloneMarker(marker)) {
-            const size_t next = at + (marker == 0xFF ? 1 : 2);
-            out.insert(out.end(), in.begin() + long(p), in.begin() + long(next));
-            p = next;
+        out.insert(out.end(), in.begin() + long(p), in.begin() + long(dataEnd));
+        if (marker == 0x00 || jpeg::standaloneMarker(marker)) {
+            out.insert(out.end(), {0xFF, marker});
+            p = at + 2;
             continue;
         }
-        out.insert(out.end(), in.begin() + long(p), in.begin() + long(at));
         if (marker == 0xD9) {
             out.insert(out.end(), {0xFF, 0xD9});
             break; // whatever follows (phones append more pictures there) stays behind

@@ -77,7 +77,8 @@ struct Entry {
 class TiffCleaner
 {
 public:
-    explicit TiffCleaner(std::vector<uint8_t> &t) : t_(t) {}
+    // With `checkOnly`, the file is only read, and anything private found is a failure.
+    TiffCleaner(std::vector<uint8_t> &t, bool checkOnly) : t_(t), checkOnly_(checkOnly) {}
 
     // Throws Failure when the file cannot be cleaned for certain.
     void clean()
@@ -101,12 +102,17 @@ public:
             const uint32_t next = read(offset + 2 + 12 * entries.size(), 4);
             std::vector<Entry> kept;
             for (const Entry &e : entries) {
-                if (std::find(std::begin(MetadataDirectoryTags), std::end(MetadataDirectoryTags), e.tag) !=
-                    std::end(MetadataDirectoryTags)) {
+                const bool metadataDirectory =
+                    std::find(std::begin(MetadataDirectoryTags), std::end(MetadataDirectoryTags), e.tag) !=
+                    std::end(MetadataDirectoryTags);
+                const bool privateTag =
+                    std::find(std::begin(PrivateTags), std::end(PrivateTags), e.tag) != std::end(PrivateTags);
+                if (checkOnly_ && (metadataDirectory || privateTag))
+                    throw Failure{"its directories overlap, so that removing a tag brings another back"};
+                if (metadataDirectory) {
                     wipeValue(e);
                     wipeDirectory(e.value, 0);
-                } else if (std::find(std::begin(PrivateTags), std::end(PrivateTags), e.tag) !=
-                           std::end(PrivateTags)) {
+                } else if (privateTag) {
                     wipeValue(e);
                 } else {
                     if (e.tag == SubIfdsTag)
@@ -243,6 +249,7 @@ private:
     }
 
     std::vector<uint8_t> &t_;
+    const bool checkOnly_;
     bool little_ = true;
     std::set<uint32_t> visited_;
     size_t entries_ = 0;
@@ -254,7 +261,10 @@ CleanedFile MetadataRemover::cleanTiff(const std::vector<uint8_t> &tiff)
 {
     std::vector<uint8_t> cleaned = tiff;
     try {
-        TiffCleaner(cleaned).clean();
+        TiffCleaner(cleaned, false).clean();
+        // Values and directories of a hostile file may overlap: what was zeroed for one tag
+        // can be read as another. The result is read again and must hold nothing private.
+        TiffCleaner(cleaned, true).clean();
     } catch (const Failure &f) {
         return CleanedFile::failure(f.reason);
     }
