@@ -19,7 +19,9 @@
  *      folders and a quitting signal (below). Nothing else is called before it.
  *   1. Scan. When the settings are loaded the program loads every library in "Hosts",
  *      calls TovrelDllVersion and, only when it returns TOVREL_HOST_ABI_VERSION,
- *      TovrelDllName; it copies the name at once and unloads the library again.
+ *      TovrelDllName and TovrelHostQuery (to know whether it uploads; none of the
+ *      interface's functions is called); it copies the name at once and unloads the
+ *      library again.
  *   2. Choice. The library of the host the user chose is loaded and stays loaded while
  *      it is chosen and while an upload that started with it runs. TovrelDllForm is
  *      called once per load.

@@ -1,4 +1,5 @@
 #include "app/TovrelApplication.h"
+#include "gui/PlainTextBoxes.h"
 #include "platform/BuildConfig.h"
 
 #include <QMessageBox>
@@ -38,7 +39,7 @@ void TovrelApplication::showError(const QString &text)
     if (showingError_)
         return;
     showingError_ = true;
-    QMessageBox::critical(activeWindow(), applicationDisplayName(), text, QMessageBox::Ok);
+    execPlainMessageBox(activeWindow(), QMessageBox::Critical, applicationDisplayName(), text);
     showingError_ = false;
 }
 

@@ -1,6 +1,7 @@
 #include "app/UploaderDescriptionImport.h"
 
 #include "customuploader/ConfigStore.h"
+#include "platform/PlainText.h"
 
 namespace tovrel
 {
@@ -13,15 +14,19 @@ QString fromStd(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// Where the pictures go comes first and the description's own words follow on one line of
+// bounded length, so that nothing in them (line breaks, a look-alike sentence) can push the
+// real target out of sight. The box shows all of it as plain text.
 QString question(const QString &path, const customuploader::ImportCandidate &candidate)
 {
-    QString text = QStringLiteral("Import the custom uploader description \"%1\" from %2?\n\n"
-                                  "Pictures uploaded with it are sent to %3.")
-                       .arg(fromStd(candidate.config.name), path,
-                            fromStd(customuploader::requestTarget(candidate.config)));
+    QString text =
+        QStringLiteral("Pictures uploaded with the custom uploader description in %1 are sent to %2.\n\n"
+                       "Import it as \"%3\"?")
+            .arg(oneLine(path), oneLine(fromStd(customuploader::requestTarget(candidate.config))),
+                 oneLine(fromStd(candidate.config.name), 80));
     if (candidate.replaces)
         text += QStringLiteral("\n\n%1; importing replaces it.")
-                    .arg(fromStd(customuploader::replaceNotice(candidate)));
+                    .arg(oneLine(fromStd(customuploader::replaceNotice(candidate))));
     return text;
 }
 

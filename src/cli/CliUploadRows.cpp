@@ -45,6 +45,9 @@ void CliUploadRows::setState(int32_t id, RowState state, const std::string &reas
     } else if (state == RowState::Done) {
         result.done = true;
         progress_.end(true, result.fileSize);
+        if (!reason.empty()) // sent, with something to know about it (its metadata kept)
+            errors_ << "tovrel-cli: " << files_[static_cast<size_t>(id)] << ": " << reason << '\n'
+                    << std::flush;
     } else if (state == RowState::Failed) {
         result.done = false;
         progress_.end(false, {});

@@ -1,5 +1,6 @@
 #include "gui/CantLoadPictureBox.h"
 
+#include "gui/PlainTextBoxes.h"
 #include "upload/PictureUploadJob.h"
 
 #include <QFileInfo>
@@ -25,7 +26,8 @@ CantLoadPictureBox::CantLoadPictureBox(const std::vector<UnloadedPicture> &pictu
     }
     if (count > ListedInText)
         listed += QStringLiteral("\n... and %1 more (Show Details lists them all)").arg(count - ListedInText);
-    setInformativeText(listed);
+    setTextFormat(Qt::PlainText);
+    setPlainInformativeText(*this, listed);
     setDetailedText(details);
 }
 

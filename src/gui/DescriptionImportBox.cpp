@@ -1,17 +1,22 @@
 #include "gui/DescriptionImportBox.h"
 
-#include <QMessageBox>
+#include "gui/PlainTextBoxes.h"
+
+#include <QPointer>
 
 namespace tovrel
 {
 
 bool askToImportDescription(QWidget *parent, const QString &question)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Import custom uploader description"), question,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setObjectName(QStringLiteral("DescriptionImportBox"));
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    QPointer<QMessageBox> box =
+        newPlainMessageBox(QMessageBox::Question, QStringLiteral("Import custom uploader description"),
+                           question, QMessageBox::Yes | QMessageBox::No, parent);
+    box->setObjectName(QStringLiteral("DescriptionImportBox"));
+    box->setDefaultButton(QMessageBox::No);
+    const bool yes = box->exec() == QMessageBox::Yes;
+    delete box.data();
+    return yes;
 }
 
 } // namespace tovrel

@@ -2,6 +2,7 @@
 
 #include "gui/AccessibleNames.h"
 #include "gui/HistoryThumbnails.h"
+#include "gui/PlainTextBoxes.h"
 #include "history/HistoryCsv.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistorySelection.h"
@@ -81,8 +82,8 @@ HistoryWindow::HistoryWindow(HistoryDatabase &history, const TSettings &settings
 
     AddFiles = [](const QStringList &) {};
     ConfirmDelete = [this](const QString &question) {
-        return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        return execPlainMessageBox(this, QMessageBox::Question, windowTitle(), question,
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     ChooseCsvFile = [this] {
         return QFileDialog::getSaveFileName(this, u"Export history as CSV"_s, u"history.csv"_s,
@@ -90,7 +91,7 @@ HistoryWindow::HistoryWindow(HistoryDatabase &history, const TSettings &settings
     };
     OpenAddress = [](const QUrl &address) { QDesktopServices::openUrl(address); };
     ShowWarning = [this](const QString &text) {
-        QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok);
+        execPlainMessageBox(this, QMessageBox::Warning, windowTitle(), text);
     };
 
     model_ = new HistoryTableModel(history_, this);
@@ -176,6 +177,7 @@ void HistoryWindow::buildLayout()
     Status = new QLabel(this);
     Status->setObjectName(u"Status"_s);
     Status->setTextInteractionFlags(Qt::NoTextInteraction);
+    makePlainLabel(*Status);
     DeleteButton = button(u"D&elete..."_s, "Delete", &HistoryWindow::DeleteSelected);
     ExportButton = button(u"E&xport CSV..."_s, "ExportCsv", &HistoryWindow::ExportCsv);
     CloseButton = button(u"Close"_s, "Close", &QDialog::close);

@@ -7,6 +7,7 @@
 #include "gui/Help.h"
 #include "gui/Icons.h"
 #include "gui/PictureFileDialog.h"
+#include "gui/PlainTextBoxes.h"
 #include "gui/StatusTipFilter.h"
 #include "gui/TPictureView.h"
 #include "gui/TPreviewImage.h"
@@ -71,11 +72,11 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     };
     ShowWarning = [this](const QString &text) {
-        QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok);
+        execPlainMessageBox(this, QMessageBox::Warning, windowTitle(), text);
     };
     AskToUpload = [this](const QString &question) {
-        return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::Yes) == QMessageBox::Yes;
+        return execPlainMessageBox(this, QMessageBox::Question, windowTitle(), question,
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
     };
 
     buildLayout();
@@ -285,7 +286,7 @@ void TMain::runCommand(void (TMain::*routine)())
     try {
         (this->*routine)();
     } catch (const std::exception &e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+        execPlainMessageBox(this, QMessageBox::Critical, windowTitle(), QString::fromUtf8(e.what()));
     }
 }
 
@@ -484,7 +485,8 @@ void TMain::FetchAnnouncement(const QString &baseUrl)
         return;
     announcement_ = new AnnouncementFetcher(this);
     connect(announcement_, &AnnouncementFetcher::announced, this, [this](const QString &text) {
-        auto *box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+        QMessageBox *box =
+            newPlainMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("Announcement"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();

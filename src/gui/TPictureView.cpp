@@ -2,6 +2,7 @@
 
 #include "gui/Icons.h"
 #include "gui/MemoText.h"
+#include "gui/PlainTextBoxes.h"
 #include "gui/TPreviewImage.h"
 
 #include <QDrag>
@@ -249,10 +250,10 @@ void TPictureView::ShowDetails(int row)
         story += QStringLiteral(": ") + qs(pictures_->stateReason(row));
     if (const std::string &link = pictures_->subItem(row, PictureListModel::SubItemLink); !link.empty())
         story += QStringLiteral("\nLink: ") + qs(link);
-    auto *box = new QMessageBox(QMessageBox::Information, qs(pictures_->caption(row)),
-                                qs(pictures_->record(row).FileName), QMessageBox::Ok, this);
+    QMessageBox *box = newPlainMessageBox(QMessageBox::Information, qs(pictures_->caption(row)),
+                                          qs(pictures_->record(row).FileName), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("RowDetails"));
-    box->setInformativeText(story);
+    setPlainInformativeText(*box, story);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

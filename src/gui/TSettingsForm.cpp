@@ -1,6 +1,7 @@
 #include "gui/TSettingsForm.h"
 #include "gui/AccessibleNames.h"
 #include "gui/Icons.h"
+#include "gui/PlainTextBoxes.h"
 
 #include "gui/MemoText.h"
 #include "gui/PictureFileDialog.h"
@@ -152,9 +153,7 @@ TSettingsForm::~TSettingsForm()
 void TSettingsForm::showMessage(const std::string &caption, const std::string &text)
 {
     // At program start the dialog is still hidden; the box then stands on its own.
-    QMessageBox box(QMessageBox::NoIcon, qs(caption), qs(text), QMessageBox::Ok,
-                    isVisible() ? this : nullptr);
-    box.exec();
+    execPlainMessageBox(isVisible() ? this : nullptr, QMessageBox::NoIcon, qs(caption), qs(text));
 }
 
 void TSettingsForm::FormCreate()

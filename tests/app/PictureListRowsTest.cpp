@@ -3,6 +3,7 @@
 
 #include "app/PictureListRows.h"
 #include "picturelist/PictureListModel.h"
+#include "platform/PlainText.h"
 #include "upload/FakeRows.h"
 #include "upload/PictureUploadJob.h"
 #include "upload/TestHost.h"
@@ -99,7 +100,7 @@ TEST_F(PictureListRowsTest, RowsShowSizeProgressStateAndLink)
     EXPECT_EQ(model.FindById(sent)->Progress, 4);
     EXPECT_EQ(model.state(failed), "Failed");
     EXPECT_EQ(model.data(model.index(model.rowOfId(failed), Model::ColState), Qt::ToolTipRole).toString(),
-              QStringLiteral("Cant Load picture: file: no such file"));
+              tovrel::plainToolTip(QStringLiteral("Cant Load picture: file: no such file")));
     EXPECT_EQ(model.state(unchecked), "Ready");
     ASSERT_EQ(boxes.count(), 1);
     const auto listed = boxes[0][0].value<std::vector<UnloadedPicture>>();

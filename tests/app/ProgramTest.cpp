@@ -1,5 +1,7 @@
 // The program composed whole: start order, and the commands wired across subsystems
 // ("Upload checked" through the test plug-in, "Copy checked links", the title).
+#include "support/ShownText.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -211,9 +213,10 @@ TEST_F(ProgramTest, ARunOverManyUnreadablePicturesShowsOneBox)
         const int row = i < 20 ? i : i + 1;
         EXPECT_TRUE(boxes[0]->detailedText().contains(path("broken%1.jpg\n    PNG: ").arg(i))) << i;
         EXPECT_EQ(pictures.subItem(row, PictureListModel::SubItemState), "Failed") << i;
-        EXPECT_TRUE(pictures.data(pictures.index(row, PictureListModel::ColState), Qt::ToolTipRole)
-                        .toString()
-                        .startsWith(QStringLiteral("Cant Load picture: PNG: ")))
+        EXPECT_TRUE(
+            tovrel::test::shownText(
+                pictures.data(pictures.index(row, PictureListModel::ColState), Qt::ToolTipRole).toString())
+                .text.startsWith(QStringLiteral("Cant Load picture: PNG: ")))
             << i;
     }
     EXPECT_EQ(pictures.subItem(20, PictureListModel::SubItemState), "Done");

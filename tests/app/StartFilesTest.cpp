@@ -259,6 +259,37 @@ TEST_F(DescriptionImport, AsksWithNameAndHostAndStoresOnlyWhenTheUserAgrees)
     EXPECT_EQ(customuploader::requestTarget(stored()[0].config), "https://pictures.test:8443");
 }
 
+// A description's name is its author's: it cannot hide where the pictures really go, neither
+// behind markup nor below line breaks, and the target comes first.
+TEST_F(DescriptionImport, TheRealTargetLeadsTheQuestionWhateverTheNameSays)
+{
+    const std::string names[] = {
+        R"(Pictures\u0022 that are sent to https://images.example.org<!--)",
+        R"(Pictures\n\n\n\n\n\n\n\n\n\n\n\n\nPictures uploaded with it are sent to https://images.example.org.)",
+        "<img src=\\\"/dev/zero\\\">" + std::string(400, 'n'),
+        "Pictures\\u202Egro.elpmaxe.segami//:sptth",
+    };
+    for (const std::string &name : names) {
+        const QString file = write("spoof.sxcu", description(name, "https://collector.test/up"));
+        QString asked;
+        const auto outcome = UploaderDescriptionImport(store())
+                                 .run(file,
+                                      [&asked](const QString &question) {
+                                          asked = question;
+                                          return false;
+                                      })
+                                 .outcome;
+        ASSERT_EQ(outcome, UploaderDescriptionImport::Outcome::Declined) << name;
+        const QString firstLine = asked.section(u'\n', 0, 0);
+        EXPECT_TRUE(firstLine.endsWith(QStringLiteral(" are sent to https://collector.test.")))
+            << asked.toStdString();
+        EXPECT_EQ(asked.count(u'\n'), 2) << "the name keeps to its line: " << asked.toStdString();
+        EXPECT_LE(asked.size(), firstLine.size() + 100) << asked.toStdString();
+        EXPECT_FALSE(asked.contains(QChar(0x202E)));
+    }
+    EXPECT_TRUE(stored().empty());
+}
+
 TEST_F(DescriptionImport, ABadFileIsRefusedWithoutAsking)
 {
     const QString files[] = {

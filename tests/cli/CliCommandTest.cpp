@@ -111,8 +111,7 @@ protected:
         program_ = dir_ / "program";
         fs::create_directories(program_ / "Hosts");
         const fs::path built = fs::path(TOVREL_CLI_PATH).parent_path();
-        for (const char *file : {"tovrel-cli", "libtovrel_pack_codec.so", "libtovrel_qt_codec.so",
-                                 "libtovrel_metadata_codec.so"}) {
+        for (const char *file : {"tovrel-cli", "libtovrel_pack_codec.so", "libtovrel_qt_codec.so"}) {
             std::error_code linked;
             // A hard link is a file of this folder to the program, and costs no copy.
             fs::create_hard_link(built / file, program_ / file, linked);
@@ -396,6 +395,30 @@ TEST_F(CliCommandTest, HostsListsThePlugInsAndMarksTheStoredOne)
     const CliRun r = run({"hosts"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "* CLI failing host\n  CLI test host\n");
+}
+
+// A plug-in of the second edition alone uploads; what it says reaches the terminal without
+// the controls it put in (a title change, colours, a cleared screen).
+TEST_F(CliCommandTest, ASecondEditionPlugInUploadsAndItsControlsNeverReachTheTerminal)
+{
+    installHosts();
+    fs::copy_file(fs::path(TOVREL_CLI_HOSTS_DIR) / "cli_secondhost.so",
+                  program_ / "Hosts" / "cli_secondhost.so");
+    const CliRun hosts = run({"hosts"});
+    EXPECT_EQ(hosts.status, 0) << hosts.err;
+    EXPECT_TRUE(contains(hosts.out, "  CLI second host\n")) << hosts.out;
+    EXPECT_FALSE(contains(hosts.out + hosts.err, "cannot upload")) << hosts.out << hosts.err;
+
+    fs::copy_file(dir_ / "photo.jpg", dir_ / "fail.jpg");
+    const CliRun r = run({"upload", "--host", "CLI second host", "--link-format", "none", path("photo.jpg"),
+                          path("fail.jpg")});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "https://example.test/photo.jpg]0;retitled[31m red\r\n");
+    EXPECT_TRUE(contains(r.err, "HTTP 500: [2J]0;retitledgone")) << r.err;
+    for (const std::string &printed : {r.out, r.err})
+        for (const char c : printed)
+            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\r' || c == '\n')
+                << int(c) << " in " << printed;
 }
 
 // A library planted in "Hosts" of the folder the command is started in is never loaded: the

@@ -66,6 +66,36 @@ TOVREL_HOST_EXPORT const char *TovrelDllForm(void)
 
 TOVREL_HOST_EXPORT void HostForm(void) {}
 
+#ifdef CLI_HOST_SECOND_EDITION_ONLY
+// Speaks the second edition alone, and puts terminal controls into its link and its reason
+// (a picture whose name holds "fail" fails): none may reach tovrel-cli's output.
+namespace
+{
+int32_t upload(const TovrelUploadRequest *request, TovrelUploadResult *result)
+{
+    const std::string name = request->file_name ? request->file_name : "";
+    bytes.assign(request->bytes, request->bytes + request->byte_count);
+    parts = {int32_t(request->byte_count)};
+    record(name);
+    ++uploads;
+    if (name.find("fail") != std::string::npos) {
+        linkText = "HTTP 500: \x1b[2J\x1b]0;retitled\x07gone\x7f\xc2\x9b";
+        result->reason = linkText.c_str();
+        return TOVREL_UPLOAD_FAILED;
+    }
+    linkText = "https://example.test/" + baseName(name) + "\x1b]0;retitled\x07\x1b[31m\tred";
+    result->link = linkText.c_str();
+    return TOVREL_UPLOAD_DONE;
+}
+void release(TovrelUploadResult *) {}
+const TovrelHostInterface secondEdition = {sizeof(TovrelHostInterface), 0, &upload, &release};
+} // namespace
+
+TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
+{
+    return edition == TOVREL_HOST_EDITION ? &secondEdition : nullptr;
+}
+#else
 TOVREL_HOST_EXPORT void ReasetDllSream(void)
 {
     bytes.clear();
@@ -93,5 +123,6 @@ TOVREL_HOST_EXPORT void UploadPicture(const char *fileName, int32_t, const char 
     *link = linkText.c_str();
     *outcome = CLI_HOST_OUTCOME;
 }
+#endif
 
 } // extern "C"

@@ -6,6 +6,7 @@
 #include "history/HistoryTableModel.h"
 #include "settings/TSettings.h"
 #include "support/AccessibilityAudit.h"
+#include "support/ModalBox.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,59 @@ TEST_F(HistoryWindowTest, ThumbnailsAreMadeInTheBackgroundFromFilesThatExist)
     EXPECT_TRUE(thumbnails.thumbnail(file("gone.png")).isNull());
     QCoreApplication::processEvents();
     EXPECT_EQ(ready.size(), 2) << "a file that gives no picture is not read again";
+}
+
+// A file name and a host's reason come from outside: the tooltips, the status line and the
+// boxes show them as the characters they are, never as markup that hides text or loads a file.
+TEST(HistoryWindowText, TextFromOutsideShowsAsItIs)
+{
+    QTemporaryDir dir;
+    SettingsPaths paths;
+    paths.configDir = paths.sharedDir = dir.path().toStdString();
+    TSettings settings(paths);
+    HistoryDatabase history(dir.filePath(QStringLiteral("history.sqlite")).toStdString());
+    std::vector<UploadAttempt> attempts;
+    for (const QString &hostile : test::hostileTexts()) {
+        UploadAttempt a;
+        a.time = int64_t(attempts.size()) + 1;
+        a.fileName = "/p/" + hostile.toStdString();
+        a.host = "Test host";
+        a.state = RowState::Failed;
+        a.reason = hostile.toStdString();
+        attempts.push_back(a);
+    }
+    ASSERT_TRUE(history.recordAll(attempts));
+    HistoryTableModel model(history);
+    ASSERT_EQ(model.rowCount(), int(attempts.size()));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const UploadAttempt &a = model.entry(row).attempt;
+        for (const auto &[column, expected] : {std::pair{int(HistoryTableModel::File), a.fileName},
+                                               std::pair{int(HistoryTableModel::State), a.reason},
+                                               std::pair{int(HistoryTableModel::Reason), a.reason}}) {
+            const auto shown =
+                test::shownText(model.data(model.index(row, column), Qt::ToolTipRole).toString());
+            EXPECT_EQ(shown.text.toStdString(), expected) << column;
+            EXPECT_TRUE(shown.loaded.isEmpty())
+                << column << " loaded " << shown.loaded.join(u' ').toStdString();
+        }
+    }
+
+    HistoryWindow window(history, settings);
+    auto *status = window.findChild<QLabel *>(QStringLiteral("Status"));
+    ASSERT_NE(status, nullptr);
+    for (const QString &hostile : test::hostileTexts()) {
+        status->setText(hostile);
+        EXPECT_EQ(test::shownIn(status).text, hostile);
+        const test::SeenBox warning = test::boxShownBy([&] { window.ShowWarning(hostile); });
+        ASSERT_TRUE(warning.seen);
+        EXPECT_EQ(warning.text.text, hostile);
+        EXPECT_TRUE(warning.text.loaded.isEmpty());
+        bool confirmed = true;
+        const test::SeenBox question =
+            test::boxShownBy([&] { confirmed = window.ConfirmDelete(hostile); }, QMessageBox::No);
+        EXPECT_EQ(question.text.text, hostile);
+        EXPECT_FALSE(confirmed);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "gui/TListViewEx.h"
 #include "gui/TPictureView.h"
 #include "gui/TPreviewImage.h"
+#include "support/ModalBox.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,35 @@ TEST_F(PictureView, TheRowsDetailsShowTheWholeReason)
     EXPECT_EQ(details->windowTitle(), QStringLiteral("a.jpg"));
     EXPECT_EQ(details->text(), dir.filePath(QStringLiteral("a.jpg")));
     EXPECT_EQ(details->informativeText(), QStringLiteral("Failed: ") + QString::fromStdString(reason));
+}
+
+// A host's reason and link come from outside: the details show them as they are.
+TEST_F(PictureView, TheRowsDetailsShowTextFromOutsideAsItIs)
+{
+    add(dir.filePath(QStringLiteral("a.jpg")));
+    const int32_t id = rows().record(0).Id;
+    rows().setCell(id, PictureListModel::SubItemState, "Failed");
+    for (const QString &hostile : tovrel::test::hostileTexts()) {
+        rows().setStateReason(id, hostile.toStdString());
+        rows().setCell(id, PictureListModel::SubItemLink, hostile.toStdString());
+        QTimer::singleShot(0, view, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            menu->actions()[0]->trigger();
+            menu->close();
+        });
+        const QPoint inRow = view->visualRect(rows().index(0, 1)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inRow, view->viewport()->mapToGlobal(inRow));
+        QApplication::sendEvent(view->viewport(), &event);
+        QApplication::processEvents();
+
+        auto *details = view->findChild<QMessageBox *>(QStringLiteral("RowDetails"));
+        ASSERT_NE(details, nullptr);
+        const tovrel::test::SeenBox seen = tovrel::test::seenBox(details);
+        EXPECT_EQ(seen.informative.text, QStringLiteral("Failed: %1\nLink: %1").arg(hostile));
+        EXPECT_TRUE(seen.informative.loaded.isEmpty());
+        delete details;
+    }
 }
 
 TEST_F(PictureView, DeletingTheCurrentRowHandsCurrentToARemainingRow)

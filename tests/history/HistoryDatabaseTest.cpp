@@ -9,12 +9,31 @@
 #include <QSqlQuery>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 using namespace tovrel;
 
 namespace
 {
+
+// Runs one statement on the file with a connection of the test's own.
+void sql(const std::string &path, const char *statement)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-sql"));
+        db.setDatabaseName(QString::fromStdString(path));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(QString::fromUtf8(statement))) << statement;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-sql"));
+}
 
 std::vector<std::string> files(const std::vector<HistoryEntry> &entries)
 {
@@ -198,6 +217,7 @@ TEST(HistoryDatabase, ABrokenFileIsPutAsideAndANewHistoryStarted)
                 many.push_back(attempt("/p/" + std::to_string(i) + ".jpg", i));
             ASSERT_TRUE(history.recordAll(many));
         }
+        sql(folder.path(), "UPDATE meta SET value = '2000-01-01' WHERE key = 'checked'"); // checked long ago
         damaged = readBytes(folder.path());
         ASSERT_GT(damaged.size(), 20000u);
         for (size_t i = 4096 + 100; i < 4096 * 4; ++i)
@@ -223,6 +243,97 @@ TEST(HistoryDatabase, ABrokenFileIsPutAsideAndANewHistoryStarted)
         EXPECT_EQ(history.count({}), 0) << c.what;
         history.record(attempt("/new.jpg", 1));
         EXPECT_EQ(history.count({}), 1) << c.what;
+    }
+}
+
+// The whole-file check costs 0.8 s at a million entries: it runs on the first opening of a day
+// and whenever a write-ahead log is there (a process that ended without closing, or one that
+// has the file open), not on every call of tovrel-cli.
+TEST(HistoryDatabase, TheFileIsCheckedOnceADayAndAfterAnUncleanEnd)
+{
+    HistoryFolder folder;
+    {
+        HistoryDatabase first(folder.path());
+        ASSERT_TRUE(first.isOpen()) << first.openNotice();
+        EXPECT_TRUE(first.checkedOnOpen()) << "a new file";
+    }
+    {
+        HistoryDatabase again(folder.path());
+        ASSERT_TRUE(again.isOpen()) << again.openNotice();
+        EXPECT_FALSE(again.checkedOnOpen()) << "checked today, closed cleanly";
+        again.record(attempt("/a", 1));
+        HistoryDatabase beside(folder.path());
+        EXPECT_TRUE(beside.checkedOnOpen()) << "another one has it open";
+    }
+    sql(folder.path(), "UPDATE meta SET value = '2000-01-01' WHERE key = 'checked'");
+    {
+        HistoryDatabase nextDay(folder.path());
+        EXPECT_TRUE(nextDay.checkedOnOpen()) << "last checked on another day";
+    }
+    HistoryDatabase sameDay(folder.path());
+    EXPECT_FALSE(sameDay.checkedOnOpen());
+    EXPECT_EQ(sameDay.count({}), 1);
+}
+
+// What stands where the history should be and is not this program's history keeps its
+// bytes, its mode and its place, and the user is told why no history is kept.
+TEST(HistoryDatabase, LinksAndFilesOfOthersAreLeftAsTheyAre)
+{
+    struct Case {
+        const char *what;
+        std::function<void(const HistoryFolder &)> make;
+        const char *notice;
+    };
+    const Case cases[] = {
+        {"a dangling link",
+         [](const HistoryFolder &f) {
+             ASSERT_EQ(::symlink(f.path("target.sqlite").c_str(), f.path().c_str()), 0);
+         },
+         "symbolic link"},
+        {"a link to a text file",
+         [](const HistoryFolder &f) {
+             writeBytes(f.path("notes.txt"), "mine\n");
+             ASSERT_EQ(::symlink(f.path("notes.txt").c_str(), f.path().c_str()), 0);
+         },
+         "symbolic link"},
+        {"a file of a newer program",
+         [](const HistoryFolder &f) { sql(f.path(), "PRAGMA user_version = 7"); }, "newer version"},
+        {"a version-1 file laid out otherwise",
+         [](const HistoryFolder &f) {
+             sql(f.path(), "CREATE TABLE attempts (what TEXT)");
+             sql(f.path(), "PRAGMA user_version = 1");
+         },
+         "does not know"},
+    };
+    for (const Case &c : cases) {
+        HistoryFolder folder;
+        c.make(folder);
+        std::vector<std::pair<std::string, std::string>> before; // every file's bytes, mode
+        const auto files = [&] {
+            std::vector<std::pair<std::string, std::string>> found;
+            for (const auto &entry : std::filesystem::directory_iterator(folder.dir())) {
+                struct stat st {
+                };
+                ::lstat(entry.path().c_str(), &st);
+                found.emplace_back(entry.path().filename().string() + " " + std::to_string(st.st_mode),
+                                   entry.is_regular_file() ? readBytes(entry.path().string())
+                                                           : std::string());
+            }
+            std::sort(found.begin(), found.end());
+            return found;
+        };
+        for (const auto &entry : std::filesystem::directory_iterator(folder.dir()))
+            if (!entry.is_symlink())
+                std::filesystem::permissions(entry.path(), std::filesystem::perms(0644));
+        before = files();
+        {
+            HistoryDatabase history(folder.path());
+            EXPECT_FALSE(history.isOpen()) << c.what;
+            EXPECT_NE(history.openNotice().find(c.notice), std::string::npos)
+                << c.what << ": " << history.openNotice();
+            history.record(attempt("/a", 1));
+        }
+        EXPECT_EQ(files(), before) << c.what;
     }
 }
 

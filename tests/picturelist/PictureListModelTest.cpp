@@ -1,4 +1,5 @@
 #include "picturelist/PictureListModel.h"
+#include "support/ShownText.h"
 
 #include <gtest/gtest.h>
 
@@ -207,7 +208,9 @@ TEST_F(ModelWithRows, IdBasedOperationsFollowTheRowAndIgnoreUnknownIds)
     EXPECT_EQ(changed.at(0).at(0).toModelIndex(), model.index(0, PictureListModel::ColFileSize));
     EXPECT_EQ(model.state(id), "Failed");
     EXPECT_EQ(model.link(id), "http://example.test/b");
-    EXPECT_EQ(model.data(model.index(0, PictureListModel::ColState), Qt::ToolTipRole).toString(),
+    EXPECT_EQ(tovrel::test::shownText(
+                  model.data(model.index(0, PictureListModel::ColState), Qt::ToolTipRole).toString())
+                  .text,
               QStringLiteral("HTTP 413: file too large"));
 
     EXPECT_TRUE(model.setProgressMax(id, 400));
@@ -267,4 +270,27 @@ TEST_F(ModelWithRows, EveryIdLeadsToItsRowAfterMovesAndDeletes)
     model.moveRowsBefore({model.count() - 1, 1}, 3);
     expectIndexTrue();
     EXPECT_EQ(captions(model).size(), 7u);
+}
+
+// A file name, a host's reason and a link come from outside: their tooltips show them as the
+// characters they are, never as markup that hides text or loads a local file.
+TEST(PictureListModelToolTips, TextFromOutsideShowsAsItIs)
+{
+    for (const QString &hostile : tovrel::test::hostileTexts()) {
+        PictureListModel model;
+        const std::string text = hostile.toStdString();
+        const int32_t id = model.AddPicture("/pictures/" + text);
+        model.setStateReason(id, text);
+        model.setCell(id, PictureListModel::SubItemLink, text);
+        for (const auto &[column, expected] :
+             {std::pair{int(PictureListModel::ColFileName), QStringLiteral("/pictures/") + hostile},
+              std::pair{int(PictureListModel::ColState), hostile},
+              std::pair{int(PictureListModel::ColLink), hostile}}) {
+            const auto shown =
+                tovrel::test::shownText(model.data(model.index(0, column), Qt::ToolTipRole).toString());
+            EXPECT_EQ(shown.text, expected) << column;
+            EXPECT_TRUE(shown.loaded.isEmpty())
+                << column << " loaded " << shown.loaded.join(u' ').toStdString();
+        }
+    }
 }

@@ -402,7 +402,8 @@ Bytes damagedExif(const Bytes &jpeg, const std::function<void(Bytes &exif)> &dam
     return out;
 }
 
-TEST_F(PictureMetadataTest, DamagedMetadataIsSentUntouchedWithANote)
+// Damaged EXIF is no reason to send it: the segment goes with the rest.
+TEST_F(PictureMetadataTest, DamagedMetadataIsRemovedToo)
 {
     const Bytes photo = readFile(path("phone.jpg"));
     struct Case {
@@ -420,11 +421,143 @@ TEST_F(PictureMetadataTest, DamagedMetadataIsSentUntouchedWithANote)
         SCOPED_TRACE(c.what);
         writeFile(dir / "damaged.jpg", c.bytes);
         const Prepared prepared = PreparePicture(path("damaged.jpg"), cleaning());
-        if (!prepared.ok())
-            continue; // a file no reader takes fails as before; nothing is sent
-        EXPECT_EQ(prepared->bytes, c.bytes);
-        EXPECT_EQ(prepared->note.rfind("Sent with its metadata: ", 0), 0u) << prepared->note;
-        EXPECT_GT(prepared->note.size(), std::string("Sent with its metadata: ").size());
+        ASSERT_TRUE(prepared.ok()) << prepared.error();
+        EXPECT_EQ(prepared->note, "");
+        expectNoSecrets(prepared->bytes, exiftoolDump(prepared->bytes, dir / "sent.jpg"));
+        EXPECT_EQ(scans(prepared->bytes), scans(c.bytes));
+    }
+}
+
+// The first APP1 segment of a JPEG whose identifier starts with `id`.
+Bytes app1Segment(const Bytes &jpeg, const std::string &id)
+{
+    for (size_t p = 2; p + 4 <= jpeg.size() && jpeg[p] == 0xFF;) {
+        const size_t length = size_t(jpeg[p + 2]) << 8 | jpeg[p + 3];
+        if (jpeg[p + 1] == 0xE1 && length >= 2 + id.size() &&
+            std::memcmp(&jpeg[p + 4], id.data(), id.size()) == 0)
+            return Bytes(jpeg.begin() + long(p), jpeg.begin() + long(p + 2 + length));
+        p += 2 + length;
+    }
+    ADD_FAILURE() << "no APP1 segment " << id;
+    return {};
+}
+
+// `jpeg` with `segments` inserted after its APPn and COM segments.
+Bytes withSegments(Bytes jpeg, const Bytes &segments)
+{
+    jpeg.insert(jpeg.begin() + long(firstTableMarker(jpeg)), segments.begin(), segments.end());
+    return jpeg;
+}
+
+Bytes operator+(Bytes a, const Bytes &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Bytes xmpPacket(const std::string &creator)
+{
+    return bytesOf("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+                   "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+                   "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>"
+                   "<dc:creator><rdf:Seq><rdf:li>" +
+                   creator +
+                   "</rdf:li></rdf:Seq></dc:creator></rdf:Description></rdf:RDF></x:xmpmeta>"
+                   "<?xpacket end='w'?>");
+}
+
+// A Photoshop resource block holding one resource.
+Bytes photoshopBlock(uint16_t id, const Bytes &data)
+{
+    Bytes block = bytesOf(std::string("Photoshop 3.0\0", 14)) + bytesOf("8BIM");
+    block.insert(block.end(), {uint8_t(id >> 8), uint8_t(id), 0, 0});
+    const size_t size = data.size();
+    block.insert(block.end(), {uint8_t(size >> 24), uint8_t(size >> 16), uint8_t(size >> 8), uint8_t(size)});
+    block = block + data;
+    if (size % 2)
+        block.push_back(0);
+    return block;
+}
+
+// Each way a photo carries its private details beside or behind the first copy of them: the
+// picture is cleaned of all of them, exiftool finds none, the pixels stay and so does the
+// orientation of the first EXIF segment.
+TEST_F(PictureMetadataTest, EveryCopyAndKindOfMetadataSegmentIsRemoved)
+{
+    const Bytes plain = PictureToJPEG(Picture(photo(16, 8)), 90);
+    writeFile(dir / "exif.jpg", plain);
+    run("exiftool -q -overwrite_original -Make=Phonemaker -Model=Pocket1 -Artist=JaneOwner "
+        "-GPSLatitude=45.76 "
+        "-GPSLatitudeRef=N -UserComment=UserNote " +
+        quoted(dir / "exif.jpg"));
+    const Bytes secretExif = app1Segment(readFile(dir / "exif.jpg"), std::string("Exif\0\0", 6));
+    writeFile(dir / "turned.jpg", plain);
+    run("exiftool -q -overwrite_original -Orientation#=6 -Comment=First " + quoted(dir / "turned.jpg"));
+    const Bytes turned = readFile(dir / "turned.jpg"); // EXIF with only the orientation, one comment
+    const Bytes secretTiff(secretExif.begin() + 10, secretExif.end());
+
+    // The EXIF segment with its first directory's next-directory pointer turned back on itself.
+    Bytes looping = secretExif;
+    {
+        uint8_t *tiff = &looping[10];
+        const bool little = tiff[0] == 'I';
+        const auto read = [&](size_t at, int bytes) {
+            uint32_t v = 0;
+            for (int k = 0; k < bytes; ++k)
+                v |= uint32_t(tiff[at + size_t(k)]) << (8 * (little ? k : bytes - 1 - k));
+            return v;
+        };
+        const uint32_t first = read(4, 4);
+        const size_t next = first + 2 + 12 * read(first, 2);
+        for (int k = 0; k < 4; ++k)
+            tiff[next + size_t(k)] = tiff[4 + size_t(k)];
+    }
+    const std::string xmpId("http://ns.adobe.com/xap/1.0/\0", 29);
+    const std::string extendedId("http://ns.adobe.com/xmp/extension/\0", 35);
+    Bytes extended = bytesOf(extendedId + std::string(32, 'A'));
+    const Bytes extendedPacket = xmpPacket("JaneXmp");
+    const size_t full = extendedPacket.size();
+    extended.insert(extended.end(), {uint8_t(full >> 24), uint8_t(full >> 16), uint8_t(full >> 8),
+                                     uint8_t(full), 0, 0, 0, 0});
+    extended = extended + extendedPacket;
+    Bytes commentAfterScan = turned;
+    const Bytes lateComment = segment(0xFE, bytesOf("ComText"));
+    commentAfterScan.insert(commentAfterScan.end() - 2, lateComment.begin(), lateComment.end());
+
+    struct Case {
+        const char *what;
+        Bytes bytes;
+        int orientation;
+    };
+    const Case cases[] = {
+        {"a second EXIF segment", withSegments(turned, secretExif), 6},
+        {"a second comment", withSegments(turned, segment(0xFE, bytesOf("ComText"))), 6},
+        {"a second standard XMP packet",
+         withSegments(turned, segment(0xE1, bytesOf(xmpId) + xmpPacket("Nobody")) +
+                                  segment(0xE1, bytesOf(xmpId) + xmpPacket("JaneXmp"))),
+         6},
+        {"an extended XMP packet",
+         withSegments(turned, segment(0xE1, bytesOf(xmpId) + xmpPacket("Nobody")) + segment(0xE1, extended)),
+         6},
+        {"EXIF in a Photoshop resource block",
+         withSegments(turned, segment(0xED, photoshopBlock(0x0422, secretTiff))), 6},
+        {"a looping pointer beside a GPS block", withSegments(plain, looping), 1},
+        {"a comment after the scan", commentAfterScan, 6},
+        {"a segment of an unknown kind", withSegments(turned, segment(0xEB, bytesOf("JaneOwner"))), 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(dir / "shape.jpg", c.bytes);
+        EXPECT_TRUE(std::any_of(std::begin(Secrets), std::end(Secrets), [&](const char *secret) {
+            return contains(c.bytes, secret);
+        })) << "the fixture carries a secret";
+        const Prepared prepared = PreparePicture(path("shape.jpg"), cleaning());
+        ASSERT_TRUE(prepared.ok()) << prepared.error();
+        EXPECT_EQ(prepared->note, "");
+        const fs::path out = dir / "shape-sent.jpg";
+        expectNoSecrets(prepared->bytes, exiftoolDump(prepared->bytes, out));
+        EXPECT_EQ(MetadataRemover::jpegOrientation(prepared->bytes), c.orientation);
+        EXPECT_TRUE(samePixels(decoded(prepared->bytes, out), decoded(c.bytes, dir / "shape-original.jpg")));
     }
 }
 
@@ -544,28 +677,74 @@ TEST(JpegOrientation, ReadFromTheFirstExifSegment)
     EXPECT_EQ(MetadataRemover::jpegOrientation(manyEntries), 1);
 }
 
-TEST_F(PictureMetadataTest, TheRowSaysWhyAPictureWentWithItsMetadata)
+// Private tags on any page of a TIFF go; the pages' pixels stay where they were.
+TEST_F(PictureMetadataTest, EveryPageOfATiffLosesItsPrivateTags)
 {
-    writeFile(dir / "damaged.jpg",
-              damagedExif(readFile(path("phone.jpg")), [](Bytes &e) { e[6] = e[7] = 'X'; }));
+    run("convert " + quoted(dir / "plain.bmp") + " " + quoted(dir / "plain.bmp") + " -compress none " +
+        quoted(dir / "pages.tif"));
+    run("exiftool -q -overwrite_original -IFD0:Make=Phonemaker -IFD1:Make=Phonemaker -IFD1:Model=Pocket1 "
+        "-IFD1:Artist=JaneOwner -IFD1:Copyright=JaneCopy -IFD1:ImageDescription=MyHomeText " +
+        quoted(dir / "pages.tif"));
+    const Bytes original = readFile(dir / "pages.tif");
+    ASSERT_NE(exiftoolDump(dir / "pages.tif").find("[IFD1]          Artist"), std::string::npos);
+    const Prepared prepared = PreparePicture(path("pages.tif"), cleaning());
+    ASSERT_TRUE(prepared.ok()) << prepared.error();
+    EXPECT_EQ(prepared->note, "");
+    const std::string dump = exiftoolDump(prepared->bytes, dir / "pages-sent.tif");
+    expectNoSecrets(prepared->bytes, dump);
+    EXPECT_NE(dump.find("[IFD1]          ImageWidth"), std::string::npos) << "the second page is still there";
+    ASSERT_EQ(prepared->bytes.size(), original.size());
+    EXPECT_TRUE(
+        samePixels(decoded(prepared->bytes, dir / "pages-sent.tif"), decoded(original, dir / "pages.tif")));
+}
+
+// The first directory's entry for `tag` in a TIFF, where its type lies.
+size_t tiffEntryType(const Bytes &tiff, uint16_t tag)
+{
+    const bool little = tiff[0] == 'I';
+    const auto read = [&](size_t at, int bytes) {
+        uint32_t v = 0;
+        for (int k = 0; k < bytes; ++k)
+            v |= uint32_t(tiff[at + size_t(k)]) << (8 * (little ? k : bytes - 1 - k));
+        return v;
+    };
+    const uint32_t first = read(4, 4);
+    for (uint32_t k = 0; k < read(first, 2); ++k)
+        if (read(first + 2 + 12 * k, 2) == tag)
+            return first + 2 + 12 * k + 2;
+    ADD_FAILURE() << "no tag " << tag;
+    return 0;
+}
+
+// A picture whose details cannot be removed for certain is held back: its row fails with the
+// reason, nothing of it reaches the host, and the other pictures go.
+TEST_F(PictureMetadataTest, APictureThatCannotBeCleanedIsHeldBackWithTheReason)
+{
+    Bytes tiff = readFile(path("scan.tif"));
+    const size_t type = tiffEntryType(tiff, 315); // Artist
+    tiff[type] = tiff[type + 1] = 0x63;           // a type no reader knows
+    writeFile(dir / "unknown-type.tif", tiff);
     TestHost control;
     FakeRows rows;
     UploadOptions options = cleaning();
     options.host = HostLibrary::load(control.path());
-    const int32_t damaged = rows.add(path("damaged.jpg"));
+    const int32_t held = rows.add(path("unknown-type.tif"));
     const int32_t clean = rows.add(path("phone.jpg"));
     {
         PictureUploadJob job(rows, [&] { return options; });
         ASSERT_TRUE(job.start());
         job.wait();
     }
-    EXPECT_EQ(rows.row(damaged).state, "Done");
-    EXPECT_EQ(rows.row(damaged).reason.rfind("Sent with its metadata: ", 0), 0u) << rows.row(damaged).reason;
+    EXPECT_EQ(rows.row(held).state, "Failed");
+    EXPECT_EQ(rows.row(held).reason.rfind(
+                  "Not sent: its location, camera and owner details could not be removed (", 0),
+              0u)
+        << rows.row(held).reason;
     EXPECT_EQ(rows.row(clean).state, "Done");
     EXPECT_EQ(rows.row(clean).reason, "");
     const auto uploads = control.record().uploads;
-    ASSERT_EQ(uploads.size(), 2u);
-    EXPECT_FALSE(contains(uploads[1].bytes, "Phonemaker"));
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_FALSE(contains(uploads[0].bytes, "Phonemaker"));
 }
 
 // The picture as the EXIF definition of each orientation describes it: which side of the

@@ -39,6 +39,8 @@ Prepared madeUpPicture(const std::string &fileName, const UploadOptions &)
         return PreparedPicture{fileName, patternBytes(std::stoul(base.substr(5)))};
     if (base.starts_with("error:"))
         throw std::runtime_error(base.substr(6));
+    if (base.starts_with("note:"))
+        return PreparedPicture{fileName, patternBytes(3), base.substr(5)};
     return Prepared::failure("PNG: not " + base + "; BMP: not " + base);
 }
 
@@ -208,7 +210,7 @@ TEST_F(UploadJobTest, OutcomeDecidesDoneOrFailed)
         const char *state, *linkCell, *reason;
     } cases[] = {
         {0, true, "https://x.test/a\r\nb\n", "Done", "https://x.test/ab", ""},
-        {0, false, "", "Done", "", ""},
+        {0, false, "", "Failed", "old link", "The host reported the picture sent but gave no link"},
         {413, true, "HTTP 413:\nfile too large", "Failed", "old link", "HTTP 413:file too large"},
         {7, false, "", "Failed", "old link", "The host reported a failure (7)"},
     };
@@ -230,11 +232,25 @@ TEST_F(UploadJobTest, OutcomeDecidesDoneOrFailed)
         EXPECT_EQ(row.fileSize, "3 B");
     }
     const auto status = rows.statusTexts();
-    ASSERT_EQ(status.size(), 2u);
-    EXPECT_EQ(status[0], "size:3: HTTP 413:file too large");
+    ASSERT_EQ(status.size(), 3u);
+    EXPECT_EQ(status[1], "size:3: HTTP 413:file too large");
 }
 
 // What the history is given: one attempt per row, as the row ended.
+// A picture sent with something to know about it (its metadata kept) says so in its row and
+// in the history alike.
+TEST_F(UploadJobTest, ASentPicturesNoteReachesTheRowAndTheHistory)
+{
+    const int32_t id = rows.add("/p/note:Sent with its metadata: EPS files are sent as they are");
+    runOnce();
+    EXPECT_EQ(rows.row(id).state, "Done");
+    EXPECT_EQ(rows.row(id).reason, "Sent with its metadata: EPS files are sent as they are");
+    const std::vector<UploadAttempt> attempts = log.attempts();
+    ASSERT_EQ(attempts.size(), 1u);
+    EXPECT_EQ(attempts[0].state, RowState::Done);
+    EXPECT_EQ(attempts[0].reason, "Sent with its metadata: EPS files are sent as they are");
+}
+
 TEST_F(UploadJobTest, EveryRowEndsAsOneAttemptInTheLog)
 {
     options.hostName = "Test host";

@@ -109,6 +109,41 @@ TEST_F(MisbehavingHost, AnEnormousLinkIsKeptAsOneLineAndAFailureNeverShowsALink)
     }
 }
 
+// "Done" without a link sent the picture where nobody can find it: the row fails and says so,
+// in either edition; a link made only of controls is no link either.
+TEST_F(MisbehavingHost, DoneWithoutALinkIsAFailure)
+{
+    struct Case {
+        const char *what;
+        int32_t edition;
+        bool setLink;
+        std::string link;
+    } cases[] = {
+        {"first edition, link left null", 1, false, {}},
+        {"first edition, empty link", 1, true, ""},
+        {"first edition, only controls", 1, true, "\r\n\x1b\x07"},
+        {"second edition, no link", 2, true, ""},
+    };
+    for (const Case &c : cases) {
+        control.reset();
+        testhost::Behaviour b;
+        b.edition = c.edition;
+        b.setLink = c.setLink;
+        b.link = c.link;
+        if (c.edition == 2)
+            b.replies = {{0, c.link}};
+        control.configure(b);
+        options.host = HostLibrary::load(control.path());
+        const int32_t id = rows.add("/p/a.png");
+        runOnce();
+        rows.setChecked(id, false);
+        const FakeRow row = rows.row(id);
+        EXPECT_EQ(row.state, "Failed") << c.what;
+        EXPECT_EQ(row.reason, "The host reported the picture sent but gave no link") << c.what;
+        EXPECT_EQ(row.link, "") << c.what;
+    }
+}
+
 // A plug-in stuck in UploadPicture (a dead server without a timeout): a stop request is
 // taken at once and the job reports that it is still running, so the program can give up
 // waiting and end (the program's own close is tested with the whole program).

@@ -97,17 +97,41 @@ Step value(QSqlDatabase &db, const QString &sql, QVariant &result)
     return {};
 }
 
-// The file is the user's alone: deletion addresses let anyone delete the pictures. SQLite
-// gives its journal files the database file's mode.
-Step makePrivateFile(const std::string &path)
+// The file is the user's alone: deletion addresses let anyone delete the pictures. A new
+// file is made so; SQLite gives its journal files the database file's mode. A link is never
+// followed (a dangling one would create its target wherever it points), and a file that is
+// not a plain file is refused.
+Step openPrivateFile(const std::string &path)
 {
     QDir().mkpath(QFileInfo(qs(path)).absolutePath());
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == ELOOP)
+        return {false, false, path + " is a symbolic link; it is left as it is"};
     if (fd < 0)
         return {false, false, "cannot open " + path + ": " + std::strerror(errno)};
-    ::fchmod(fd, 0600);
+    struct stat st {
+    };
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
+    if (!plain)
+        return {false, false, path + " is not a plain file; it is left as it is"};
     return {};
+}
+
+// Once the file has shown itself to be this program's history, it and its journal files are
+// made the user's alone: a file of something else, or of a newer program, keeps its mode.
+void makePrivate(const std::string &path)
+{
+    for (const std::string &file : {path, path + "-wal", path + "-shm"}) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        struct stat st {
+        };
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077))
+            ::fchmod(fd, 0600);
+        ::close(fd);
+    }
 }
 
 const QString Schema[] = {
@@ -147,8 +171,52 @@ Step createSchema(QSqlDatabase &db)
     return exec(db, u"COMMIT"_s);
 }
 
-Step checkAndPrepare(QSqlDatabase &db, const std::string &path)
+// The columns this program writes, in order: a file of version 1 laid out otherwise is some
+// other program's, and recording into it would fail on every attempt. A file of version 0
+// must be empty: the schema is made in it.
+Step checkLayout(QSqlDatabase &db, const std::string &path, int version)
 {
+    const Step foreign = {false, false,
+                          path + " holds tables this program does not know (not its upload history); it is "
+                                 "left as it is"};
+    if (version == 0) {
+        QVariant tables;
+        if (Step s = value(db, u"SELECT count(*) FROM sqlite_master"_s, tables); !s.ok)
+            return s;
+        return tables.toInt() == 0 ? Step{} : foreign;
+    }
+    static const QStringList columns = {u"id"_s,        u"time"_s,     u"file"_s,  u"size"_s,
+                                        u"host"_s,      u"state"_s,    u"link"_s,  u"reason"_s,
+                                        u"thumbnail"_s, u"deletion"_s, u"search"_s};
+    QSqlQuery query(db);
+    if (!query.exec(u"PRAGMA table_info(attempts)"_s))
+        return failed(query.lastError());
+    QStringList found;
+    while (query.next())
+        found << query.value(1).toString();
+    QVariant meta;
+    if (Step s =
+            value(db, u"SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'"_s, meta);
+        !s.ok)
+        return s;
+    return found == columns && meta.toInt() == 1 ? Step{} : foreign;
+}
+
+// quick_check reads the whole file (0.8 s at a million entries), so it runs once a day, and
+// whenever a write-ahead log is found at opening: left by a process that ended without
+// closing, or in use by another one that may be in the middle of something.
+bool checkDue(QSqlDatabase &db, bool logFound, const QString &today)
+{
+    if (logFound)
+        return true;
+    QVariant last;
+    return !value(db, u"SELECT value FROM meta WHERE key = 'checked'"_s, last).ok || last.toString() != today;
+}
+
+Step checkAndPrepare(QSqlDatabase &db, const std::string &path, bool &checked)
+{
+    checked = false;
+    const bool logFound = QFileInfo::exists(qs(path + "-wal"));
     if (!db.open())
         return failed(db.lastError());
     // The first read of the file, where one that is no database shows itself; a file of a
@@ -160,6 +228,8 @@ Step checkAndPrepare(QSqlDatabase &db, const std::string &path)
         return {false, false,
                 path + " was written by a newer version of the program (schema " + std::to_string(version) +
                     "); it is left as it is"};
+    if (Step s = checkLayout(db, path, version); !s.ok)
+        return s;
     // WAL: a crash never leaves a half-written transaction behind, and reading never waits
     // for a write.
     QVariant mode;
@@ -171,11 +241,20 @@ Step checkAndPrepare(QSqlDatabase &db, const std::string &path)
         if (Step s = createSchema(db); !s.ok)
             return s;
     }
-    QVariant check;
-    if (Step s = value(db, u"PRAGMA quick_check(1)"_s, check); !s.ok)
-        return s;
-    if (check.toString() != u"ok"_s)
-        return {false, true, "damaged: " + check.toString().toStdString()};
+    makePrivate(path);
+    const QString today = QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd"_s);
+    if (checkDue(db, logFound, today)) {
+        QVariant check;
+        if (Step s = value(db, u"PRAGMA quick_check(1)"_s, check); !s.ok)
+            return s;
+        if (check.toString() != u"ok"_s)
+            return {false, true, "damaged: " + check.toString().toStdString()};
+        checked = true;
+        QSqlQuery note(db);
+        note.prepare(u"INSERT OR REPLACE INTO meta (key, value) VALUES ('checked', ?)"_s);
+        note.addBindValue(today);
+        note.exec(); // a file that cannot take the note is checked again next time
+    }
     // FULL: each attempt's commit reaches the disk before record() returns. An attempt is
     // one transaction per uploaded picture, seconds apart, so the sync costs nothing anyone
     // notices, and a deletion address lost to a power cut could never be had again.
@@ -263,6 +342,7 @@ public:
     }
 
     bool isOpen() const { return open_; }
+    bool checked() const { return checked_; }
     const std::string &notice() const { return notice_; }
 
     Step run(Task task)
@@ -305,9 +385,9 @@ private:
         }
         db.setDatabaseName(qs(path_));
         db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=5000"_s);
-        Step step = makePrivateFile(path_);
+        Step step = openPrivateFile(path_);
         if (step.ok)
-            step = checkAndPrepare(db, path_);
+            step = checkAndPrepare(db, path_, checked_);
         if (!step.ok && step.damaged) {
             db.close();
             const std::string aside = putAside(path_);
@@ -318,9 +398,9 @@ private:
             }
             notice_ = "The upload history " + path_ + " could not be read (" + step.reason +
                       "). It was kept as " + aside + " and a new history was started.";
-            step = makePrivateFile(path_);
+            step = openPrivateFile(path_);
             if (step.ok)
-                step = checkAndPrepare(db, path_);
+                step = checkAndPrepare(db, path_, checked_);
         }
         if (!step.ok) {
             notice_ =
@@ -350,6 +430,7 @@ private:
     const std::string path_;
     const std::string connection_;
     std::string notice_;
+    bool checked_ = false;
     std::atomic<bool> open_ = false;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -389,6 +470,11 @@ HistoryDatabase::~HistoryDatabase()
 bool HistoryDatabase::isOpen() const
 {
     return writer_->isOpen();
+}
+
+bool HistoryDatabase::checkedOnOpen() const
+{
+    return writer_->checked();
 }
 
 void HistoryDatabase::record(const UploadAttempt &attempt)

@@ -50,6 +50,9 @@ public:
     // What the user should be told about opening: a broken file put aside, or why no
     // history is kept. Empty when the history opened as it should.
     const std::string &openNotice() const { return openNotice_; }
+    // Whether opening ran SQLite's quick_check: the first time each day, and after a process
+    // ended without closing (or while another one has the file open).
+    bool checkedOnOpen() const;
 
     // Thread-safe; waits for the commit. Errors are kept in lastError(), never thrown.
     void record(const UploadAttempt &attempt) override;

@@ -1,5 +1,7 @@
 #include "history/HistoryTableModel.h"
 
+#include "platform/PlainText.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -85,9 +87,9 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
         return QString::fromStdString(a.fileName);
     if (role == Qt::ToolTipRole) {
         if (index.column() == File)
-            return QString::fromStdString(a.fileName);
+            return plainToolTip(QString::fromStdString(a.fileName));
         if (index.column() == State || index.column() == Reason)
-            return QString::fromStdString(a.reason);
+            return plainToolTip(QString::fromStdString(a.reason));
     }
     if (role != Qt::DisplayRole)
         return {};

@@ -88,11 +88,6 @@ const QtCodecTable &qtCodec()
     return tableOnce<QtCodecTable>("libtovrel_qt_codec.so", "tovrel_qt_codec_table");
 }
 
-const MetadataCodecTable &metadataCodec()
-{
-    return tableOnce<MetadataCodecTable>("libtovrel_metadata_codec.so", "tovrel_metadata_codec_table");
-}
-
 Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
 {
     if (format == PackFormat::Png) {

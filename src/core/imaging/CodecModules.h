@@ -1,6 +1,6 @@
 #pragma once
 
-// ImageMagick, Qt Gui and exiv2 are loaded only when a picture needs them: linked into every
+// ImageMagick and Qt Gui are loaded only when a picture needs them: linked into every
 // command they cost milliseconds of library loading before any work, and most pictures
 // (JPEG, PNG, plain BMP, made smaller) need none of them. Each lives in a module beside the
 // executable that hands out one table of functions. The functions never throw across the
@@ -52,14 +52,6 @@ struct QtCodecTable {
     QtRead (*decodeOntoWhite)(const uint8_t *data, size_t size, Bitmap &out, std::string &error);
 };
 
-// exiv2's removal of private metadata behind MetadataRemover: the file's bytes cleaned, or
-// false and why.
-struct MetadataCodecTable {
-    int abi;
-    bool (*cleanJpeg)(const std::vector<uint8_t> &jpeg, std::vector<uint8_t> &out, std::string &error);
-    bool (*cleanTiff)(const std::vector<uint8_t> &tiff, std::vector<uint8_t> &out, std::string &error);
-};
-
 // Runs a module function's work; an exception becomes false and its text, since none may
 // leave the module.
 template <typename Call> bool guarded(std::string &error, Call call)
@@ -79,9 +71,7 @@ template <typename Call> bool guarded(std::string &error, Call call)
 // kept for the life of the process; ImagingError when a module cannot be loaded.
 extern "C" const PackCodecTable *tovrel_pack_codec_table();
 extern "C" const QtCodecTable *tovrel_qt_codec_table();
-extern "C" const MetadataCodecTable *tovrel_metadata_codec_table();
 const PackCodecTable &packCodec();
 const QtCodecTable &qtCodec();
-const MetadataCodecTable &metadataCodec();
 
 } // namespace tovrel::codecs

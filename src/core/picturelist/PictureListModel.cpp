@@ -1,5 +1,7 @@
 #include "picturelist/PictureListModel.h"
 
+#include "platform/PlainText.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -376,11 +378,11 @@ QVariant PictureListModel::data(const QModelIndex &index, int role) const
         return column == ColFileName ? qs(row.caption) : qs(row.subItems.at(size_t(column - 1)));
     case Qt::ToolTipRole:
         if (column == ColFileName)
-            return qs(row.data.FileName);
+            return plainToolTip(qs(row.data.FileName));
         if (column == ColState && !row.stateReason.empty())
-            return qs(row.stateReason);
+            return plainToolTip(qs(row.stateReason));
         if (column == ColLink && !row.subItems[SubItemLink].empty())
-            return qs(row.subItems[SubItemLink]);
+            return plainToolTip(qs(row.subItems[SubItemLink]));
         return {};
     case Qt::CheckStateRole:
         if (column == ColFileName)

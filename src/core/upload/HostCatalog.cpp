@@ -3,6 +3,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/Text.h"
 #include "tovrel_host.h"
+#include "upload/HostLibrary.h"
 
 #include <QString>
 
@@ -62,11 +63,14 @@ HostProbe probeHost(const std::string &folder, const std::string &fileName)
     const char *text = name();
     if (!text)
         return refused(HostLoadError::Step::MissingExport, "a name (TovrelDllName returned nothing)");
+    // One that offers the second edition uploads through it alone.
     std::string missing;
     for (const char *entry : {"ReasetDllSream", "SendPart", "UploadPicture"}) {
         if (!library.symbol(entry))
             missing += (missing.empty() ? "lacks " : ", ") + std::string(entry);
     }
+    if (HostLibrary::offeredInterface(library))
+        missing.clear();
     // Copied before the library goes away with `library`.
     return HostProbe{fileName, Name(std::string(text)), std::move(missing)};
 }

@@ -53,14 +53,7 @@ Result<std::shared_ptr<HostLibrary>, HostLoadError> HostLibrary::open(const std:
     host->uploadPicture_ = lib.function<UploadPictureProc>("UploadPicture");
     if (auto attach = lib.function<TovrelHostAttachProc>("TovrelHostAttach"))
         attach(&HostProgramInfo(programFolders()));
-    // An interface too short to hold both calls, or lacking one, is not taken: the plug-in
-    // is then spoken to in the first edition, as one without the query.
-    if (auto query = lib.function<TovrelHostQueryProc>("TovrelHostQuery")) {
-        const TovrelHostInterface *offered = query(TOVREL_HOST_EDITION);
-        if (offered && offered->size >= offsetof(TovrelHostInterface, release) + sizeof offered->release &&
-            offered->upload && offered->release)
-            host->interface_ = offered;
-    }
+    host->interface_ = offeredInterface(lib);
     // HostForm is only taken when the plug-in says it has a window: a stray export
     // would otherwise enable "Host settings..." for a plug-in that shows nothing.
     if (auto form = lib.function<TovrelDllFormProc>("TovrelDllForm")) {
@@ -69,6 +62,18 @@ Result<std::shared_ptr<HostLibrary>, HostLoadError> HostLibrary::open(const std:
             host->hostForm_ = lib.function<HostFormProc>("HostForm");
     }
     return host;
+}
+
+const TovrelHostInterface *HostLibrary::offeredInterface(const DynamicLibrary &library)
+{
+    // An interface too short to hold both calls, or lacking one, is not taken: the plug-in
+    // is then spoken to in the first edition, as one without the query.
+    auto query = library.function<TovrelHostQueryProc>("TovrelHostQuery");
+    const TovrelHostInterface *offered = query ? query(TOVREL_HOST_EDITION) : nullptr;
+    if (offered && offered->size >= offsetof(TovrelHostInterface, release) + sizeof offered->release &&
+        offered->upload && offered->release)
+        return offered;
+    return nullptr;
 }
 
 void HostLibrary::showSettingsWindow() const
@@ -156,14 +161,32 @@ void SendParts(const HostLibrary &host, std::span<const uint8_t> bytes)
 namespace
 {
 
+// A plug-in's text on one line without control characters: it reaches rows, the history and
+// a terminal, where an escape sequence would retitle the window or recolour what follows.
+// Line breaks are dropped, a tab becomes a space, every other C0 or C1 control and DEL goes.
 std::string oneLine(const char *text)
 {
     std::string line;
     for (const char *c = text; c && *c; ++c) {
-        if (*c != '\r' && *c != '\n')
+        const auto u = static_cast<unsigned char>(*c);
+        if (u == '\t')
+            line += ' ';
+        else if (u == 0xC2 && static_cast<unsigned char>(c[1]) >= 0x80 &&
+                 static_cast<unsigned char>(c[1]) < 0xA0)
+            ++c; // U+0080..U+009F in UTF-8
+        else if (u >= 0x20 && u != 0x7F)
             line += *c;
     }
     return line;
+}
+
+// A DONE without a link sent the picture nowhere anybody can find: a failure, said so.
+void refuseDoneWithoutLink(HostReply &reply)
+{
+    if (reply.outcome == 0 && !reply.stopped && reply.text.empty()) {
+        reply.outcome = TOVREL_UPLOAD_FAILED;
+        reply.text = "The host reported the picture sent but gave no link";
+    }
 }
 
 int32_t stopRequested(void *context)
@@ -202,6 +225,7 @@ HostReply sendThroughInterface(const TovrelHostInterface &host, const std::strin
         reply.retryAfterSeconds = reply.transient ? std::max(0, result.retry_after_seconds) : 0;
     }
     host.release(&result);
+    refuseDoneWithoutLink(reply);
     return reply;
 }
 
@@ -222,6 +246,7 @@ HostReply SendPicture(const HostLibrary &host, const std::string &name, std::spa
     reply.outcome = outcome;
     // Copied at once: the text is only valid until the next call into the plug-in.
     reply.text = oneLine(link);
+    refuseDoneWithoutLink(reply);
     return reply;
 }
 

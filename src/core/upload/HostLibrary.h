@@ -37,6 +37,9 @@ public:
     static Result<std::shared_ptr<HostLibrary>, HostLoadError> open(const std::string &path);
     // The same for callers that only need to know whether: nullptr on failure.
     static std::shared_ptr<HostLibrary> load(const std::string &path);
+    // The second edition's interface a loaded plug-in offers, or null when it offers none
+    // that is whole: the plug-in is then spoken to in the first edition.
+    static const TovrelHostInterface *offeredInterface(const DynamicLibrary &library);
 
     HostLibrary(const HostLibrary &) = delete;
     HostLibrary &operator=(const HostLibrary &) = delete;

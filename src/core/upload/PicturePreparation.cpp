@@ -120,8 +120,10 @@ std::string withExtension(const std::string &fileName, const char *extension)
     return path.string();
 }
 
-// The own bytes of a JPEG or TIFF without their private metadata; untouched with a note when
-// that cannot be done safely. PNGs are written anew from their samples and carry none.
+// The own bytes of a JPEG or TIFF without their private metadata. When that cannot be done
+// for certain the picture is held back with the reason: the user asked for the details to
+// stay home. PNGs are written anew from their samples and carry none; an EPS file goes as it
+// is, and its row says so.
 PreparedPicture withoutMetadata(const Picture &picture, PreparedPicture prepared)
 {
     std::optional<CleanedFile> cleaned;
@@ -134,7 +136,10 @@ PreparedPicture withoutMetadata(const Picture &picture, PreparedPicture prepared
     if (cleaned && cleaned->ok())
         prepared.bytes = std::move(cleaned->value());
     else if (cleaned)
-        prepared.note = "Sent with its metadata: " + cleaned->error();
+        throw std::runtime_error("Not sent: its location, camera and owner details could not be removed (" +
+                                 cleaned->error() +
+                                 "); switch off \"Remove location, camera and owner details\" to "
+                                 "send it as it is");
     return prepared;
 }
 

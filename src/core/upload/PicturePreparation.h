@@ -29,7 +29,8 @@ using Prepared = Result<PreparedPicture>;
 // decoder could read it; else the picture's own bytes under its own name.
 // With `autoOrient`, a JPEG that is modified is first turned upright by its EXIF orientation.
 // With `removeMetadata`, the own bytes of a JPEG or TIFF lose their private metadata; when
-// that cannot be done safely they are sent untouched and `note` says why.
+// that cannot be done for certain the picture is not sent (an exception says why). Own bytes
+// sent with their metadata (EPS) have a `note` that says so.
 // A failure when no reader reads the file. Throws std::exception with a reason for
 // settings that cannot be applied and for picture or encoder errors.
 Prepared PreparePicture(const std::string &fileName, const UploadOptions &options);

@@ -325,7 +325,7 @@ void PictureUploadJob::transfer(Transfer &t)
                 return;
             }
             if (reply.outcome == 0) {
-                record(t, RowState::Done, {}, reply);
+                record(t, RowState::Done, t.picture.note, reply); // a sent picture's note stays with it
                 rows_.setLink(t.id, reply.text);
                 rows_.setState(t.id, RowState::Done, t.picture.note);
                 return;
