@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -83,27 +84,41 @@ template <typename Work> auto whileServing(Work work)
     return result.get();
 }
 
+QProcessEnvironment environment(std::initializer_list<std::pair<const char *, const char *>> variables)
+{
+    QProcessEnvironment env;
+    for (const auto &[name, value] : variables)
+        env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    return env;
+}
+
 class InstanceChannelTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(runtime.isValid());
+        ASSERT_TRUE(settings.isValid());
         ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+        scope = InstanceChannel::scopeOf(environment({{"DISPLAY", ":91"}}), settings.path());
     }
+    InstanceChannel channel() const { return InstanceChannel(runtime.path(), scope); }
+
     QTemporaryDir runtime;
+    QTemporaryDir settings;
+    QString scope;
 };
 
 TEST_F(InstanceChannelTest, ASecondStartHandsItsFilesToTheOpenWindow)
 {
-    InstanceChannel window(runtime.path());
+    InstanceChannel window(runtime.path(), scope);
     const QStringList files = {QStringLiteral("/p/b.jpg"), QStringLiteral("/p/ä ö.png"),
                                QStringLiteral("/p/l.pli")};
-    EXPECT_FALSE(InstanceChannel(runtime.path()).handOver(files, 500)) << "no window listens yet";
+    EXPECT_FALSE(channel().handOver(files, 500)) << "no window listens yet";
 
     ASSERT_TRUE(window.listen());
     QSignalSpy received(&window, &InstanceChannel::filesReceived);
-    EXPECT_TRUE(whileServing([&] { return InstanceChannel(runtime.path()).handOver(files); }));
+    EXPECT_TRUE(whileServing([&] { return channel().handOver(files); }));
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received[0][0].toStringList(), files);
 
@@ -114,21 +129,68 @@ TEST_F(InstanceChannelTest, ASecondStartHandsItsFilesToTheOpenWindow)
     EXPECT_EQ(info.st_mode & 077, 0u);
 
     // A second window finds the first one's socket taken.
-    EXPECT_FALSE(InstanceChannel(runtime.path()).listen());
+    EXPECT_FALSE(channel().listen());
+}
+
+// A start hands its files over only to a window on the display it was started on that keeps
+// its settings in the same folder; on another display, or from another copy of the program
+// with settings of its own, it opens a window of its own, which callers of its kind reach.
+TEST_F(InstanceChannelTest, OnlyAStartOnTheSameDisplayWithTheSameSettingsHandsOver)
+{
+    QTemporaryDir otherSettings;
+    InstanceChannel window(runtime.path(), scope);
+    ASSERT_TRUE(window.listen());
+    QSignalSpy received(&window, &InstanceChannel::filesReceived);
+    const QString sameFolder = settings.path() + QStringLiteral("/.");
+    const struct {
+        const char *what;
+        QProcessEnvironment env;
+        QString settingsFolder;
+        bool handsOver;
+    } cases[] = {
+        {"same display and settings", environment({{"DISPLAY", ":91"}, {"XDG_SESSION_ID", "7"}}),
+         settings.path(), true},
+        {"another screen of the same X server", environment({{"DISPLAY", ":91.1"}}), settings.path(), true},
+        {"the settings folder spelt another way", environment({{"DISPLAY", ":91"}}), sameFolder, true},
+        {"another X display", environment({{"DISPLAY", ":92"}}), settings.path(), false},
+        {"a Wayland session", environment({{"WAYLAND_DISPLAY", "wayland-1"}, {"DISPLAY", ":91"}}),
+         settings.path(), false},
+        {"no display", environment({{"XDG_SESSION_ID", "7"}}), settings.path(), false},
+        {"another settings folder", environment({{"DISPLAY", ":91"}}), otherSettings.path(), false},
+    };
+    for (const auto &c : cases) {
+        const InstanceChannel caller(runtime.path(), InstanceChannel::scopeOf(c.env, c.settingsFolder));
+        const QStringList files{QStringLiteral("/p/%1.jpg").arg(QString::fromLatin1(c.what))};
+        EXPECT_EQ(whileServing([&] { return caller.handOver(files, 500); }), c.handsOver) << c.what;
+        EXPECT_EQ(received.size(), c.handsOver ? 1 : 0) << c.what;
+        received.clear();
+    }
+
+    // The window on the other display has a channel of its own.
+    InstanceChannel other(runtime.path(),
+                          InstanceChannel::scopeOf(environment({{"DISPLAY", ":92"}}), settings.path()));
+    ASSERT_TRUE(other.listen());
+    QSignalSpy receivedThere(&other, &InstanceChannel::filesReceived);
+    const InstanceChannel callerThere(
+        runtime.path(), InstanceChannel::scopeOf(environment({{"DISPLAY", ":92.0"}}), settings.path()));
+    EXPECT_TRUE(whileServing([&] { return callerThere.handOver({QStringLiteral("/p/there.jpg")}); }));
+    EXPECT_EQ(receivedThere.size(), 1);
+    EXPECT_EQ(received.size(), 0);
+    EXPECT_NE(other.socketPath(), window.socketPath());
 }
 
 TEST_F(InstanceChannelTest, ASocketLeftByAnEndedWindowIsTakenOver)
 {
-    QFile stale(QDir(runtime.path()).filePath(QStringLiteral("kestrin-tovrel.socket")));
+    InstanceChannel window(runtime.path(), scope);
+    QFile stale(window.socketPath());
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
-    InstanceChannel window(runtime.path());
     EXPECT_TRUE(window.listen());
 }
 
 TEST_F(InstanceChannelTest, MessagesThatAreNotOnesAreDropped)
 {
-    InstanceChannel window(runtime.path());
+    InstanceChannel window(runtime.path(), scope);
     window.setCallerTimeout(300);
     ASSERT_TRUE(window.listen());
     QSignalSpy received(&window, &InstanceChannel::filesReceived);
@@ -169,8 +231,7 @@ TEST_F(InstanceChannelTest, MessagesThatAreNotOnesAreDropped)
         return slow.waitForDisconnected(3000);
     });
     EXPECT_TRUE(dropped);
-    EXPECT_TRUE(
-        whileServing([&] { return InstanceChannel(runtime.path()).handOver({QStringLiteral("/p/x.jpg")}); }));
+    EXPECT_TRUE(whileServing([&] { return channel().handOver({QStringLiteral("/p/x.jpg")}); }));
     EXPECT_EQ(received.size(), 1);
 }
 
