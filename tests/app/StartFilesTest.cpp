@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <future>
 #include <sys/stat.h>
@@ -177,6 +180,77 @@ TEST_F(InstanceChannelTest, OnlyAStartOnTheSameDisplayWithTheSameSettingsHandsOv
     EXPECT_EQ(receivedThere.size(), 1);
     EXPECT_EQ(received.size(), 0);
     EXPECT_NE(other.socketPath(), window.socketPath());
+}
+
+// The program as a user starts it: a window on display :91, then `tovrel FILE` on another X
+// server, which opens a window of its own, and on the window's own server, which hands its
+// file over and leaves.
+TEST(InstanceChannelProgram, AStartOnAnotherDisplayOpensAWindowOfItsOwn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A portable program folder of the test's own: what the windows write stays in it.
+    const QDir built = QFileInfo(QStringLiteral(TOVREL_PROGRAM_PATH)).dir();
+    QDir(dir.path()).mkpath(QStringLiteral("program"));
+    QDir(dir.path()).mkpath(QStringLiteral("run"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString runtime = dir.filePath(QStringLiteral("run"));
+    ::chmod(QFile::encodeName(runtime).constData(), 0700);
+    for (const char *file :
+         {"tovrel", "libtovrel_pack_codec.so", "libtovrel_qt_codec.so", "libtovrel_metadata_codec.so"})
+        ASSERT_TRUE(QFile::copy(built.filePath(QString::fromLatin1(file)),
+                                QDir(program).filePath(QString::fromLatin1(file))));
+    // The default watermark and border, whose absence a first start would report in a box.
+    for (const QString &folder : {QStringLiteral("watermarks"), QStringLiteral("borders")}) {
+        QDir(program).mkpath(folder);
+        for (const QString &file : QDir(built.filePath(folder)).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(built.filePath(folder + u'/' + file),
+                                    QDir(program).filePath(folder + u'/' + file)));
+    }
+    QFile portable(QDir(program).filePath(QStringLiteral("portable.txt")));
+    ASSERT_TRUE(portable.open(QIODevice::WriteOnly));
+    portable.close();
+    const QString picture = QStringLiteral(TOVREL_TESTDATA_DIR "/pngsuite/basn2c08.png");
+
+    const auto start = [&](QProcess &process, const char *display, const QStringList &arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"WAYLAND_DISPLAY", "XDG_SESSION_ID"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        process.setProcessEnvironment(env);
+        process.start(QDir(program).filePath(QStringLiteral("tovrel")), arguments);
+        return process.waitForStarted(10000);
+    };
+    const auto sockets = [&] {
+        return QDir(runtime).entryList({QStringLiteral("*.socket")}, QDir::System | QDir::Files).size();
+    };
+    const auto waitForSockets = [&](qsizetype count) {
+        for (int i = 0; i < 200 && sockets() < count; ++i)
+            QTest::qWait(50);
+        return sockets() == count;
+    };
+
+    QProcess window;
+    ASSERT_TRUE(start(window, ":91", {}));
+    EXPECT_TRUE(waitForSockets(1)) << "the window listens";
+
+    QProcess elsewhere;
+    ASSERT_TRUE(start(elsewhere, ":92", {picture}));
+    EXPECT_TRUE(waitForSockets(2)) << "another display's start opens a window with a channel of its own";
+    EXPECT_EQ(elsewhere.state(), QProcess::Running);
+
+    QProcess here;
+    ASSERT_TRUE(start(here, ":91.0", {picture}));
+    EXPECT_TRUE(here.waitForFinished(10000)) << "the same display's start hands its file over and leaves";
+    EXPECT_EQ(here.exitCode(), 0);
+    EXPECT_EQ(window.state(), QProcess::Running);
+
+    for (QProcess *p : {&window, &elsewhere}) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
 }
 
 TEST_F(InstanceChannelTest, ASocketLeftByAnEndedWindowIsTakenOver)
