@@ -2,9 +2,13 @@
 
 #include "platform/BuildConfig.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -84,8 +88,8 @@ std::optional<QStringList> parseMessage(const QByteArray &message)
 
 } // namespace
 
-InstanceChannel::InstanceChannel(QString runtimeFolder, QObject *parent)
-    : QObject(parent), runtimeFolder_(std::move(runtimeFolder))
+InstanceChannel::InstanceChannel(QString runtimeFolder, QString scope, QObject *parent)
+    : QObject(parent), runtimeFolder_(std::move(runtimeFolder)), scope_(std::move(scope))
 {
 }
 
@@ -104,11 +108,33 @@ QString InstanceChannel::userRuntimeFolder()
     return isPrivateFolder(path) ? fallback : QString();
 }
 
+QString InstanceChannel::scopeOf(const QProcessEnvironment &environment, const QString &settingsFolder)
+{
+    QString display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    if (!display.isEmpty()) {
+        display.prepend(QStringLiteral("wayland "));
+    } else if (QString x = environment.value(QStringLiteral("DISPLAY")); !x.isEmpty()) {
+        // ":0" and ":0.1" are two screens of one X server, which one window can reach.
+        static const QRegularExpression screen(QStringLiteral("\\.\\d+$"));
+        display = QStringLiteral("x11 ") + x.remove(screen);
+    } else if (const QString session = environment.value(QStringLiteral("XDG_SESSION_ID"));
+               !session.isEmpty()) {
+        display = QStringLiteral("session ") + session;
+    }
+    // Two spellings of one folder are one folder.
+    const QFileInfo folder(settingsFolder);
+    const QString settings =
+        folder.canonicalFilePath().isEmpty() ? folder.absoluteFilePath() : folder.canonicalFilePath();
+    const QByteArray key = (display + u'\n' + settings).toUtf8();
+    // Short, so the socket's path stays within what a local socket's address holds.
+    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
+}
+
 QString InstanceChannel::socketPath() const
 {
     return runtimeFolder_.isEmpty()
                ? QString()
-               : QDir(runtimeFolder_).filePath(QStringLiteral(TOVREL_PACKAGE_NAME ".socket"));
+               : QDir(runtimeFolder_).filePath(QStringLiteral(TOVREL_PACKAGE_NAME "-%1.socket").arg(scope_));
 }
 
 bool InstanceChannel::handOver(const QStringList &paths, int timeoutMs) const

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcessEnvironment>
 
 #include "app/InstanceChannel.h"
 #include "app/ProgramArguments.h"
@@ -54,7 +55,9 @@ int main(int argc, char **argv)
     QStringList paths;
     for (const OpenedFile &file : arguments.files)
         paths << file.path;
-    InstanceChannel channel(InstanceChannel::userRuntimeFolder());
+    InstanceChannel channel(InstanceChannel::userRuntimeFolder(),
+                            InstanceChannel::scopeOf(QProcessEnvironment::systemEnvironment(),
+                                                     QString::fromStdString(programFolders().configDir)));
     if (channel.handOver(paths))
         return EXIT_SUCCESS;
 

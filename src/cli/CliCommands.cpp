@@ -198,7 +198,6 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
     }
 
     // Every attempt goes into the history the window shows.
-    // An upload run prepares and sends on threads of its own, picture after picture.
     ReturnLargeBuffersToTheSystem();
     const ProgramFolders folders = programFolders();
     HistoryDatabase history(arguments.historyFile.value_or(folders.dataDir + HistoryDatabase::FileName));
@@ -211,15 +210,12 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
         if (!notice.empty())
             errors << "tovrel-cli: " << notice << '\n';
 
+    // The run prepares and sends on threads of its own, as many pictures at once as the
+    // settings and the host allow, like the window's.
     ProgressPrinter progress(errors, terminal, static_cast<int>(files.size()));
-    CliUploadRows rows(files, progress, errors);
+    CliUploadRows rows(files, progress);
     {
-        // Its progress line follows one picture at a time.
-        PictureUploadJob job(rows, [&settings] {
-            UploadOptions options = settings->uploadOptions();
-            options.parallelUploads = 1;
-            return options;
-        });
+        PictureUploadJob job(rows, [&settings] { return settings->uploadOptions(); });
         job.setAttemptLog(&history);
         job.start();
         job.wait();

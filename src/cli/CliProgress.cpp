@@ -1,79 +1,92 @@
 #include "cli/CliProgress.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace tovrel::cli
 {
 
 ProgressPrinter::ProgressPrinter(std::ostream &out, bool terminal, int pictureCount)
-    : out_(out), terminal_(terminal), count_(pictureCount)
+    : out_(out), terminal_(terminal), count_(std::max(pictureCount, 1))
 {
 }
 
-void ProgressPrinter::begin(int index, const std::string &fileName)
+void ProgressPrinter::begin(int index)
 {
-    index_ = index;
-    name_ = fileName;
-    maximum_ = 0;
-    position_ = 0;
-    drawnPercent_ = -1;
-    if (terminal_)
+    sending_[index] = {};
+    draw();
+}
+
+void ProgressPrinter::setMaximum(int index, int32_t maximum)
+{
+    // A plug-in may pass the id of a picture that is not being sent.
+    if (const auto found = sending_.find(index); found != sending_.end()) {
+        found->second.maximum = maximum;
         draw();
-    else
-        out_ << "Uploading " << index_ + 1 << '/' << count_ << ": " << name_ << '\n' << std::flush;
-}
-
-void ProgressPrinter::setMaximum(int32_t maximum)
-{
-    maximum_ = maximum;
-    if (terminal_)
-        draw();
-}
-
-void ProgressPrinter::advance(int32_t step)
-{
-    position_ += step;
-    if (terminal_)
-        draw();
-}
-
-void ProgressPrinter::end(bool succeeded, const std::string &detail)
-{
-    if (barShown_) {
-        // Clears the bar's line so the next text starts on a clean one.
-        out_ << "\r\033[K";
-        barShown_ = false;
     }
+}
+
+void ProgressPrinter::advance(int index, int32_t step)
+{
+    if (const auto found = sending_.find(index); found != sending_.end()) {
+        found->second.position += step;
+        draw();
+    }
+}
+
+void ProgressPrinter::end(int index, const std::string &fileName, bool succeeded, const std::string &detail)
+{
+    sending_.erase(index);
+    ++ended_;
+    clearBar();
     if (succeeded)
-        out_ << "Done " << index_ + 1 << '/' << count_ << ": " << name_
+        out_ << "Done " << ended_ << '/' << count_ << ": " << fileName
              << (detail.empty() ? "" : " (" + detail + ")") << '\n';
+    draw();
     out_ << std::flush;
+}
+
+void ProgressPrinter::message(const std::string &line)
+{
+    clearBar();
+    out_ << line << '\n';
+    draw();
+    out_ << std::flush;
+}
+
+void ProgressPrinter::clearBar()
+{
+    if (!barShown_)
+        return;
+    out_ << "\r\033[K";
+    barShown_ = false;
+    drawnPercent_ = -1;
 }
 
 void ProgressPrinter::draw()
 {
-    // A host may report more steps than its maximum, or none at all.
-    const int percent =
-        maximum_ > 0 ? static_cast<int>(std::clamp<int64_t>(position_ * 100 / maximum_, 0, 100)) : 0;
-    if (percent == drawnPercent_)
+    if (!terminal_ || ended_ >= count_)
+        return;
+    // Each picture in flight counts for the part of it sent; a host may report more steps
+    // than its maximum, or none at all.
+    int64_t perMille = static_cast<int64_t>(ended_) * 1000;
+    for (const auto &[index, picture] : sending_) {
+        if (picture.maximum > 0)
+            perMille += std::clamp<int64_t>(picture.position * 1000 / picture.maximum, 0, 1000);
+    }
+    const int percent = static_cast<int>(std::min<int64_t>(perMille / count_ / 10, 100));
+    if (barShown_ && percent == drawnPercent_ && ended_ == drawnEnded_ && sending_.size() == drawnSending_)
         return;
     drawnPercent_ = percent;
+    drawnEnded_ = ended_;
+    drawnSending_ = sending_.size();
     const int filled = percent * BarWidth / 100;
-    std::string shortName = std::filesystem::path(name_).filename().string();
-    if (shortName.size() > 32) {
-        // Cut on a character boundary of the UTF-8 text.
-        size_t cut = 31;
-        while (cut > 0 && (static_cast<unsigned char>(shortName[cut]) & 0xC0) == 0x80)
-            --cut;
-        shortName = shortName.substr(0, cut) + "~";
-    }
     out_ << '\r' << '[' << std::string(static_cast<size_t>(filled), '#')
          << std::string(static_cast<size_t>(BarWidth - filled), '-') << "] "
          << (percent < 10    ? "  "
              : percent < 100 ? " "
                              : "")
-         << percent << "% " << index_ + 1 << '/' << count_ << ' ' << shortName << std::flush;
+         << percent << "% " << ended_ << '/' << count_ << " done, " << sending_.size() << " sending\033[K"
+         << std::flush;
     barShown_ = true;
 }
 

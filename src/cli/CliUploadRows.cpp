@@ -5,8 +5,8 @@
 namespace tovrel::cli
 {
 
-CliUploadRows::CliUploadRows(std::vector<std::string> files, ProgressPrinter &progress, std::ostream &errors)
-    : files_(std::move(files)), results_(files_.size()), progress_(progress), errors_(errors)
+CliUploadRows::CliUploadRows(std::vector<std::string> files, ProgressPrinter &progress)
+    : files_(std::move(files)), results_(files_.size()), progress_(progress)
 {
 }
 
@@ -30,61 +30,63 @@ std::optional<std::string> CliUploadRows::fileName(int32_t id)
 
 void CliUploadRows::setFileSize(int32_t id, const std::string &text)
 {
+    std::lock_guard lock(mutex_);
     if (valid(id))
         results_[static_cast<size_t>(id)].fileSize = text;
 }
 
+void CliUploadRows::message(int32_t id, const std::string &text)
+{
+    progress_.message("tovrel-cli: " + files_[static_cast<size_t>(id)] + ": " + text);
+}
+
 void CliUploadRows::setState(int32_t id, RowState state, const std::string &reason)
 {
+    std::lock_guard lock(mutex_);
     if (!valid(id))
         return;
     Result &result = results_[static_cast<size_t>(id)];
     if (state == RowState::Uploading) {
-        current_ = id;
-        progress_.begin(id, files_[static_cast<size_t>(id)]);
+        progress_.begin(id);
     } else if (state == RowState::Done) {
         result.done = true;
-        progress_.end(true, result.fileSize);
-        if (!reason.empty()) // sent, with something to know about it (its metadata kept)
-            errors_ << "tovrel-cli: " << files_[static_cast<size_t>(id)] << ": " << reason << '\n'
-                    << std::flush;
+        progress_.end(id, files_[static_cast<size_t>(id)], true, result.fileSize);
+        // What the row would note beside its link (an address left out, metadata kept).
+        if (!reason.empty())
+            message(id, reason);
     } else if (state == RowState::Failed) {
         result.done = false;
-        progress_.end(false, {});
-        errors_ << "tovrel-cli: " << files_[static_cast<size_t>(id)] << ": " << reason << '\n' << std::flush;
+        progress_.end(id, files_[static_cast<size_t>(id)], false, {});
+        message(id, reason);
     }
 }
 
-// The failed try ends its progress line; the next try begins another.
 void CliUploadRows::setRetrying(int32_t id, int retry, int retries, const std::string &reason)
 {
-    if (!valid(id))
-        return;
-    progress_.end(false, {});
-    errors_ << "tovrel-cli: " << files_[static_cast<size_t>(id)] << ": " << reason << " ("
-            << RetryingText(retry, retries) << ")\n"
-            << std::flush;
+    std::lock_guard lock(mutex_);
+    if (valid(id))
+        message(id, reason + " (" + RetryingText(retry, retries) + ")");
 }
 
 void CliUploadRows::setLink(int32_t id, const std::string &link)
 {
+    std::lock_guard lock(mutex_);
     if (valid(id))
         results_[static_cast<size_t>(id)].link = link;
 }
 
 void CliUploadRows::resetProgress(int32_t) {}
 
-// Plug-ins may pass a stale id; only the picture being sent moves the bar.
 void CliUploadRows::setProgressMax(int32_t id, int32_t maximum)
 {
-    if (id == current_)
-        progress_.setMaximum(maximum);
+    std::lock_guard lock(mutex_);
+    progress_.setMaximum(id, maximum);
 }
 
 void CliUploadRows::addProgress(int32_t id, int32_t step)
 {
-    if (id == current_)
-        progress_.advance(step);
+    std::lock_guard lock(mutex_);
+    progress_.advance(id, step);
 }
 
 } // namespace tovrel::cli

@@ -3,7 +3,7 @@
 #include "cli/CliProgress.h"
 #include "upload/UploadRows.h"
 
-#include <ostream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,8 +11,10 @@ namespace tovrel::cli
 {
 
 // The files of an upload command as the job's rows: one per file, in order, all checked;
-// the row's id is the file's index. The job calls everything but rowIds() on its thread
-// while the command waits for it, so the results are read only after the job has ended.
+// the row's id is the file's index. The job calls everything but rowIds() on its threads,
+// several at once when pictures are sent in parallel, while the command waits for it; the
+// results are read only after the job has ended. Progress and every message about a
+// picture go through the printer, under one lock, so lines never interleave.
 class CliUploadRows : public UploadRows
 {
 public:
@@ -22,7 +24,7 @@ public:
         std::string fileSize;
     };
 
-    CliUploadRows(std::vector<std::string> files, ProgressPrinter &progress, std::ostream &errors);
+    CliUploadRows(std::vector<std::string> files, ProgressPrinter &progress);
 
     const std::vector<std::string> &files() const { return files_; }
     const std::vector<Result> &results() const { return results_; }
@@ -43,12 +45,12 @@ public:
 
 private:
     bool valid(int32_t id) const { return id >= 0 && static_cast<size_t>(id) < files_.size(); }
+    void message(int32_t id, const std::string &text);
 
     std::vector<std::string> files_;
     std::vector<Result> results_;
     ProgressPrinter &progress_;
-    std::ostream &errors_;
-    int32_t current_ = -1;
+    std::mutex mutex_;
 };
 
 } // namespace tovrel::cli

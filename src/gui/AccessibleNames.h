@@ -15,13 +15,30 @@ inline void nameControl(QWidget *control, const QString &name)
     control->setAccessibleName(name);
 }
 
+// A spoken name that starts with the caption the control shows or is shown beside (without
+// its mnemonic's '&' and its colon), so someone who steers by speech can say what they
+// see; `detail` adds what the caption alone leaves unsaid: "Yes, modify pictures".
+inline QString captionedName(const QString &caption, const QString &detail = {})
+{
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i; // "&&" shows one '&'; "&x" shows "x"
+        name += caption[i];
+    }
+    name = name.trimmed();
+    while (name.endsWith(u':'))
+        name.chop(1);
+    return detail.isEmpty() ? name : name + QStringLiteral(", ") + detail;
+}
+
 // Ties a caption label to the field it describes, so the label is announced as the field's
-// label and a mnemonic in the caption moves the focus to the field; the field keeps a name
-// of its own, shorter than the caption's instruction ("X offset", not "Select X offset:").
-inline void tieLabel(QLabel *caption, QWidget *field, const QString &name)
+// label and a mnemonic in the caption moves the focus to the field; the field is named
+// after the caption, with `detail` when given.
+inline void tieLabel(QLabel *caption, QWidget *field, const QString &detail = {})
 {
     caption->setBuddy(field);
-    nameControl(field, name);
+    nameControl(field, captionedName(caption->text(), detail));
 }
 
 } // namespace tovrel

@@ -113,7 +113,7 @@ void HistoryWindow::buildLayout()
     Search->setObjectName(u"Search"_s);
     Search->setPlaceholderText(u"File name, host or link"_s);
     Search->setClearButtonEnabled(true);
-    tieLabel(searchLabel, Search, u"Search the history"_s);
+    tieLabel(searchLabel, Search);
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(Search, 1);
     layout->addLayout(searchRow);
@@ -153,7 +153,7 @@ void HistoryWindow::buildLayout()
     auto *formatLabel = new QLabel(u"Link &format:"_s, this);
     LinkFormat = new QComboBox(this);
     LinkFormat->setObjectName(u"LinkFormat"_s);
-    tieLabel(formatLabel, LinkFormat, u"Link format"_s);
+    tieLabel(formatLabel, LinkFormat);
     const auto button = [this](const QString &text, const char *name, auto routine) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromUtf8(name));

@@ -134,7 +134,7 @@ void TMain::buildLayout()
     CommentLable->setMargin(2);
     CommentMemo = new QPlainTextEdit(panel3);
     CommentMemo->setObjectName(QStringLiteral("CommentMemo"));
-    tieLabel(CommentLable, CommentMemo, QStringLiteral("Picture comment"));
+    tieLabel(CommentLable, CommentMemo);
     // Tab leaves the comment rather than typing into it, so the keyboard is never caught there.
     CommentMemo->setTabChangesFocus(true);
     panel3Layout->addWidget(CommentLable);

@@ -4,11 +4,13 @@
 #include "gui/MemoText.h"
 #include "gui/PlainTextBoxes.h"
 #include "gui/TPreviewImage.h"
+#include "upload/RetryPolicy.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QMenu>
@@ -17,7 +19,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace tovrel
 {
@@ -114,6 +119,22 @@ TPictureView::TPictureView(QWidget *parent) : TListViewEx(parent), pictures_(new
             [this](const QModelIndex &current) { focusedRowChanged(current); });
     connect(pictures_, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) { rowsAppended(first, last); });
+    chosenWidths_.assign(static_cast<size_t>(pictures_->columnCount()), 0);
+    // A double click on a divider hands the column back to the list's own sizing.
+    connect(header(), &QHeaderView::sectionHandleDoubleClicked, this, [this](int section) {
+        const int column = columnIndexOfSection(section);
+        if (column >= 0 && static_cast<size_t>(column) < chosenWidths_.size())
+            chosenWidths_[static_cast<size_t>(column)] = 0;
+        autoSizeColumns();
+        ArrangeGauges();
+    });
+    connect(pictures_, &QAbstractItemModel::rowsInserted, this, &TPictureView::autoSizeColumnsSoon);
+    connect(pictures_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                if (topLeft.column() <= PictureListModel::ColLink &&
+                    bottomRight.column() >= PictureListModel::ColLink)
+                    autoSizeColumnsSoon();
+            });
 }
 
 void TPictureView::SetCommentMemo(QPlainTextEdit *memo)
@@ -320,14 +341,78 @@ void TPictureView::focusLastAdded()
     scrollTo(index);
 }
 
+// What a column needs to show its caption and its cells whole: the texts it can hold (sizes,
+// states) or, for the link, the rows' own; the bar needs room for its percentage.
+int TPictureView::contentWidth(int column) const
+{
+    const QFontMetrics metrics(font());
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 12;
+    int width = header()->sectionSizeHint(column);
+    switch (column) {
+    case PictureListModel::ColFileSize:
+        width = std::max(width, metrics.horizontalAdvance(QStringLiteral("1023.9 KB")) + padding);
+        break;
+    case PictureListModel::ColProgress:
+        width = std::max(width, metrics.horizontalAdvance(QStringLiteral("100%")) * 3 + padding);
+        break;
+    case PictureListModel::ColState:
+        for (const std::string &text : {rowStateText(RowState::Uploading), RetryingText(5, 5)})
+            width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(text)) + padding);
+        break;
+    case PictureListModel::ColLink:
+        // A long address must not squeeze the file names: the rest of it is a tooltip away.
+        width = std::max(width, std::min(sizeHintForColumn(column), viewport()->width() / 3));
+        break;
+    default:
+        break;
+    }
+    return width;
+}
+
 void TPictureView::autoSizeColumns()
 {
+    columnsPending_ = false;
     const int columns = pictures_->columnCount();
-    const int width = viewport()->width();
-    const int each = width / columns;
-    header()->resizeSection(0, each + width % columns);
-    for (int c = 1; c < columns; ++c)
-        header()->resizeSection(c, each);
+    int rest = viewport()->width();
+    for (int c = 0; c < columns; ++c) {
+        if (c == PictureListModel::ColFileName)
+            continue;
+        const int chosen = chosenWidths_[static_cast<size_t>(c)];
+        const int width = chosen > 0 ? chosen : contentWidth(c);
+        header()->resizeSection(c, width);
+        rest -= width;
+    }
+    const int chosenName = chosenWidths_[PictureListModel::ColFileName];
+    header()->resizeSection(PictureListModel::ColFileName,
+                            chosenName > 0
+                                ? chosenName
+                                : std::max(rest, header()->sectionSizeHint(PictureListModel::ColFileName)));
+}
+
+void TPictureView::autoSizeColumnsSoon()
+{
+    if (columnsPending_)
+        return;
+    columnsPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!columnsPending_)
+                return;
+            autoSizeColumns();
+            ArrangeGauges();
+        },
+        Qt::QueuedConnection);
+}
+
+void TPictureView::setChosenColumnWidths(std::vector<int> widths)
+{
+    widths.resize(chosenWidths_.size(), 0);
+    for (int &width : widths)
+        width = std::clamp(width, 0, 10000);
+    chosenWidths_ = std::move(widths);
+    autoSizeColumns();
+    ArrangeGauges();
 }
 
 void TPictureView::resizeEvent(QResizeEvent *event)
@@ -342,10 +427,16 @@ void TPictureView::ViewResize()
     ArrangeGauges();
 }
 
-void TPictureView::ViewEndColumnResize(TListViewEx *, int columnIndex, int)
+void TPictureView::ViewEndColumnResize(TListViewEx *, int columnIndex, int columnWidth)
 {
-    if (columnIndex <= PictureListModel::ColProgress)
+    // The width the user chose is kept; the file names take up what it leaves.
+    if (columnIndex >= 0 && static_cast<size_t>(columnIndex) < chosenWidths_.size() && columnWidth > 0) {
+        chosenWidths_[static_cast<size_t>(columnIndex)] = columnWidth;
+        autoSizeColumns();
         ArrangeGauges();
+    } else if (columnIndex <= PictureListModel::ColProgress) {
+        ArrangeGauges();
+    }
 }
 
 void TPictureView::startDrag(Qt::DropActions)

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include <vector>
+
 class QMimeData;
 class QStatusBar;
 
@@ -61,8 +63,14 @@ public:
     // does; false when there were none.
     bool ViewDropFiles(const QMimeData *mime);
 
-    // Sizes the columns evenly over the client width, column 0 taking the remainder.
+    // Sizes the columns to the client width: every column but "File name" as wide as the
+    // user dragged it, else as its contents (the link's at most a third of the width), and
+    // "File name" takes what is left, never less than its caption needs.
     void autoSizeColumns();
+    // The widths the user chose by dragging, by column; 0 where the list sizes the column.
+    // Kept with the window's layout; a double click on a divider gives the column back.
+    std::vector<int> chosenColumnWidths() const { return chosenWidths_; }
+    void setChosenColumnWidths(std::vector<int> widths);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -86,6 +94,12 @@ private:
     PictureListModel *pictures_;
     QPointer<QPlainTextEdit> memo_;
     int pendingFocusId_ = -1;
+    std::vector<int> chosenWidths_;
+    bool columnsPending_ = false;
+
+    int contentWidth(int column) const;
+    // Sizes the columns once the current events are handled (new rows, a new link).
+    void autoSizeColumnsSoon();
 };
 
 } // namespace tovrel

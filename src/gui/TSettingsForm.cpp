@@ -52,16 +52,16 @@ std::string ss(const QString &s)
 }
 
 // A radio button of a group whose id is the choice it stands for. A caption that only reads
-// well beside its group box ("Yes", "Custom width:") gets a spoken name of its own.
+// well beside its group box ("Yes", "Custom width:") is spoken with what it means.
 template <typename Choice>
 QRadioButton *radio(const QString &caption, const char *name, QButtonGroup *group, Choice choice,
-                    const QString &spokenName = {})
+                    const QString &detail = {})
 {
     auto *button = new QRadioButton(caption);
     button->setObjectName(QLatin1StringView(name));
     group->addButton(button, static_cast<int>(choice));
-    if (!spokenName.isEmpty())
-        nameControl(button, spokenName);
+    if (!detail.isEmpty())
+        nameControl(button, captionedName(caption, detail));
     return button;
 }
 
@@ -285,7 +285,7 @@ QWidget *TSettingsForm::buildConnectionPage()
     QLabel *hostCaption = label(u"Select picture upload host:"_s, "HostStaticText");
     grid->addWidget(hostCaption);
     hostCombo_ = dropDownList("HostComboBox");
-    tieLabel(hostCaption, hostCombo_, u"Picture upload host"_s);
+    tieLabel(hostCaption, hostCombo_);
     grid->addWidget(hostCombo_);
     hostSettingsButton_ = new QPushButton(u"Host settings..."_s);
     hostSettingsButton_->setObjectName(u"HostSettingsButton"_s);
@@ -307,7 +307,7 @@ QWidget *TSettingsForm::buildLinkFormatPage()
     linkFormatCombo_ = new LinkFormatComboBox;
     linkFormatCombo_->setObjectName(u"LinkFormatComboBox"_s);
     linkFormatCombo_->setInsertPolicy(QComboBox::NoInsert);
-    tieLabel(caption, linkFormatCombo_, u"Link format"_s);
+    tieLabel(caption, linkFormatCombo_);
     v->addWidget(linkFormatCombo_);
     linkFormatMemo_ = new QPlainTextEdit;
     linkFormatMemo_->setObjectName(u"LinkFormatMemo"_s);
@@ -344,9 +344,9 @@ QWidget *TSettingsForm::buildModifyPage()
     auto *v = new QVBoxLayout(box);
     modifyGroup_ = new QButtonGroup(this);
     v->addWidget(radio(u"Yes"_s, "ModifyPictureYesRadioButton", modifyGroup_, ModifyPicture::Yes,
-                       u"Modify pictures"_s));
+                       u"modify pictures"_s));
     v->addWidget(radio(u"No"_s, "ModifyPictureNoRadioButton", modifyGroup_, ModifyPicture::No,
-                       u"Send pictures unmodified"_s));
+                       u"send pictures unmodified"_s));
     layout->addWidget(box);
     addHelpButton(page, "ModifyHelpBitBtn", HelpPage::SettingsModifyPicture, u"Help on modifying pictures"_s);
     return page;
@@ -360,22 +360,22 @@ QWidget *TSettingsForm::buildResizePage()
     auto *grid = new QGridLayout(box);
     resizeGroup_ = new QButtonGroup(this);
     grid->addWidget(radio(u"Original size"_s, "OriginalSizeRadioButton", resizeGroup_, ResizeOption::Original,
-                          u"Keep the original size"_s),
+                          u"keep the size as it is"_s),
                     0, 0);
     grid->addWidget(radio(u"Predefided width x height:"_s, "PredefinedSizeRadioButton", resizeGroup_,
-                          ResizeOption::Predefined, u"Resize to a predefined width"_s),
+                          ResizeOption::Predefined, u"resize to a predefined size"_s),
                     1, 0);
     predefinedCombo_ = dropDownList("PredefinedSizeComboBox");
     nameControl(predefinedCombo_, u"Predefined width"_s);
     grid->addWidget(predefinedCombo_, 1, 1);
     grid->addWidget(radio(u"Custom width:"_s, "CustomSizeRadioButton", resizeGroup_, ResizeOption::Custom,
-                          u"Resize to a custom width"_s),
+                          u"resize to a width of your own"_s),
                     2, 0);
     customSpin_ = spin("CustomSizeEdit", "PictureResizeCustom");
     nameControl(customSpin_, u"Custom width"_s);
     grid->addWidget(customSpin_, 2, 1);
     grid->addWidget(radio(u"Percentage of original:"_s, "PercentageSizeRadioButton", resizeGroup_,
-                          ResizeOption::Percentage, u"Resize to a percentage of the original"_s),
+                          ResizeOption::Percentage, u"resize by a percentage"_s),
                     3, 0);
     percentageSpin_ = spin("PercentageSizeEdit", "PictureResizePercentage");
     nameControl(percentageSpin_, u"Percentage of original"_s);
@@ -387,7 +387,7 @@ QWidget *TSettingsForm::buildResizePage()
     QLabel *algorithmCaption = label(u"Select picture resize algorithm:"_s, "ResizeAlgorithmStaticText");
     v->addWidget(algorithmCaption);
     algorithmCombo_ = dropDownList("ResizeAlgorithmComboBox");
-    tieLabel(algorithmCaption, algorithmCombo_, u"Resize algorithm"_s);
+    tieLabel(algorithmCaption, algorithmCombo_);
     for (const char *name : ResizeAlgorithmNames)
         algorithmCombo_->addItem(QString::fromUtf8(name));
     algorithmCombo_->setCurrentIndex(static_cast<int>(ResizeAlgorithm::Hermite));
@@ -424,7 +424,7 @@ QWidget *TSettingsForm::buildWatermarkPage()
     QLabel *cornerCaption = label(u"Select watermark offset point:"_s, "WatermarkOffsetStaticText");
     grid->addWidget(cornerCaption, 0, 0);
     cornerCombo_ = dropDownList("WatermarkOffsetComboBox");
-    tieLabel(cornerCaption, cornerCombo_, u"Watermark offset point"_s);
+    tieLabel(cornerCaption, cornerCombo_);
     for (const char *name : WatermarkCornerNames)
         cornerCombo_->addItem(QString::fromUtf8(name));
     cornerCombo_->setCurrentIndex(-1);
@@ -432,12 +432,12 @@ QWidget *TSettingsForm::buildWatermarkPage()
     QLabel *xCaption = label(u"Select X offset:"_s, "WatermarkXOffsetStaticText");
     grid->addWidget(xCaption, 1, 0);
     xOffsetSpin_ = spin("WatermarkXOffsetEdit", "WatermarkXOffset");
-    tieLabel(xCaption, xOffsetSpin_, u"X offset"_s);
+    tieLabel(xCaption, xOffsetSpin_);
     grid->addWidget(xOffsetSpin_, 1, 1);
     QLabel *yCaption = label(u"Select Y offset:"_s, "WatermarkYOffsetStaticText");
     grid->addWidget(yCaption, 2, 0);
     yOffsetSpin_ = spin("WatermarkYOffsetEdit", "WatermarkYOffset");
-    tieLabel(yCaption, yOffsetSpin_, u"Y offset"_s);
+    tieLabel(yCaption, yOffsetSpin_);
     grid->addWidget(yOffsetSpin_, 2, 1);
     layout->addWidget(position);
     addHelpButton(page, "WatermarkHelpBitBtn", HelpPage::SettingsWatermark, u"Help on watermarks"_s);
@@ -478,7 +478,7 @@ QWidget *TSettingsForm::buildQualityPage()
     v->addWidget(caption);
     qualitySlider_ = new QSlider(Qt::Horizontal);
     qualitySlider_->setObjectName(u"QualityTrackBar"_s);
-    tieLabel(caption, qualitySlider_, u"Picture quality"_s);
+    tieLabel(caption, qualitySlider_);
     const OptionKey &quality = optionKey("JPEGQuality");
     qualitySlider_->setRange(quality.min, quality.max);
     qualitySlider_->setSingleStep(1);
@@ -501,12 +501,12 @@ QWidget *TSettingsForm::buildUploadPage()
     QLabel *retriesCaption = label(u"Tries again after a passing failure:"_s, "UploadRetriesStaticText");
     grid->addWidget(retriesCaption, 0, 0);
     retriesSpin_ = spin("UploadRetriesEdit", "UploadRetries");
-    tieLabel(retriesCaption, retriesSpin_, u"Upload retries"_s);
+    tieLabel(retriesCaption, retriesSpin_);
     grid->addWidget(retriesSpin_, 0, 1);
     QLabel *parallelCaption = label(u"Pictures sent at once:"_s, "ParallelUploadsStaticText");
     grid->addWidget(parallelCaption, 1, 0);
     parallelSpin_ = spin("ParallelUploadsEdit", "ParallelUploads");
-    tieLabel(parallelCaption, parallelSpin_, u"Parallel transfers"_s);
+    tieLabel(parallelCaption, parallelSpin_);
     grid->addWidget(parallelSpin_, 1, 1);
     QLabel *parallelNote =
         label(u"Only hosts that allow it are sent more than one picture at a time."_s, "ParallelUploadsNote");

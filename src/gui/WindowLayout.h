@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 namespace tovrel
@@ -7,17 +8,22 @@ namespace tovrel
 
 class TMain;
 
-// The main window's size, position and splitter positions, kept between runs in an INI
-// file of their own, so the settings file stays as the settings dialog writes it.
+// The main window's size, position, splitter positions and the list's column widths the
+// user dragged, kept between runs in an INI file of their own, so the settings file stays as
+// the settings dialog writes it.
 class WindowLayout
 {
 public:
     explicit WindowLayout(QString file);
 
-    // Takes the stored layout; with nothing stored (the first start) or a stored layout
-    // that does not fit, the window keeps the layout it was built with.
+    // Takes the stored layout. With nothing stored (the first start) the window gets
+    // firstGeometry() of its screen; a stored layout that is not one is ignored.
     void restore(TMain &main) const;
     void save(const TMain &main) const;
+
+    // Where the window opens the first time on a screen whose free area (without panels) is
+    // `available`: most of it, so file names can be read, centred, never beyond it.
+    static QRect firstGeometry(const QRect &available);
 
 private:
     QString file_;

@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <future>
 #include <sys/stat.h>
@@ -83,27 +87,41 @@ template <typename Work> auto whileServing(Work work)
     return result.get();
 }
 
+QProcessEnvironment environment(std::initializer_list<std::pair<const char *, const char *>> variables)
+{
+    QProcessEnvironment env;
+    for (const auto &[name, value] : variables)
+        env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    return env;
+}
+
 class InstanceChannelTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(runtime.isValid());
+        ASSERT_TRUE(settings.isValid());
         ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+        scope = InstanceChannel::scopeOf(environment({{"DISPLAY", ":91"}}), settings.path());
     }
+    InstanceChannel channel() const { return InstanceChannel(runtime.path(), scope); }
+
     QTemporaryDir runtime;
+    QTemporaryDir settings;
+    QString scope;
 };
 
 TEST_F(InstanceChannelTest, ASecondStartHandsItsFilesToTheOpenWindow)
 {
-    InstanceChannel window(runtime.path());
+    InstanceChannel window(runtime.path(), scope);
     const QStringList files = {QStringLiteral("/p/b.jpg"), QStringLiteral("/p/ä ö.png"),
                                QStringLiteral("/p/l.pli")};
-    EXPECT_FALSE(InstanceChannel(runtime.path()).handOver(files, 500)) << "no window listens yet";
+    EXPECT_FALSE(channel().handOver(files, 500)) << "no window listens yet";
 
     ASSERT_TRUE(window.listen());
     QSignalSpy received(&window, &InstanceChannel::filesReceived);
-    EXPECT_TRUE(whileServing([&] { return InstanceChannel(runtime.path()).handOver(files); }));
+    EXPECT_TRUE(whileServing([&] { return channel().handOver(files); }));
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received[0][0].toStringList(), files);
 
@@ -114,21 +132,139 @@ TEST_F(InstanceChannelTest, ASecondStartHandsItsFilesToTheOpenWindow)
     EXPECT_EQ(info.st_mode & 077, 0u);
 
     // A second window finds the first one's socket taken.
-    EXPECT_FALSE(InstanceChannel(runtime.path()).listen());
+    EXPECT_FALSE(channel().listen());
+}
+
+// A start hands its files over only to a window on the display it was started on that keeps
+// its settings in the same folder; on another display, or from another copy of the program
+// with settings of its own, it opens a window of its own, which callers of its kind reach.
+TEST_F(InstanceChannelTest, OnlyAStartOnTheSameDisplayWithTheSameSettingsHandsOver)
+{
+    QTemporaryDir otherSettings;
+    InstanceChannel window(runtime.path(), scope);
+    ASSERT_TRUE(window.listen());
+    QSignalSpy received(&window, &InstanceChannel::filesReceived);
+    const QString sameFolder = settings.path() + QStringLiteral("/.");
+    const struct {
+        const char *what;
+        QProcessEnvironment env;
+        QString settingsFolder;
+        bool handsOver;
+    } cases[] = {
+        {"same display and settings", environment({{"DISPLAY", ":91"}, {"XDG_SESSION_ID", "7"}}),
+         settings.path(), true},
+        {"another screen of the same X server", environment({{"DISPLAY", ":91.1"}}), settings.path(), true},
+        {"the settings folder spelt another way", environment({{"DISPLAY", ":91"}}), sameFolder, true},
+        {"another X display", environment({{"DISPLAY", ":92"}}), settings.path(), false},
+        {"a Wayland session", environment({{"WAYLAND_DISPLAY", "wayland-1"}, {"DISPLAY", ":91"}}),
+         settings.path(), false},
+        {"no display", environment({{"XDG_SESSION_ID", "7"}}), settings.path(), false},
+        {"another settings folder", environment({{"DISPLAY", ":91"}}), otherSettings.path(), false},
+    };
+    for (const auto &c : cases) {
+        const InstanceChannel caller(runtime.path(), InstanceChannel::scopeOf(c.env, c.settingsFolder));
+        const QStringList files{QStringLiteral("/p/%1.jpg").arg(QString::fromLatin1(c.what))};
+        EXPECT_EQ(whileServing([&] { return caller.handOver(files, 500); }), c.handsOver) << c.what;
+        EXPECT_EQ(received.size(), c.handsOver ? 1 : 0) << c.what;
+        received.clear();
+    }
+
+    // The window on the other display has a channel of its own.
+    InstanceChannel other(runtime.path(),
+                          InstanceChannel::scopeOf(environment({{"DISPLAY", ":92"}}), settings.path()));
+    ASSERT_TRUE(other.listen());
+    QSignalSpy receivedThere(&other, &InstanceChannel::filesReceived);
+    const InstanceChannel callerThere(
+        runtime.path(), InstanceChannel::scopeOf(environment({{"DISPLAY", ":92.0"}}), settings.path()));
+    EXPECT_TRUE(whileServing([&] { return callerThere.handOver({QStringLiteral("/p/there.jpg")}); }));
+    EXPECT_EQ(receivedThere.size(), 1);
+    EXPECT_EQ(received.size(), 0);
+    EXPECT_NE(other.socketPath(), window.socketPath());
+}
+
+// The program as a user starts it: a window on display :91, then `tovrel FILE` on another X
+// server, which opens a window of its own, and on the window's own server, which hands its
+// file over and leaves.
+TEST(InstanceChannelProgram, AStartOnAnotherDisplayOpensAWindowOfItsOwn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A portable program folder of the test's own: what the windows write stays in it.
+    const QDir built = QFileInfo(QStringLiteral(TOVREL_PROGRAM_PATH)).dir();
+    QDir(dir.path()).mkpath(QStringLiteral("program"));
+    QDir(dir.path()).mkpath(QStringLiteral("run"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString runtime = dir.filePath(QStringLiteral("run"));
+    ::chmod(QFile::encodeName(runtime).constData(), 0700);
+    for (const char *file :
+         {"tovrel", "libtovrel_pack_codec.so", "libtovrel_qt_codec.so", "libtovrel_metadata_codec.so"})
+        ASSERT_TRUE(QFile::copy(built.filePath(QString::fromLatin1(file)),
+                                QDir(program).filePath(QString::fromLatin1(file))));
+    // The default watermark and border, whose absence a first start would report in a box.
+    for (const QString &folder : {QStringLiteral("watermarks"), QStringLiteral("borders")}) {
+        QDir(program).mkpath(folder);
+        for (const QString &file : QDir(built.filePath(folder)).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(built.filePath(folder + u'/' + file),
+                                    QDir(program).filePath(folder + u'/' + file)));
+    }
+    QFile portable(QDir(program).filePath(QStringLiteral("portable.txt")));
+    ASSERT_TRUE(portable.open(QIODevice::WriteOnly));
+    portable.close();
+    const QString picture = QStringLiteral(TOVREL_TESTDATA_DIR "/pngsuite/basn2c08.png");
+
+    const auto start = [&](QProcess &process, const char *display, const QStringList &arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"WAYLAND_DISPLAY", "XDG_SESSION_ID"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        process.setProcessEnvironment(env);
+        process.start(QDir(program).filePath(QStringLiteral("tovrel")), arguments);
+        return process.waitForStarted(10000);
+    };
+    const auto sockets = [&] {
+        return QDir(runtime).entryList({QStringLiteral("*.socket")}, QDir::System | QDir::Files).size();
+    };
+    const auto waitForSockets = [&](qsizetype count) {
+        for (int i = 0; i < 200 && sockets() < count; ++i)
+            QTest::qWait(50);
+        return sockets() == count;
+    };
+
+    QProcess window;
+    ASSERT_TRUE(start(window, ":91", {}));
+    EXPECT_TRUE(waitForSockets(1)) << "the window listens";
+
+    QProcess elsewhere;
+    ASSERT_TRUE(start(elsewhere, ":92", {picture}));
+    EXPECT_TRUE(waitForSockets(2)) << "another display's start opens a window with a channel of its own";
+    EXPECT_EQ(elsewhere.state(), QProcess::Running);
+
+    QProcess here;
+    ASSERT_TRUE(start(here, ":91.0", {picture}));
+    EXPECT_TRUE(here.waitForFinished(10000)) << "the same display's start hands its file over and leaves";
+    EXPECT_EQ(here.exitCode(), 0);
+    EXPECT_EQ(window.state(), QProcess::Running);
+
+    for (QProcess *p : {&window, &elsewhere}) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
 }
 
 TEST_F(InstanceChannelTest, ASocketLeftByAnEndedWindowIsTakenOver)
 {
-    QFile stale(QDir(runtime.path()).filePath(QStringLiteral("kestrin-tovrel.socket")));
+    InstanceChannel window(runtime.path(), scope);
+    QFile stale(window.socketPath());
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
-    InstanceChannel window(runtime.path());
     EXPECT_TRUE(window.listen());
 }
 
 TEST_F(InstanceChannelTest, MessagesThatAreNotOnesAreDropped)
 {
-    InstanceChannel window(runtime.path());
+    InstanceChannel window(runtime.path(), scope);
     window.setCallerTimeout(300);
     ASSERT_TRUE(window.listen());
     QSignalSpy received(&window, &InstanceChannel::filesReceived);
@@ -169,8 +305,7 @@ TEST_F(InstanceChannelTest, MessagesThatAreNotOnesAreDropped)
         return slow.waitForDisconnected(3000);
     });
     EXPECT_TRUE(dropped);
-    EXPECT_TRUE(
-        whileServing([&] { return InstanceChannel(runtime.path()).handOver({QStringLiteral("/p/x.jpg")}); }));
+    EXPECT_TRUE(whileServing([&] { return channel().handOver({QStringLiteral("/p/x.jpg")}); }));
     EXPECT_EQ(received.size(), 1);
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -105,8 +106,9 @@ protected:
     }
 
     // A portable program folder of the test's own, with tovrel-cli, its codec modules and the
-    // test plug-ins (or none): plug-ins are taken from the program's folder only.
-    void installHosts(bool withHosts = true)
+    // test plug-ins (or none; the concurrent one only when asked for): plug-ins are taken
+    // from the program's folder only.
+    void installHosts(bool withHosts = true, bool concurrentHost = false)
     {
         program_ = dir_ / "program";
         fs::create_directories(program_ / "Hosts");
@@ -123,12 +125,15 @@ protected:
             for (const char *host : {"cli_testhost.so", "cli_failinghost.so"})
                 fs::copy_file(fs::path(TOVREL_CLI_HOSTS_DIR) / host, program_ / "Hosts" / host);
         }
+        if (concurrentHost)
+            fs::copy_file(fs::path(TOVREL_CLI_HOSTS_DIR) / "cli_concurrenthost.so",
+                          program_ / "Hosts" / "cli_concurrenthost.so");
         fs::create_directories(dir_ / "log");
     }
 
     // Runs tovrel-cli in the test's folder; every run names its settings file so that none
     // reads the build folder's.
-    CliRun run(std::vector<std::string> args, bool ownSettings = true)
+    CliRun run(std::vector<std::string> args, bool ownSettings = true, const QProcessEnvironment &extra = {})
     {
         QStringList list;
         if (ownSettings)
@@ -139,6 +144,7 @@ protected:
         process.setWorkingDirectory(temp_.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TOVREL_CLI_HOST_LOG"), QString::fromStdString((dir_ / "log").string()));
+        env.insert(extra);
         process.setProcessEnvironment(env);
         process.start(program_.empty() ? QStringLiteral(TOVREL_CLI_PATH)
                                        : QString::fromStdString((program_ / "tovrel-cli").string()),
@@ -301,8 +307,10 @@ TEST_F(CliCommandTest, UploadSendsThePreparedBytesAndPrintsTheLinks)
         {"upload", "--host", "CLI test host", "--link-format", "none", path("wide.bmp"), path("photo.jpg")});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "https://example.test/wide.bmp\r\nhttps://example.test/photo.jpg\r\n");
-    EXPECT_TRUE(contains(r.err, "Uploading 1/2: " + path("wide.bmp"))) << r.err;
-    EXPECT_TRUE(contains(r.err, "Done 2/2: " + path("photo.jpg"))) << r.err;
+    // Without a terminal, a line for each picture as it ends, and nothing else.
+    EXPECT_EQ(r.err.rfind("Done 1/2: " + path("wide.bmp") + " (", 0), 0u) << r.err;
+    EXPECT_TRUE(contains(r.err, " KB)\nDone 2/2: " + path("photo.jpg") + " (")) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
 
     // The host got what process writes for the same settings, in 25,600-byte parts.
     const size_t bmpSize = fs::file_size(dir_ / "out" / "wide.bmp");
@@ -314,6 +322,55 @@ TEST_F(CliCommandTest, UploadSendsThePreparedBytesAndPrintsTheLinks)
                   std::to_string(jpegSize) + "\t" + std::to_string(jpegSize) + "\n");
     EXPECT_EQ(readFile(dir_ / "log" / "0.bin"), readFile(dir_ / "out" / "wide.bmp"));
     EXPECT_EQ(readFile(dir_ / "log" / "1.bin"), readFile(dir_ / "photo.jpg"));
+}
+
+// A host that takes several pictures at once gets as many as ParallelUploads says, as from
+// the window, and no more; the links still follow the order of the files.
+TEST_F(CliCommandTest, UploadSendsAsManyPicturesAtOnceAsTheSettingsSay)
+{
+    installHosts(true, true);
+    std::vector<std::string> args{"upload", "--host", "CLI concurrent host", "--link-format", "None"};
+    std::string links;
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) {
+        fs::copy_file(dir_ / "photo.jpg", dir_ / name);
+        args.push_back(path(name));
+        links += std::string("https://example.test/") + name + "\r\n";
+    }
+    for (int parallel : {1, 2, 4}) {
+        storeSettings({{"", "ParallelUploads", std::to_string(parallel)}});
+        QProcessEnvironment atOnce;
+        atOnce.insert(QStringLiteral("TOVREL_CLI_HOST_AT_ONCE"), QString::number(parallel));
+        const CliRun r = run(args, true, atOnce);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, links);
+        EXPECT_EQ(readText(dir_ / "log" / "most-at-once.txt"), std::to_string(parallel) + "\n") << parallel;
+        for (int done = 1; done <= 4; ++done)
+            EXPECT_TRUE(contains(r.err, "Done " + std::to_string(done) + "/4: ")) << r.err;
+    }
+}
+
+// The picture is on the server once the host says so: a deletion address that is no address
+// is left out with a note, and the link is printed and kept.
+TEST_F(CliCommandTest, AnUnusableDeletionAddressDoesNotFailTheUpload)
+{
+    installHosts(true, true);
+    QProcessEnvironment deletion;
+    deletion.insert(QStringLiteral("TOVREL_CLI_HOST_DELETION"), QStringLiteral("javascript:alert(1)"));
+    const CliRun r =
+        run({"upload", "--host", "CLI concurrent host", "--link-format", "None", path("photo.jpg")}, true,
+            deletion);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "https://example.test/photo.jpg\r\n");
+    const std::string note = "the host's deletion address is not a web address and was left out";
+    EXPECT_TRUE(contains(r.err, "tovrel-cli: " + path("photo.jpg") + ": " + note)) << r.err;
+
+    const std::vector<HistoryEntry> entries =
+        HistoryDatabase((program_ / HistoryDatabase::FileName).string()).entries({}, 0, 10);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].attempt.state, RowState::Done);
+    EXPECT_EQ(entries[0].attempt.link, "https://example.test/photo.jpg");
+    EXPECT_EQ(entries[0].attempt.deletion, "");
+    EXPECT_EQ(entries[0].attempt.reason, note);
 }
 
 TEST_F(CliCommandTest, UploadsAreRecordedInTheProgramsHistory)

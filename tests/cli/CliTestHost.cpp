@@ -2,11 +2,25 @@
 // plug-in is steered by how it was built (name, outcome) and reports what it received
 // through files in the folder TOVREL_CLI_HOST_LOG names: "uploads.txt" gets a line
 // "<name>\t<size>\t<part sizes>" per picture and "<n>.bin" the bytes of picture n.
+//
+// Built with CLI_HOST_CONCURRENT it speaks the second edition and takes several pictures at
+// once, like a throttled server that answers slowly: each upload waits until
+// TOVREL_CLI_HOST_AT_ONCE uploads run together (or a second has passed), and
+// "most-at-once.txt" holds the most that ever ran together. TOVREL_CLI_HOST_DELETION, when
+// set, is reported as each picture's deletion address.
+//
+// Built with CLI_HOST_SECOND_EDITION_ONLY it speaks the second edition alone and puts
+// terminal controls into what it answers.
 
 #include "tovrel_host.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -44,6 +58,45 @@ void record(const std::string &name)
     std::ofstream(std::string(folder) + "/" + std::to_string(uploads) + ".bin", std::ios::binary)
         .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+#ifdef CLI_HOST_CONCURRENT
+std::mutex mutex;
+std::condition_variable changed;
+int running = 0;
+int mostAtOnce = 0;
+
+int32_t uploadTogether(const TovrelUploadRequest *request, TovrelUploadResult *result)
+{
+    const char *wanted = std::getenv("TOVREL_CLI_HOST_AT_ONCE");
+    const int atOnce = wanted ? std::atoi(wanted) : 1;
+    std::unique_lock lock(mutex);
+    ++running;
+    mostAtOnce = std::max(mostAtOnce, running);
+    changed.notify_all();
+    changed.wait_for(lock, std::chrono::seconds(1), [&] { return running >= atOnce; });
+    if (const char *folder = std::getenv("TOVREL_CLI_HOST_LOG"))
+        std::ofstream(std::string(folder) + "/most-at-once.txt") << mostAtOnce << '\n';
+    lock.unlock();
+    request->set_max.code(request->set_max.context, request->id, 2);
+    request->step.code(request->step.context, request->id, 2);
+    const std::string link = "https://example.test/" + baseName(request->file_name ? request->file_name : "");
+    result->link = strdup(link.c_str());
+    if (const char *deletion = std::getenv("TOVREL_CLI_HOST_DELETION"))
+        result->deletion = strdup(deletion);
+    lock.lock();
+    --running;
+    return TOVREL_UPLOAD_DONE;
+}
+
+void release(TovrelUploadResult *result)
+{
+    std::free(const_cast<char *>(result->link));
+    std::free(const_cast<char *>(result->deletion));
+}
+
+const TovrelHostInterface secondEdition{sizeof(TovrelHostInterface), TOVREL_HOST_CONCURRENT, &uploadTogether,
+                                        &release};
+#endif
 
 } // namespace
 
@@ -96,6 +149,13 @@ TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
     return edition == TOVREL_HOST_EDITION ? &secondEdition : nullptr;
 }
 #else
+#ifdef CLI_HOST_CONCURRENT
+TOVREL_HOST_EXPORT const TovrelHostInterface *TovrelHostQuery(uint32_t edition)
+{
+    return edition == TOVREL_HOST_EDITION ? &secondEdition : nullptr;
+}
+#endif
+
 TOVREL_HOST_EXPORT void ReasetDllSream(void)
 {
     bytes.clear();

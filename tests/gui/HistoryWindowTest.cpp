@@ -208,6 +208,8 @@ TEST_F(HistoryWindowTest, EveryControlHasANameAndTabGoesDownTheWindow)
 {
     EXPECT_TRUE(namingProblems(window.get()).isEmpty())
         << namingProblems(window.get()).join(u'\n').toStdString();
+    EXPECT_TRUE(labelInNameProblems(window.get()).isEmpty())
+        << labelInNameProblems(window.get()).join(u'\n').toStdString();
     window->Table->selectRow(0); // the commands are enabled, so Tab reaches them
     EXPECT_TRUE(focusOrderProblems(window.get()).isEmpty())
         << focusOrderProblems(window.get()).join(u'\n').toStdString();

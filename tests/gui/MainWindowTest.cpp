@@ -11,11 +11,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStatusBar>
@@ -27,6 +30,8 @@
 #include <QToolButton>
 
 #include <sys/stat.h>
+
+#include <cstdlib>
 
 using tovrel::PictureListModel;
 using tovrel::TMain;
@@ -404,23 +409,43 @@ TEST_F(MainWindow, HoveringCommandsKeepsTheListsMessage)
     EXPECT_EQ(main.Info->currentMessage(), message);
 }
 
-TEST(WindowLayout, SizeAndSplittersComeBackAndTheFirstStartKeepsTheBuiltLayout)
+// The first window takes most of the screen's free area, centred: enough for file names to
+// be read, never more than there is.
+TEST(WindowLayout, TheFirstWindowFitsTheScreen)
+{
+    const struct {
+        QRect available;
+        QSize size;
+    } cases[] = {
+        {{0, 0, 1920, 1040}, {1344, 728}},     {{0, 32, 1366, 736}, {1000, 640}},
+        {{0, 0, 1024, 768}, {972, 640}},       {{0, 0, 800, 600}, {760, 540}},
+        {{1920, 0, 3840, 2100}, {2688, 1470}},
+    };
+    for (const auto &c : cases) {
+        const QRect first = tovrel::WindowLayout::firstGeometry(c.available);
+        EXPECT_EQ(first.size(), c.size) << c.available.width();
+        EXPECT_TRUE(c.available.contains(first)) << c.available.width();
+        EXPECT_LE(std::abs((first.left() - c.available.left()) - (c.available.right() - first.right())), 1);
+        EXPECT_LE(std::abs((first.top() - c.available.top()) - (c.available.bottom() - first.bottom())), 1);
+    }
+}
+
+// What the user dragged (size, splitters, a column's width) comes back; the first start and a
+// stored layout that is not one get the first size on the window's screen.
+TEST(WindowLayout, WhatTheUserSetComesBackAndTheFirstStartFitsTheScreen)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("window.ini"));
 
     TMain first;
-    const QSize builtSize = first.size();
-    const QList<int> builtSplit = first.Splitter2->sizes();
     tovrel::WindowLayout(file).restore(first); // nothing stored yet
-    EXPECT_EQ(first.size(), builtSize);
-    EXPECT_EQ(first.Splitter2->sizes(), builtSplit);
-    EXPECT_EQ(builtSize.width(), 792);
+    EXPECT_EQ(first.geometry(), tovrel::WindowLayout::firstGeometry(first.screen()->availableGeometry()));
 
     first.resize(900, 600);
     first.show();
     first.Splitter2->setSizes({500, 390});
     first.Splitter1->setSizes({300, 200});
+    first.FPictureView->setChosenColumnWidths({0, 0, 0, 150, 0});
     const QList<int> split2 = first.Splitter2->sizes();
     const QList<int> split1 = first.Splitter1->sizes();
     first.close();
@@ -432,6 +457,8 @@ TEST(WindowLayout, SizeAndSplittersComeBackAndTheFirstStartKeepsTheBuiltLayout)
     EXPECT_EQ(second.size(), QSize(900, 600));
     EXPECT_EQ(second.Splitter2->sizes(), split2);
     EXPECT_EQ(second.Splitter1->sizes(), split1);
+    EXPECT_EQ(second.FPictureView->chosenColumnWidths(), (std::vector<int>{0, 0, 0, 150, 0}));
+    EXPECT_EQ(second.FPictureView->header()->sectionSize(PictureListModel::ColState), 150);
 }
 
 TEST(WindowLayout, AStoredLayoutThatIsNotOneIsIgnored)
@@ -441,14 +468,34 @@ TEST(WindowLayout, AStoredLayoutThatIsNotOneIsIgnored)
     {
         QFile broken(file);
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-        broken.write("[MainWindow]\nGeometry=@ByteArray(nonsense)\nSplitter2=@ByteArray(nonsense)\n");
+        broken.write("[MainWindow]\nGeometry=@ByteArray(nonsense)\nSplitter2=@ByteArray(nonsense)\n"
+                     "ColumnWidths=a, -5, 99999, 3, 4, 5, 6, 7\n");
     }
     TMain main;
-    const QSize builtSize = main.size();
     const QList<int> builtSplit = main.Splitter2->sizes();
     tovrel::WindowLayout(file).restore(main);
-    EXPECT_EQ(main.size(), builtSize);
+    EXPECT_EQ(main.geometry(), tovrel::WindowLayout::firstGeometry(main.screen()->availableGeometry()));
     EXPECT_EQ(main.Splitter2->sizes(), builtSplit);
+    EXPECT_EQ(main.FPictureView->chosenColumnWidths(), std::vector<int>(5, 0));
+}
+
+// At the first start on a common screen a long file name is shown whole.
+TEST(WindowLayout, AFileNameCanBeReadInTheFirstWindow)
+{
+    TMain main;
+    main.setGeometry(tovrel::WindowLayout::firstGeometry(QRect(0, 0, 1920, 1040)));
+    main.show();
+    const QString name = QStringLiteral("2026-07-14 Holiday at the lake, evening light.jpg");
+    main.FPictureView->AddPicture(QStringLiteral("/pictures/") + name);
+    QApplication::processEvents();
+    QHeaderView *header = main.FPictureView->header();
+    const QRect cell = main.FPictureView->visualRect(main.FPictureView->pictures()->index(0, 0));
+    EXPECT_GE(header->sectionSize(PictureListModel::ColFileName),
+              QFontMetrics(main.FPictureView->font()).horizontalAdvance(name) + cell.height() + 8);
+    int sum = 0;
+    for (int c = 0; c < PictureListModel::ColumnCount; ++c)
+        sum += header->sectionSize(c);
+    EXPECT_EQ(sum, main.FPictureView->viewport()->width());
 }
 
 // "Add Picture(s)..." opens the pickers' dialog: several files at once, and a preview of the

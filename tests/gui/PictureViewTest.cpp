@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
@@ -224,17 +225,79 @@ TEST_F(PictureView, PreviewKeepsProportionsAndNeverEnlarges)
     EXPECT_EQ(preview->pictureRect(), QRect(0, 17, 100, 25));
 }
 
-TEST_F(PictureView, ColumnsShareTheWidthWithTheRemainderInTheFirst)
+// The file names take the width the other columns leave; those are as wide as what they
+// show, whatever the list's width; a width the user drags is kept, and a double click on
+// the divider gives the column back.
+TEST_F(PictureView, TheFileNameTakesTheFreeWidthAndTheOthersFitTheirContents)
 {
-    for (int width : {500, 503, 777}) {
+    QHeaderView *header = view->header();
+    const QFontMetrics metrics(view->font());
+    const auto othersWidth = [&] {
+        int sum = 0;
+        for (int c = 1; c < 5; ++c)
+            sum += header->sectionSize(c);
+        return sum;
+    };
+    std::vector<int> others;
+    for (int width : {500, 503, 777, 1200}) {
         view->resize(width, 300);
         QApplication::processEvents();
         const int client = view->viewport()->width();
-        const int each = client / 5;
-        EXPECT_EQ(view->header()->sectionSize(0), each + client % 5) << width;
-        for (int c = 1; c < 5; ++c)
-            EXPECT_EQ(view->header()->sectionSize(c), each) << width;
+        EXPECT_EQ(header->sectionSize(0), client - othersWidth()) << width;
+        std::vector<int> sizes;
+        for (int c = 1; c < 5; ++c) {
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << width << " " << c;
+            sizes.push_back(header->sectionSize(c));
+        }
+        if (!others.empty())
+            EXPECT_EQ(sizes, others) << width;
+        others = sizes;
     }
+    EXPECT_GT(header->sectionSize(PictureListModel::ColFileSize),
+              metrics.horizontalAdvance(QStringLiteral("1023.9 KB")));
+    EXPECT_GT(header->sectionSize(PictureListModel::ColState),
+              metrics.horizontalAdvance(QStringLiteral("Retrying (5 of 5)")));
+
+    // Dragged wider, "State" stays so when the list is resized; the file names give way.
+    for (int c = 0; c < 5; ++c)
+        view->AddColumn(PictureListModel::columnCaption(c)); // as the main window does
+    const int state = header->sectionSize(PictureListModel::ColState);
+    const int divider = header->sectionViewportPosition(PictureListModel::ColState) + state - 1;
+    const int y = header->height() / 2;
+    sendMouse(header->viewport(), QEvent::MouseButtonPress, {divider, y}, Qt::LeftButton);
+    sendMouse(header->viewport(), QEvent::MouseMove, {divider + 40, y}, Qt::LeftButton);
+    sendMouse(header->viewport(), QEvent::MouseButtonRelease, {divider + 40, y}, Qt::NoButton);
+    EXPECT_EQ(header->sectionSize(PictureListModel::ColState), state + 40);
+    view->resize(900, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(PictureListModel::ColState), state + 40);
+    EXPECT_EQ(header->sectionSize(0), view->viewport()->width() - othersWidth());
+    EXPECT_EQ(view->chosenColumnWidths(), (std::vector<int>{0, 0, 0, state + 40, 0}));
+
+    emit header->sectionHandleDoubleClicked(PictureListModel::ColState);
+    EXPECT_EQ(header->sectionSize(PictureListModel::ColState), state);
+    EXPECT_EQ(view->chosenColumnWidths(), (std::vector<int>(5, 0)));
+}
+
+// Links are as wide as the longest one shown, but never take more than a third of the list.
+TEST_F(PictureView, TheLinkColumnGrowsWithItsLinksUpToAThird)
+{
+    view->resize(900, 300);
+    add(file("a.png", "x"));
+    QApplication::processEvents();
+    QHeaderView *header = view->header();
+    const int empty = header->sectionSize(PictureListModel::ColLink);
+    const auto setLink = [&](const std::string &link) {
+        rows().setCell(rows().record(0).Id, PictureListModel::SubItemLink, link);
+        QApplication::processEvents();
+    };
+    setLink("https://i.test/a.png");
+    const int shortLink = header->sectionSize(PictureListModel::ColLink);
+    EXPECT_GT(shortLink, empty);
+    EXPECT_GE(shortLink,
+              QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("https://i.test/a.png")));
+    setLink("https://i.test/" + std::string(300, 'x') + ".png");
+    EXPECT_EQ(header->sectionSize(PictureListModel::ColLink), view->viewport()->width() / 3);
 }
 
 TEST_F(PictureView, DraggingADividerRaisesBeginResizeAndEnd)

@@ -592,21 +592,31 @@ TEST_F(SettingsDialog, EveryControlHasANameOfItsOwnAndTheLabelsAreTiedToTheirFie
     folder.withDefaultPictures();
     create();
     EXPECT_EQ(accessibilitytest::namingProblems(form.get()).join(u'\n').toStdString(), "");
+    EXPECT_EQ(accessibilitytest::labelInNameProblems(form.get()).join(u'\n').toStdString(), "");
     const std::pair<const char *, QString> names[] = {
         {"SettingsTreeView", u"Settings pages"_s},
         {"CustomSizeEdit", u"Custom width"_s},
         {"PercentageSizeEdit", u"Percentage of original"_s},
         {"WatermarkEdit", u"Watermark file"_s},
         {"WatermarkBitBtn", u"Choose watermark file"_s},
-        {"WatermarkXOffsetEdit", u"X offset"_s},
-        {"WatermarkYOffsetEdit", u"Y offset"_s},
+        {"WatermarkXOffsetEdit", u"Select X offset"_s},
+        {"WatermarkYOffsetEdit", u"Select Y offset"_s},
         {"BorderEdit", u"Border file"_s},
         {"BorderBitBtn", u"Choose border file"_s},
         {"ConnectionHelpBitBtn", u"Help on connection"_s},
         {"ResizeHelpBitBtn", u"Help on resizing"_s},
         {"QualityHelpBitBtn", u"Help on picture quality"_s},
-        {"UploadRetriesEdit", u"Upload retries"_s},
-        {"ParallelUploadsEdit", u"Parallel transfers"_s},
+        {"UploadRetriesEdit", u"Tries again after a passing failure"_s},
+        {"ParallelUploadsEdit", u"Pictures sent at once"_s},
+        // A caption that reads well only beside its group box is spoken with what it means,
+        // after the caption as it is shown.
+        {"ModifyPictureYesRadioButton", u"Yes, modify pictures"_s},
+        {"ModifyPictureNoRadioButton", u"No, send pictures unmodified"_s},
+        {"OriginalSizeRadioButton", u"Original size, keep the size as it is"_s},
+        {"PredefinedSizeRadioButton", u"Predefided width x height, resize to a predefined size"_s},
+        {"CustomSizeRadioButton", u"Custom width, resize to a width of your own"_s},
+        {"PercentageSizeRadioButton", u"Percentage of original, resize by a percentage"_s},
+        {"HostComboBox", u"Select picture upload host"_s},
         {"RemoveMetadataCheckBox", u"Remove location, camera and owner details (metadata)"_s},
         {"AutoOrientCheckBox", u"Turn modified photos upright"_s},
         {"ConfirmUploadCheckBox", u"Ask before uploading"_s},
@@ -645,6 +655,7 @@ TEST_F(SettingsDialog, EveryControlHasANameOfItsOwnAndTheLabelsAreTiedToTheirFie
     control<QPushButton>("RenameLinkFormatButton")->click();
     ASSERT_TRUE(control<QComboBox>("LinkFormatComboBox")->isEditable());
     EXPECT_EQ(accessibilitytest::namingProblems(form.get()).join(u'\n').toStdString(), "");
+    EXPECT_EQ(accessibilitytest::labelInNameProblems(form.get()).join(u'\n').toStdString(), "");
 }
 
 TEST_F(SettingsDialog, KeysAloneMoveThroughEveryPageAndTheFocusGoesAlong)

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -98,6 +100,79 @@ inline QStringList namingProblems(QWidget *window)
                             QStringLiteral(": same name as %1 (\"%2\")").arg(owners.value(key), name);
         else
             owners.insert(key, describe(w));
+    }
+    return problems;
+}
+
+// A caption as a speech-control user reads it off the screen: the text shown, without the
+// mnemonic's '&' and the markup of a rich label, as spoken() compares names.
+inline QString spokenCaption(QString caption)
+{
+    if (Qt::mightBeRichText(caption))
+        caption = QTextDocumentFragment::fromHtml(caption).toPlainText();
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i; // "&&" shows one '&'; "&x" shows "x"
+        shown += caption[i];
+    }
+    return spoken(shown.simplified());
+}
+
+// A caption a control shows or is shown beside, and the label that shows it (null for the
+// control's own text).
+struct Caption {
+    QString text;
+    const QLabel *label = nullptr;
+};
+
+// A button's own text (unless it shows an icon only) and the text of every label tied to
+// the control as its buddy.
+inline QList<Caption> visibleCaptions(const QWidget *w, QWidget *window)
+{
+    QList<Caption> captions;
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        const auto *tool = qobject_cast<const QToolButton *>(w);
+        const bool iconOnly =
+            tool && !tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonIconOnly;
+        if (!iconOnly && !b->text().isEmpty())
+            captions.append({b->text(), nullptr});
+    }
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy() == w && !label->text().isEmpty())
+            captions.append({label->text(), label});
+    }
+    return captions;
+}
+
+// Whether the reader is told that `label` labels the control.
+inline bool labelledBy(QAccessibleInterface *face, const QLabel *label)
+{
+    const auto relations = face->relations(QAccessible::Label);
+    return std::any_of(relations.begin(), relations.end(),
+                       [label](const auto &relation) { return relation.first->object() == label; });
+}
+
+// One line per control whose spoken name does not hold the caption on the screen (label in
+// name): someone who steers by speech says what they see, "click Yes", and a name that
+// leaves the caption out cannot be found that way. A drop-down list is the exception Qt
+// makes on Linux: its name is the item chosen, and its label reaches the reader as the
+// relation "labelled by", which must then be there.
+inline QStringList labelInNameProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QWidget *w : interactiveControls(window)) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        const QString name = face ? face->text(QAccessible::Name) : QString();
+        const bool namedByValue = qobject_cast<const QComboBox *>(w) != nullptr;
+        for (const Caption &caption : visibleCaptions(w, window)) {
+            if (spoken(name).simplified().contains(spokenCaption(caption.text)))
+                continue;
+            if (namedByValue && caption.label && face && labelledBy(face, caption.label))
+                continue;
+            problems << describe(w) + QStringLiteral(": the name \"%1\" does not hold the caption \"%2\"")
+                                          .arg(name, caption.text);
+        }
     }
     return problems;
 }

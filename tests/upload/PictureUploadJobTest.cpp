@@ -306,6 +306,57 @@ TEST_F(UploadJobTest, EveryRowEndsAsOneAttemptInTheLog)
     EXPECT_EQ(attempts[2].link, "");
 }
 
+// The picture is on the server once the host says so: an extra address the program cannot
+// use is left out, and the row and the history say so, but the link is kept.
+TEST_F(UploadJobTest, AnUnusableExtraAddressIsLeftOutAndTheLinkKept)
+{
+    const std::string thumbnailNote = "the host's thumbnail address is not a web address and was left out";
+    const std::string deletionNote = "the host's deletion address is not a web address and was left out";
+    const struct {
+        const char *thumbnail, *deletion;
+        const char *keptThumbnail, *keptDeletion;
+        std::string note;
+    } cases[] = {
+        {"https://x.test/t", "https://x.test/d", "https://x.test/t", "https://x.test/d", ""},
+        {"", "", "", "", ""},
+        // An own server's file keeps where it lies as its deletion address.
+        {"", "sftp://files.test/var/www/p.jpg", "", "sftp://files.test/var/www/p.jpg", ""},
+        {"", "ftps://files.test:2121/p.jpg", "", "ftps://files.test:2121/p.jpg", ""},
+        {"/t/p.jpg", "https://x.test/d", "", "https://x.test/d", thumbnailNote},
+        {"sftp://files.test/t.jpg", "", "", "", thumbnailNote},
+        {"https://x.test/t", "javascript:alert(1)", "https://x.test/t", "", deletionNote},
+        {"https://x.test/t", "file:///home/me/p.jpg", "https://x.test/t", "", deletionNote},
+        {"https://x.test/t", "https:///no-host", "https://x.test/t", "", deletionNote},
+        {"data:image/png;base64,AAAA", "delete me", "", "",
+         "the host's thumbnail and deletion addresses are not web addresses and were left out"},
+    };
+    for (const auto &c : cases) {
+        control.reset();
+        testhost::Behaviour b;
+        b.link = "https://x.test/p";
+        b.thumbnail = c.thumbnail;
+        b.deletion = c.deletion;
+        useSecondEdition(b);
+        const size_t attemptsBefore = log.attempts().size();
+        const int32_t id = rows.add("/p/size:4");
+        runOnce();
+        rows.setChecked(id, false);
+
+        const FakeRow row = rows.row(id);
+        EXPECT_EQ(row.state, "Done") << c.thumbnail << " " << c.deletion;
+        EXPECT_EQ(row.link, "https://x.test/p");
+        EXPECT_EQ(row.reason, c.note) << c.thumbnail << " " << c.deletion;
+        const std::vector<UploadAttempt> attempts = log.attempts();
+        ASSERT_EQ(attempts.size(), attemptsBefore + 1);
+        const UploadAttempt &done = attempts.back();
+        EXPECT_EQ(done.state, RowState::Done);
+        EXPECT_EQ(done.link, "https://x.test/p");
+        EXPECT_EQ(done.thumbnail, c.keptThumbnail);
+        EXPECT_EQ(done.deletion, c.keptDeletion);
+        EXPECT_EQ(done.reason, c.note);
+    }
+}
+
 TEST_F(UploadJobTest, RowFailsWithoutAUsableHost)
 {
     for (const char *path : {"", "Hosts/testhost_nosend.so"}) {

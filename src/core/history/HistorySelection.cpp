@@ -2,8 +2,6 @@
 
 #include "linkformat/LinkFormatter.h"
 
-#include <QUrl>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -33,17 +31,6 @@ size_t HistorySelection::linkCount() const
 {
     return std::count_if(entries_.begin(), entries_.end(),
                          [](const HistoryEntry &e) { return !e.attempt.link.empty(); });
-}
-
-bool isWebAddress(const std::string &address)
-{
-    if (std::any_of(address.begin(), address.end(),
-                    [](char ch) { return static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7f; }))
-        return false;
-    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !url.host().isEmpty();
 }
 
 std::vector<std::string> HistorySelection::addressesToOpen(Address which) const

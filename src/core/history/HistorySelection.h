@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/HistoryDatabase.h"
+#include "picturelist/WebAddress.h"
 
 #include <functional>
 #include <string>
@@ -44,8 +45,5 @@ public:
 private:
     std::vector<HistoryEntry> entries_;
 };
-
-// An absolute http or https address with a host, without spaces or control characters.
-bool isWebAddress(const std::string &address);
 
 } // namespace tovrel

@@ -1,5 +1,6 @@
 #include "upload/PictureUploadJob.h"
 
+#include "picturelist/WebAddress.h"
 #include "upload/FileSize.h"
 #include "upload/RetryPolicy.h"
 
@@ -17,6 +18,32 @@ std::string failureText(const HostReply &reply)
 {
     return reply.text.empty() ? "The host reported a failure (" + std::to_string(reply.outcome) + ")"
                               : reply.text;
+}
+
+// The picture is on the server whatever the extra addresses say: one the program cannot use
+// (not a web address; for deletion, not a file server's either) is left out rather than
+// failing the upload or being kept, and the note says which.
+std::string dropUnusableAddresses(HostReply &reply)
+{
+    std::vector<std::string> dropped;
+    if (!reply.thumbnail.empty() && !isWebAddress(reply.thumbnail)) {
+        reply.thumbnail.clear();
+        dropped.push_back("thumbnail");
+    }
+    if (!reply.deletion.empty() && !isWebAddress(reply.deletion) && !isFileServerAddress(reply.deletion)) {
+        reply.deletion.clear();
+        dropped.push_back("deletion");
+    }
+    if (dropped.empty())
+        return {};
+    return dropped.size() == 1
+               ? "the host's " + dropped[0] + " address is not a web address and was left out"
+               : "the host's thumbnail and deletion addresses are not web addresses and were left out";
+}
+
+std::string joinedNotes(const std::string &first, const std::string &second)
+{
+    return first.empty() ? second : second.empty() ? first : first + "; " + second;
 }
 
 } // namespace
@@ -316,18 +343,19 @@ void PictureUploadJob::transfer(Transfer &t)
                 rows_.resetProgress(t.id);
                 rows_.setState(t.id, RowState::Uploading, {});
             }
-            const HostReply reply = SendPicture(*t.options.host, t.picture.name, t.picture.bytes, t.id,
-                                                {&PictureUploadJob::setProgressMax, this},
-                                                {&PictureUploadJob::incProgress, this}, &stop_);
+            HostReply reply = SendPicture(*t.options.host, t.picture.name, t.picture.bytes, t.id,
+                                          {&PictureUploadJob::setProgressMax, this},
+                                          {&PictureUploadJob::incProgress, this}, &stop_);
             if (reply.stopped) {
                 record(t, RowState::Ready, StoppedText, reply);
                 rows_.setState(t.id, RowState::Ready, StoppedText);
                 return;
             }
             if (reply.outcome == 0) {
-                record(t, RowState::Done, t.picture.note, reply); // a sent picture's note stays with it
+                const std::string note = joinedNotes(t.picture.note, dropUnusableAddresses(reply));
+                record(t, RowState::Done, note, reply);
                 rows_.setLink(t.id, reply.text);
-                rows_.setState(t.id, RowState::Done, t.picture.note);
+                rows_.setState(t.id, RowState::Done, note);
                 return;
             }
             const std::string reason = failureText(reply);

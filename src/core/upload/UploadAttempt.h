@@ -16,7 +16,7 @@ struct UploadAttempt {
     std::string host;                  // the host's display name
     RowState state = RowState::Failed; // Done, Failed, or Ready when stopped
     std::string link;
-    std::string reason;    // why it failed or stopped; empty when done
+    std::string reason;    // why it failed or stopped; when done, what the row notes (or empty)
     std::string thumbnail; // only what the host reported
     std::string deletion;
 };
