@@ -53,7 +53,21 @@ Picture Picture::fromIcon(std::vector<uint8_t> fileBytes, RgbaImage rendered)
     p.m_kind = GraphicKind::Icon;
     p.m_width = rendered.width;
     p.m_height = rendered.height;
-    p.m_icon = std::make_shared<const RgbaImage>(std::move(rendered));
+    p.m_rgba = std::make_shared<const RgbaImage>(std::move(rendered));
+    p.m_bytes = std::make_shared<const std::vector<uint8_t>>(std::move(fileBytes));
+    return p;
+}
+
+Picture Picture::fromModern(ModernFormat format, std::vector<uint8_t> fileBytes, RgbaImage rendered,
+                            bool animated)
+{
+    Picture p;
+    p.m_kind = GraphicKind::Modern;
+    p.m_modernFormat = format;
+    p.m_animated = animated;
+    p.m_width = rendered.width;
+    p.m_height = rendered.height;
+    p.m_rgba = std::make_shared<const RgbaImage>(std::move(rendered));
     p.m_bytes = std::make_shared<const std::vector<uint8_t>>(std::move(fileBytes));
     return p;
 }
@@ -82,6 +96,7 @@ std::vector<uint8_t> Picture::save() const
     switch (m_kind) {
     case GraphicKind::Jpeg:
     case GraphicKind::Icon:
+    case GraphicKind::Modern:
         return *m_bytes;
     case GraphicKind::Png:
         return codecs::encodePng(*m_png);
@@ -113,9 +128,10 @@ Bitmap Picture::toBitmap() const
         }
         return b;
     }
-    case GraphicKind::Icon: {
+    case GraphicKind::Icon:
+    case GraphicKind::Modern: {
         Bitmap b(m_width, m_height);
-        drawRgba(b, *m_icon, 0, 0);
+        drawRgba(b, *m_rgba, 0, 0);
         return b;
     }
     case GraphicKind::Metafile:
@@ -153,7 +169,8 @@ void Picture::drawOnto(Bitmap &target, int32_t x, int32_t y) const
         drawRgba(target, m_png->rgba, x, y);
         break;
     case GraphicKind::Icon:
-        drawRgba(target, *m_icon, x, y);
+    case GraphicKind::Modern:
+        drawRgba(target, *m_rgba, x, y);
         break;
     case GraphicKind::Metafile:
         throw ImagingError("Metafiles cannot be drawn");
@@ -177,7 +194,8 @@ void Picture::setBitmap(Bitmap &&bitmap)
     m_bitmap = std::move(shared);
     m_bytes.reset();
     m_png.reset();
-    m_icon.reset();
+    m_rgba.reset();
+    m_animated = false;
 }
 
 } // namespace tovrel

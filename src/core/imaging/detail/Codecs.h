@@ -4,6 +4,7 @@
 // short reason when the data is not a picture it can read.
 
 #include "imaging/Bitmap.h"
+#include "imaging/CodecModules.h"
 #include "imaging/Encoders.h"
 #include "imaging/Picture.h"
 
@@ -57,5 +58,10 @@ Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size);
 std::vector<uint8_t> encodeTarga(const Bitmap &bitmap);
 // The TIFF preview inside a DOS EPS binary header.
 Bitmap decodeEpsPreview(const uint8_t *data, size_t size);
+
+// WebP, AVIF, HEIF and JPEG XL through their modules, within the loader's limits.
+ModernDecoded decodeModern(ModernFormat format, const uint8_t *data, size_t size);
+// Only WebP and AVIF are written; quality 1..100.
+std::vector<uint8_t> encodeModern(ModernFormat format, const Bitmap &bitmap, int quality);
 
 } // namespace tovrel::codecs
