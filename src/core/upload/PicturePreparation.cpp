@@ -9,7 +9,6 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/Resample.h"
 #include "imaging/WebpMetadata.h"
-#include "imaging/detail/Codecs.h"
 
 #include <cstdio>
 #include <filesystem>

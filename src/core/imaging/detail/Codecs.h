@@ -59,9 +59,8 @@ std::vector<uint8_t> encodeTarga(const Bitmap &bitmap);
 // The TIFF preview inside a DOS EPS binary header.
 Bitmap decodeEpsPreview(const uint8_t *data, size_t size);
 
-// WebP, AVIF, HEIF and JPEG XL through their modules, within the loader's limits.
+// WebP, AVIF, HEIF and JPEG XL through their modules, within the loader's limits (the
+// writers are in Encoders.h).
 ModernDecoded decodeModern(ModernFormat format, const uint8_t *data, size_t size);
-// Only WebP and AVIF are written; quality 1..100.
-std::vector<uint8_t> encodeModern(ModernFormat format, const Bitmap &bitmap, int quality);
 
 } // namespace tovrel::codecs
