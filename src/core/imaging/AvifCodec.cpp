@@ -79,7 +79,8 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
             throw ImagingError("Out of memory for the AVIF reader");
         // libavif refuses larger pictures and longer sequences itself, before decoding; the
         // caller's own pixel limit is checked once the header is read.
-        decoder->imageSizeLimit = uint32_t(std::min<uint64_t>(MaxPicturePixels, AVIF_DEFAULT_IMAGE_SIZE_LIMIT));
+        decoder->imageSizeLimit =
+            uint32_t(std::min<uint64_t>(MaxPicturePixels, AVIF_DEFAULT_IMAGE_SIZE_LIMIT));
         decoder->imageCountLimit = limits.frames;
         decoder->maxThreads = workerThreads();
         decoder->ignoreExif = AVIF_TRUE;
