@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 using namespace tovrel;
@@ -148,6 +149,14 @@ TEST_P(ModernReferenceTest, ReadsAsTheReferenceDecoderDoes)
     ASSERT_EQ(decoded.rgba.height, expected.height());
     EXPECT_EQ(decoded.hasAlpha, c.alpha || c.animated);
     EXPECT_LE(largestDifference(expected, decoded.rgba), c.tolerance);
+
+    // What is resized, stamped and encoded: the pixels drawn onto white, blue first.
+    Bitmap onWhite(decoded.rgba.width, decoded.rgba.height);
+    drawRgba(onWhite, decoded.rgba, 0, 0);
+    const Bitmap shown = picture->toBitmap();
+    ASSERT_EQ(shown.width(), onWhite.width());
+    for (int32_t y = 0; y < shown.height(); ++y)
+        ASSERT_EQ(std::memcmp(shown.row(y), onWhite.row(y), size_t(shown.stride())), 0) << "row " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ModernReferenceTest, ::testing::ValuesIn(ReferenceCases),

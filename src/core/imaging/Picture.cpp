@@ -59,12 +59,13 @@ Picture Picture::fromIcon(std::vector<uint8_t> fileBytes, RgbaImage rendered)
 }
 
 Picture Picture::fromModern(ModernFormat format, std::vector<uint8_t> fileBytes, RgbaImage rendered,
-                            bool animated)
+                            bool animated, bool opaque)
 {
     Picture p;
     p.m_kind = GraphicKind::Modern;
     p.m_modernFormat = format;
     p.m_animated = animated;
+    p.m_opaque = opaque;
     p.m_width = rendered.width;
     p.m_height = rendered.height;
     p.m_rgba = std::make_shared<const RgbaImage>(std::move(rendered));
@@ -128,8 +129,24 @@ Bitmap Picture::toBitmap() const
         }
         return b;
     }
-    case GraphicKind::Icon:
-    case GraphicKind::Modern: {
+    case GraphicKind::Modern:
+        if (m_opaque) {
+            // Drawn onto white an opaque pixel is itself: its channels are only reordered.
+            Bitmap b(m_width, m_height, Bitmap::Unfilled{});
+            for (int32_t y = 0; y < m_height; ++y) {
+                const uint8_t *s = m_rgba->pixels.data() + size_t(y) * size_t(m_width) * 4;
+                uint8_t *d = b.row(y);
+                for (int32_t x = 0; x < m_width; ++x, s += 4, d += 3) {
+                    d[0] = s[2];
+                    d[1] = s[1];
+                    d[2] = s[0];
+                }
+                std::fill(d, b.row(y) + b.stride(), uint8_t(0));
+            }
+            return b;
+        }
+        [[fallthrough]];
+    case GraphicKind::Icon: {
         Bitmap b(m_width, m_height);
         drawRgba(b, *m_rgba, 0, 0);
         return b;
@@ -196,6 +213,7 @@ void Picture::setBitmap(Bitmap &&bitmap)
     m_png.reset();
     m_rgba.reset();
     m_animated = false;
+    m_opaque = false;
 }
 
 } // namespace tovrel

@@ -75,8 +75,9 @@ public:
     static Picture fromPack(PackFormat format, Bitmap decoded, std::vector<uint8_t> fileBytes = {});
     // The file's bytes are kept: an unmodified picture is sent as it is. `animated`: the file
     // is an animation and `rendered` its first frame.
+    // `opaque`: every pixel's alpha is 255, so drawing it onto white is a plain copy.
     static Picture fromModern(ModernFormat format, std::vector<uint8_t> fileBytes, RgbaImage rendered,
-                              bool animated);
+                              bool animated, bool opaque);
 
     GraphicKind kind() const { return m_kind; }
     PackFormat packFormat() const { return m_packFormat; }
@@ -120,6 +121,7 @@ private:
     PackFormat m_packFormat = PackFormat::Tiff;
     ModernFormat m_modernFormat = ModernFormat::WebP;
     bool m_animated = false;
+    bool m_opaque = false; // Modern: no pixel is transparent
     int32_t m_width = 0;
     int32_t m_height = 0;
     std::shared_ptr<const Bitmap> m_bitmap;              // Bitmap, Jpeg (decoded), Pack

@@ -220,7 +220,8 @@ Picture readByExtension(const std::string &fileName, const FileBytes &bytes)
         throw ImagingError("No Paintshop Pro reader");
     case RegisteredReader::Modern: {
         codecs::ModernDecoded d = codecs::decodeModern(format.modernFormat, bytes.data(), bytes.size());
-        return Picture::fromModern(format.modernFormat, bytes.copy(), std::move(d.rgba), d.animated);
+        return Picture::fromModern(format.modernFormat, bytes.copy(), std::move(d.rgba), d.animated,
+                                   !d.hasAlpha);
     }
     case RegisteredReader::Pack:
         break;
