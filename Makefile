@@ -55,7 +55,7 @@ tsan: deps
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZERS ?= ini_file_fuzzer settings_codec_fuzzer picture_list_fuzzer custom_uploader_fuzzer picture_loader_fuzzer \
-           metadata_remover_fuzzer
+           metadata_remover_fuzzer webp_reader_fuzzer avif_reader_fuzzer heif_reader_fuzzer jxl_reader_fuzzer
 fuzz: deps
 	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then \
 	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTOVREL_FUZZ=ON $(CMAKE_FLAGS); fi
@@ -79,7 +79,7 @@ asan: deps
 # in the normal tree.
 RELIABILITY_TARGETS := reliability_data_safety_test reliability_big_input_test reliability_null_name_host_test \
   upload_misbehaving_host_tests fuzz_replay_ini_file fuzz_replay_settings_codec fuzz_replay_picture_list fuzz_replay_custom_uploader fuzz_replay_picture_loader \
-  fuzz_replay_metadata_remover
+  fuzz_replay_metadata_remover fuzz_replay_webp_reader fuzz_replay_avif_reader fuzz_replay_heif_reader fuzz_replay_jxl_reader
 reliability: configure
 	cmake --build $(BUILD) --target $(RELIABILITY_TARGETS) -j$(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen TOVREL_SLOW_TESTS=1 \

@@ -19,6 +19,10 @@ command -v gm >/dev/null || need="$need graphicsmagick"
 [ -x /usr/bin/convert-im6.q16 ] || need="$need imagemagick"
 /usr/bin/python3 -c 'import PIL' 2>/dev/null || need="$need python3-pil"
 command -v cjpeg >/dev/null || need="$need libjpeg-turbo-progs"
+command -v cwebp >/dev/null || need="$need webp"
+command -v avifenc >/dev/null || need="$need libavif-bin"
+command -v heif-enc >/dev/null || need="$need libheif-examples"
+command -v cjxl >/dev/null || need="$need libjxl-tools"
 [ -x /usr/bin/time ] || need="$need time"
 if [ -n "$need" ]; then
   echo "Installing:$need" >&2
@@ -176,4 +180,53 @@ for f in filters:
     best = min(peers, key=peers.get)
     print(f"{names[f]:10} {med['tovrel']:7.3f} {med['libvips']:8.3f} {med['GraphicsMagick']:7.3f} "
           f"{med['ImageMagick']:7.3f} {med['Pillow']:7.3f} {best:>15} {med['tovrel'] / peers[best]:6.2f}")
+
+# Today's formats: each reader against its format's own decoder on the 4000x3000 picture
+# (both write the pixels uncompressed), the WebP and AVIF writers against cwebp and avifenc
+# on the resized picture at the same settings, and the resize job with WebP output against
+# the reference tools' decode and encode.
+if cli:
+    if not os.path.exists(P("floor.png")):
+        Image.open(P("floor.bmp")).save(P("floor.png"))
+        Image.open(src).save(P("source.png"))
+        subprocess.run(["cwebp", "-quiet", "-q", "80", P("source.png"), "-o", P("source.webp")], check=True)
+        subprocess.run(["avifenc", "-j", "all", "-s", "8", "-y", "420", "--min", "25", "--max", "25",
+                        P("source.png"), P("source.avif")], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["heif-enc", "-q", "60", P("source.png"), "-o", P("source.heic")], check=True,
+                       stdout=subprocess.DEVNULL)
+        subprocess.run(["cjxl", "-d", "1", P("source.png"), P("source.jxl")], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    plain = cli_run + ["--no-modify", "--format", "bmp"]
+    decodes = {
+        "WebP": (plain + [P("source.webp"), "-o", P("d-t.bmp")], ["dwebp", "-quiet", "-ppm", P("source.webp"), "-o", P("d-r.ppm")]),
+        "AVIF": (plain + [P("source.avif"), "-o", P("d-t.bmp")], ["avifdec", "-j", "all", P("source.avif"), P("d-r.y4m")]),
+        "HEIC": (plain + [P("source.heic"), "-o", P("d-t.bmp")], ["heif-convert", P("source.heic"), P("d-r.y4m")]),
+        "JPEG XL": (plain + [P("source.jxl"), "-o", P("d-t.bmp")], ["djxl", P("source.jxl"), P("d-r.ppm")]),
+    }
+    encodes = {
+        "WebP q80": (cli_run + ["--no-modify", "--format", "webp", "--quality", "80", P("floor.png"), "-o", P("e-t.webp")],
+                     ["cwebp", "-quiet", "-q", "80", "-m", "4", P("floor.png"), "-o", P("e-r.webp")]),
+        "AVIF q60": (cli_run + ["--no-modify", "--format", "avif", "--quality", "60", P("floor.png"), "-o", P("e-t.avif")],
+                     ["avifenc", "-j", "all", "-s", "8", "-y", "420", "--min", "25", "--max", "25", P("floor.png"), P("e-r.avif")]),
+    }
+    job = (cli_run + ["--width", "1024", "--filter", "Lanczos", "--no-watermark", "--no-border", "--format", "webp",
+                      "--quality", "80", src, "-o", P("j-t.webp")],
+           ["sh", "-c", "djpeg {s} >/dev/null && cwebp -quiet -q 80 -m 4 {f} -o {o}".format(
+               s=src, f=P("floor.ppm"), o=P("j-r.webp"))])
+    print()
+    print(f"Today's formats, median of {runs}: tovrel-cli process against the format's own tool")
+    print(f"{'work':34} {'tovrel s':>9} {'tool s':>8} {'ratio':>6} {'target':>7}")
+    def row(label, pair, target):
+        med, _ = measure({"tovrel": pair[0], "tool": pair[1]})
+        ratio = med["tovrel"] / med["tool"]
+        print(f"{label:34} {med['tovrel']:9.3f} {med['tool']:8.3f} {ratio:6.2f} {target:7.2f}")
+    for name, pair in decodes.items():
+        row("decode 4000x3000 " + name, pair, 1.1)
+    for name, pair in encodes.items():
+        row("encode 1024x768 " + name, pair, 1.1)
+    row("resize job to WebP q80", job, 1.25)
+    sizes = {k: os.path.getsize(P(f)) for k, f in (("t-webp", "e-t.webp"), ("r-webp", "e-r.webp"),
+                                                    ("t-avif", "e-t.avif"), ("r-avif", "e-r.avif"))}
+    print(f"sizes: WebP {sizes['t-webp']} / cwebp {sizes['r-webp']} bytes, "
+          f"AVIF {sizes['t-avif']} / avifenc {sizes['r-avif']} bytes")
 PY

@@ -201,7 +201,7 @@ private:
             noValue();
             noBorder_ = true;
         } else if (name_ == "--quality") {
-            o.jpegQuality = number(5, 100);
+            quality_ = number(1, 100);
         } else if (name_ == "--no-modify") {
             noValue();
             noModify_ = true;
@@ -294,7 +294,11 @@ private:
             return PreparedFormat::Png;
         if (text == "bmp")
             return PreparedFormat::Bmp;
-        fail("unknown format '" + text + "' (auto, jpeg, png or bmp)");
+        if (text == "webp")
+            return PreparedFormat::WebP;
+        if (text == "avif")
+            return PreparedFormat::Avif;
+        fail("unknown format '" + text + "' (auto, jpeg, webp, avif, png or bmp)");
     }
 
     void resize(const char *option, ResizeOption choice)
@@ -312,6 +316,27 @@ private:
     }
 
     void switchesStep() { stepOption_ = name_; }
+
+    // --quality is the quality of the format written: WebP's or AVIF's own scale for those;
+    // else JPEG's, and with "auto" also that of a WebP or AVIF the settings may ask for.
+    void applyQuality(int32_t quality)
+    {
+        ProcessOverrides &o = a_.overrides;
+        if (a_.format == PreparedFormat::WebP) {
+            o.webpQuality = quality;
+            return;
+        }
+        if (a_.format == PreparedFormat::Avif) {
+            o.avifQuality = quality;
+            return;
+        }
+        if (quality < 5)
+            fail("option '--quality' needs a whole number from 5 to 100 for JPEG, not '" +
+                 std::to_string(quality) + "'");
+        o.jpegQuality = quality;
+        if (a_.format == PreparedFormat::Upload)
+            o.webpQuality = o.avifQuality = quality;
+    }
 
     void check()
     {
@@ -352,6 +377,8 @@ private:
                 o.modifyPicture = ModifyPicture::Yes;
             if (noModify_)
                 o.modifyPicture = ModifyPicture::No;
+            if (quality_)
+                applyQuality(*quality_);
             break;
         case Command::Links:
             if (files != 1)
@@ -373,6 +400,7 @@ private:
     std::optional<std::string> inlineValue_;
     std::optional<std::string> resizeBy_;
     std::optional<std::string> stepOption_;
+    std::optional<int32_t> quality_;
     bool watermarkOn_ = false, noWatermark_ = false, borderOn_ = false, noBorder_ = false, noModify_ = false;
 };
 
@@ -398,6 +426,8 @@ void ProcessOverrides::applyTo(SettingsRecord &r) const
     set(r.borderOption, borderOption);
     set(r.borderFile, borderFile);
     set(r.jpegQuality, jpegQuality);
+    set(r.webpQuality, webpQuality);
+    set(r.avifQuality, avifQuality);
 }
 
 Arguments ParseArguments(const std::vector<std::string> &args)
@@ -471,10 +501,13 @@ std::string HelpText(Command command, const std::vector<PlugInCommandLine> &plug
                "  --no-watermark      no watermark\n"
                "  --border FILE       frame the picture with this border picture\n"
                "  --no-border         no border\n"
-               "  --quality Q         JPEG quality of a modified picture (5..100)\n"
+               "  --quality Q         quality of a modified picture in the format written:\n"
+               "                      JPEG 5..100, WebP and AVIF 1..100\n"
                "  --no-modify         leave the picture as it is (\"Modify picture\" \"No\")\n"
-               "  --format F          auto: the bytes an upload would send, under its name;\n"
-               "                      jpeg; png or bmp: the prepared picture without loss\n"
+               "  --format F          auto: the bytes an upload would send, under its name (a\n"
+               "                      modified picture in the stored output format);\n"
+               "                      jpeg, webp or avif; png or bmp: the prepared picture\n"
+               "                      without loss\n"
                "  -o OUT              the output file (one picture only)\n"
                "  --output-dir DIR    write each output there under the name an upload would\n"
                "                      send (extension of the format); created when missing\n" +

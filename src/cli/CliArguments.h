@@ -45,6 +45,8 @@ struct ProcessOverrides {
     std::optional<StepSwitch> borderOption;
     std::optional<std::string> borderFile;
     std::optional<int32_t> jpegQuality;
+    std::optional<int32_t> webpQuality;
+    std::optional<int32_t> avifQuality;
     std::optional<ModifyPicture> modifyPicture;
 
     // The stored record with these changes.

@@ -1,7 +1,8 @@
 #include "gui/HistoryThumbnails.h"
 
+#include "gui/PictureImage.h"
+
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace tovrel
 {
@@ -18,15 +19,8 @@ QImage makeThumbnail(const QString &path, int side)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > HistoryThumbnails::MaxFileBytes)
         return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
     // JPEG readers decode straight to the small size; others scale after reading.
-    if (size.isValid() && (size.width() > side || size.height() > side))
-        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    if (image.isNull())
-        return {};
+    QImage image = readPictureImage(path, QSize(side, side));
     if (image.width() > side || image.height() > side)
         image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;

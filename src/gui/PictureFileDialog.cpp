@@ -1,8 +1,9 @@
 #include "gui/PictureFileDialog.h"
 
+#include "gui/PictureImage.h"
+
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 
 namespace tovrel
@@ -26,16 +27,8 @@ PictureFileDialog::PictureFileDialog(QWidget *parent, const QString &caption, co
 
 void PictureFileDialog::showPreview(const QString &path)
 {
-    QImage image;
-    if (QFileInfo(path).isFile()) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        // Decoding at the preview's size keeps large photos cheap to show.
-        const QSize full = reader.size();
-        if (full.isValid())
-            reader.setScaledSize(full.scaled(preview_->size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-        image = reader.read();
-    }
+    // Decoding at the preview's size keeps large photos cheap to show.
+    const QImage image = readPictureImage(path, preview_->size(), true);
     preview_->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
 }
 

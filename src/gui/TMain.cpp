@@ -41,8 +41,10 @@ QString defaultTitle()
 } // namespace
 
 const QString TMain::PictureFilter = QStringLiteral(
-    "All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;"
-    "Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;All Files (*)");
+    "All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.webp *.avif *.heic *.heif *.jxl);;JPEG Image File (*.jpg);;"
+    "JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles "
+    "(*.wmf);;"
+    "WebP (*.webp);;AVIF (*.avif);;HEIC/HEIF (*.heic *.heif);;JPEG XL (*.jxl);;All Files (*)");
 const QString TMain::ListFileFilter = QStringLiteral("Picture List (*.pli);;All (*)");
 
 TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)

@@ -2,6 +2,7 @@
 
 #include "gui/Icons.h"
 #include "gui/MemoText.h"
+#include "gui/PictureImage.h"
 #include "gui/PlainTextBoxes.h"
 #include "gui/TPreviewImage.h"
 #include "upload/RetryPolicy.h"
@@ -238,13 +239,7 @@ void TPictureView::ShowPicture(int row)
     if (!path.isEmpty() && info.exists() && info.isFile()) {
         if (PreviewImage)
             PreviewImage->setVisible(true);
-        QFile file(path);
-        QImage image;
-        if (file.open(QIODevice::ReadOnly)) {
-            QImageReader reader(&file);
-            reader.setAutoTransform(true);
-            image = reader.read();
-        }
+        const QImage image = readPictureImage(path);
         if (!image.isNull()) {
             if (PreviewImage)
                 PreviewImage->setPicture(image);

@@ -488,6 +488,30 @@ QWidget *TSettingsForm::buildQualityPage()
     qualitySlider_->setValue(quality.defaultValue);
     v->addWidget(qualitySlider_);
     layout->addWidget(box);
+
+    QGroupBox *output = group(u"Format of modified pictures:"_s, "OutputFormatGroupBox");
+    auto *grid = new QGridLayout(output);
+    QLabel *formatCaption = label(u"Send modified pictures as:"_s, "OutputFormatStaticText");
+    grid->addWidget(formatCaption, 0, 0);
+    outputFormatCombo_ = dropDownList("OutputFormatComboBox");
+    tieLabel(formatCaption, outputFormatCombo_, u"Output format"_s);
+    for (const char *name : OutputFormatNames)
+        outputFormatCombo_->addItem(QString::fromUtf8(name));
+    grid->addWidget(outputFormatCombo_, 0, 1);
+    QLabel *webpCaption = label(u"WebP quality:"_s, "WebPQualityStaticText");
+    grid->addWidget(webpCaption, 1, 0);
+    webpQualitySpin_ = spin("WebPQualityEdit", 1, 100, 80);
+    tieLabel(webpCaption, webpQualitySpin_, u"WebP quality"_s);
+    grid->addWidget(webpQualitySpin_, 1, 1);
+    QLabel *avifCaption = label(u"AVIF quality:"_s, "AVIFQualityStaticText");
+    grid->addWidget(avifCaption, 2, 0);
+    avifQualitySpin_ = spin("AVIFQualityEdit", 1, 100, 60);
+    tieLabel(avifCaption, avifQualitySpin_, u"AVIF quality"_s);
+    grid->addWidget(avifQualitySpin_, 2, 1);
+    convertUnshownCheck_ = new QCheckBox(u"Convert pictures hosts may not show (HEIC, AVIF, JPEG XL)"_s);
+    convertUnshownCheck_->setObjectName(u"ConvertUnshownCheckBox"_s);
+    grid->addWidget(convertUnshownCheck_, 3, 0, 1, 2);
+    layout->addWidget(output);
     addHelpButton(page, "QualityHelpBitBtn", HelpPage::SettingsQuality, u"Help on picture quality"_s);
     return page;
 }
@@ -580,6 +604,7 @@ void TSettingsForm::connectControls()
     bindIndex(predefinedCombo_, &SettingsRecord::predefinedIndex);
     bindIndex(algorithmCombo_, &SettingsRecord::resizeAlgorithm);
     bindIndex(cornerCombo_, &SettingsRecord::watermarkCorner);
+    bindIndex(outputFormatCombo_, &SettingsRecord::outputFormat);
     connect(cornerCombo_, &QComboBox::activated, this, &TSettingsForm::WatermarkOffsetComboBoxSelect);
 
     auto bindNumber = [this](QSpinBox *s, int32_t SettingsRecord::*member) {
@@ -592,6 +617,8 @@ void TSettingsForm::connectControls()
     bindNumber(yOffsetSpin_, &SettingsRecord::watermarkYOffset);
     bindNumber(retriesSpin_, &SettingsRecord::uploadRetries);
     bindNumber(parallelSpin_, &SettingsRecord::parallelUploads);
+    bindNumber(webpQualitySpin_, &SettingsRecord::webpQuality);
+    bindNumber(avifQualitySpin_, &SettingsRecord::avifQuality);
     auto bindSwitch = [this](QCheckBox *c, bool SettingsRecord::*member) {
         connect(c, &QCheckBox::toggled, this,
                 [this, member](bool on) { edit([&](SettingsRecord &r) { r.*member = on; }); });
@@ -599,6 +626,7 @@ void TSettingsForm::connectControls()
     bindSwitch(removeMetadataCheck_, &SettingsRecord::removeMetadata);
     bindSwitch(autoOrientCheck_, &SettingsRecord::autoOrient);
     bindSwitch(confirmUploadCheck_, &SettingsRecord::confirmUpload);
+    bindSwitch(convertUnshownCheck_, &SettingsRecord::convertUnshown);
     connect(qualitySlider_, &QSlider::valueChanged, this,
             [this](int v) { edit([&](SettingsRecord &r) { r.jpegQuality = v; }); });
     connect(qualitySlider_, &QSlider::sliderMoved, this, &TSettingsForm::showQualityTip);
@@ -639,6 +667,10 @@ void TSettingsForm::refreshRecord()
     if (borderEdit_->text() != qs(r.borderFile))
         borderEdit_->setText(qs(r.borderFile));
     qualitySlider_->setValue(r.jpegQuality);
+    outputFormatCombo_->setCurrentIndex(static_cast<int>(r.outputFormat));
+    webpQualitySpin_->setValue(r.webpQuality);
+    avifQualitySpin_->setValue(r.avifQuality);
+    convertUnshownCheck_->setChecked(r.convertUnshown);
     retriesSpin_->setValue(r.uploadRetries);
     parallelSpin_->setValue(r.parallelUploads);
     removeMetadataCheck_->setChecked(r.removeMetadata);

@@ -150,6 +150,10 @@ private:
     QLineEdit *borderEdit_ = nullptr;
     QToolButton *borderButton_ = nullptr;
     QSlider *qualitySlider_ = nullptr;
+    QComboBox *outputFormatCombo_ = nullptr;
+    QSpinBox *webpQualitySpin_ = nullptr;
+    QSpinBox *avifQualitySpin_ = nullptr;
+    QCheckBox *convertUnshownCheck_ = nullptr;
     QSpinBox *retriesSpin_ = nullptr;
     QSpinBox *parallelSpin_ = nullptr;
     QCheckBox *removeMetadataCheck_ = nullptr;

@@ -121,6 +121,37 @@ TEST(CliArguments, APlugInsCommandGetsItsWordsAsTypedButTheProgramsSettingsOptio
     EXPECT_FALSE(help.help);
 }
 
+// --quality is the quality of the format written, on that format's scale, whatever the
+// order of the options.
+TEST(CliArguments, QualityFollowsTheFormatWritten)
+{
+    struct Case {
+        std::vector<std::string> args;
+        PreparedFormat format;
+        int32_t jpeg, webp, avif;
+    };
+    const Case cases[] = {
+        {{"--quality", "3", "--format", "webp"}, PreparedFormat::WebP, 95, 3, 60},
+        {{"--format", "avif", "--quality", "1"}, PreparedFormat::Avif, 95, 80, 1},
+        {{"--format", "jpeg", "--quality", "70"}, PreparedFormat::Jpeg, 70, 80, 60},
+        {{"--quality", "40"}, PreparedFormat::Upload, 40, 40, 40},
+        {{"--format", "webp"}, PreparedFormat::WebP, 95, 80, 60},
+    };
+    for (const Case &c : cases) {
+        SettingsRecord stored;
+        stored.jpegQuality = 95;
+        std::vector<std::string> args = {"process"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"a.heic", "-o", "b"});
+        const Arguments a = parse(args);
+        const SettingsRecord r = applied(a, stored);
+        EXPECT_EQ(a.format, c.format) << args[1];
+        EXPECT_EQ(r.jpegQuality, c.jpeg) << args[1];
+        EXPECT_EQ(r.webpQuality, c.webp) << args[1];
+        EXPECT_EQ(r.avifQuality, c.avif) << args[1];
+    }
+}
+
 TEST(CliArguments, WrongCommandLinesAreUsageErrors)
 {
     const std::vector<std::vector<std::string>> cases = {
@@ -147,6 +178,9 @@ TEST(CliArguments, WrongCommandLinesAreUsageErrors)
         {"process", "--offset", "5", "a.jpg", "-o", "x.jpg"},
         {"process", "--offset", "5,101", "a.jpg", "-o", "x.jpg"},
         {"process", "--quality", "4", "a.jpg", "-o", "x.jpg"},
+        {"process", "--quality", "0", "--format", "webp", "a.jpg", "-o", "x.webp"},
+        {"process", "--quality", "101", "--format", "avif", "a.jpg", "-o", "x.avif"},
+        {"process", "--format", "heic", "a.jpg", "-o", "x.jpg"},
         {"process", "--format", "gif", "a.jpg", "-o", "x.jpg"},
         {"process", "--no-watermark", "--corner", "1", "a.jpg", "-o", "x.jpg"},
         {"process", "--border", "b.bmp", "--no-border", "a.jpg", "-o", "x.jpg"},

@@ -536,7 +536,7 @@ TEST(ExtensionRegistry, HoldsTheTableAndNoGif)
         EXPECT_EQ(f.reader, RegisteredReader::Pack) << ext;
         EXPECT_EQ(f.packFormat, format) << ext;
     }
-    for (const char *ext : {"gif", "jpgx", "", "svg", "pdf", "ps", "webp"}) {
+    for (const char *ext : {"gif", "jpgx", "", "svg", "pdf", "ps", "webpx", "heics2"}) {
         RegisteredFormat f{};
         EXPECT_FALSE(lookUpExtension(ext, f)) << ext;
     }

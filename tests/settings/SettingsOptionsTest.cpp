@@ -63,6 +63,15 @@ TEST(OptionKeyTable, StoredNumbersLoadAsTheirChoicesAndOthersFallBack)
         {"WatermarkOffsetPoint", 2, {}, {.watermarkCorner = C::LeftBottom}},
         {"WatermarkOffsetPoint", 3, {}, {.watermarkCorner = C::RightBottom}},
         {"WatermarkOffsetPoint", 4, {.watermarkCorner = C::RightTop}, {.watermarkCorner = C::None}},
+        {"OutputFormat", 1, {}, {.outputFormat = OutputFormat::WebP}},
+        {"OutputFormat", 3, {}, {.outputFormat = OutputFormat::Png}},
+        // A format this build does not know keeps the choice: JPEG unless another was loaded.
+        {"OutputFormat", 4, {}, {.outputFormat = OutputFormat::Jpeg}},
+        {"OutputFormat", -1, {.outputFormat = OutputFormat::Avif}, {.outputFormat = OutputFormat::Avif}},
+        {"WebPQuality", 0, {}, {.webpQuality = 1}},
+        {"AVIFQuality", 250, {}, {.avifQuality = 100}},
+        {"ConvertUnshownPictures", 0, {}, {.convertUnshown = false}},
+        {"ConvertUnshownPictures", 1, {.convertUnshown = false}, {.convertUnshown = true}},
     };
     for (const LoadCase &c : cases) {
         SettingsRecord record = c.before;
@@ -87,6 +96,8 @@ TEST(OptionKeyTable, ChoicesSaveAsTheirNumbers)
         {"PictureResizeAlgorithm", {.resizeAlgorithm = ResizeAlgorithm::None}, -1},
         {"WatermarkOffsetPoint", {.watermarkCorner = WatermarkCorner::LeftBottom}, 2},
         {"WatermarkOffsetPoint", {.watermarkCorner = WatermarkCorner::None}, -1},
+        {"OutputFormat", {.outputFormat = OutputFormat::Avif}, 2},
+        {"ConvertUnshownPictures", {.convertUnshown = false}, 0},
     };
     for (const SaveCase &c : cases)
         EXPECT_EQ(numberToSave(optionKey(c.key), c.record), c.written) << c.key;

@@ -57,7 +57,8 @@ Result<const Table *> loadTable(const char *fileName, const char *entryName, Dyn
         error.empty() ? std::string(fileName) + " not found beside the program" : error);
 }
 
-template <typename Table> const Table &tableOnce(const char *fileName, const char *entryName)
+// One instance per module: `Slot` tells apart the modules that hand out the same table type.
+template <typename Table, int Slot = 0> const Table &tableOnce(const char *fileName, const char *entryName)
 {
     // A failed load is not retried: every later picture of that kind fails the same way.
     static std::once_flag once;
@@ -86,6 +87,21 @@ const PackCodecTable &packCodec()
 const QtCodecTable &qtCodec()
 {
     return tableOnce<QtCodecTable>("libtovrel_qt_codec.so", "tovrel_qt_codec_table");
+}
+
+const ModernCodecTable &modernCodec(ModernFormat format)
+{
+    switch (format) {
+    case ModernFormat::WebP:
+        return tableOnce<ModernCodecTable, 0>("libtovrel_webp_codec.so", "tovrel_webp_codec_table");
+    case ModernFormat::Avif:
+        return tableOnce<ModernCodecTable, 1>("libtovrel_avif_codec.so", "tovrel_avif_codec_table");
+    case ModernFormat::Heif:
+        return tableOnce<ModernCodecTable, 2>("libtovrel_heif_codec.so", "tovrel_heif_codec_table");
+    case ModernFormat::JpegXl:
+        break;
+    }
+    return tableOnce<ModernCodecTable, 3>("libtovrel_jxl_codec.so", "tovrel_jxl_codec_table");
 }
 
 Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)

@@ -1,14 +1,15 @@
 #pragma once
 
-// ImageMagick and Qt Gui are loaded only when a picture needs them: linked into every
-// command they cost milliseconds of library loading before any work, and most pictures
-// (JPEG, PNG, plain BMP, made smaller) need none of them. Each lives in a module beside the
-// executable that hands out one table of functions. The functions never throw across the
-// module boundary: they return false and say why in `error`.
+// ImageMagick, Qt Gui and the libraries of WebP, AVIF, HEIF and JPEG XL are loaded only when a
+// picture needs them: linked into every command they cost milliseconds of library loading before
+// any work, and most pictures (JPEG, PNG, plain BMP, made smaller) need none of them. Each lives
+// in a module beside the executable that hands out one table of functions. The functions never
+// throw across the module boundary: they return false and say why in `error`.
 
 #include "imaging/Bitmap.h"
 #include "imaging/Picture.h"
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,49 @@ struct QtCodecTable {
     QtRead (*decodeOntoWhite)(const uint8_t *data, size_t size, Bitmap &out, std::string &error);
 };
 
+// The readers of WebP, AVIF, HEIC/HEIF and JPEG XL, one module per library, and the
+// writers of the two a host takes (WebP, AVIF). Each reader checks the picture's size and
+// frame count against these limits before it holds any pixels.
+struct ModernReadLimits {
+    uint64_t pixels = uint64_t(MaxPicturePixels); // width x height of the picture or canvas
+    uint32_t frames = 1024;                       // frames of an animation, images of a container
+};
+inline constexpr ModernReadLimits ModernLimits{};
+
+// Why a picture of this size is refused before its pixels are decoded; null when it may be.
+inline const char *modernSizeRefusal(uint64_t width, uint64_t height, const ModernReadLimits &limits)
+{
+    if (width == 0 || height == 0)
+        return "The picture has no pixels";
+    if (width > uint64_t(INT32_MAX / 4) || height > uint64_t(INT32_MAX / 4) || width * height > limits.pixels)
+        return "The picture has too many pixels";
+    return nullptr;
+}
+
+// What a reader gives: the first (or primary) picture as 8-bit RGBA, upright as the format
+// says, and whether the file holds an animation of which only that frame was read.
+struct ModernDecoded {
+    RgbaImage rgba;
+    bool hasAlpha = false;
+    bool animated = false;
+};
+
+// An encoder's settings: quality 1..100 as the user sets it, mapped by the module onto its
+// library's scale, and the library's effort where it has one.
+struct ModernEncodeSettings {
+    int quality = 80;
+    int effort = -1; // -1: the module's own choice
+};
+
+struct ModernCodecTable {
+    int abi;
+    bool (*decode)(const uint8_t *data, size_t size, const ModernReadLimits &limits, ModernDecoded &out,
+                   std::string &error);
+    // Null for a module that only reads.
+    bool (*encode)(const Bitmap &bitmap, const ModernEncodeSettings &settings, std::vector<uint8_t> &out,
+                   std::string &error);
+};
+
 // Runs a module function's work; an exception becomes false and its text, since none may
 // leave the module.
 template <typename Call> bool guarded(std::string &error, Call call)
@@ -71,7 +115,12 @@ template <typename Call> bool guarded(std::string &error, Call call)
 // kept for the life of the process; ImagingError when a module cannot be loaded.
 extern "C" const PackCodecTable *tovrel_pack_codec_table();
 extern "C" const QtCodecTable *tovrel_qt_codec_table();
+extern "C" const ModernCodecTable *tovrel_webp_codec_table();
+extern "C" const ModernCodecTable *tovrel_avif_codec_table();
+extern "C" const ModernCodecTable *tovrel_heif_codec_table();
+extern "C" const ModernCodecTable *tovrel_jxl_codec_table();
 const PackCodecTable &packCodec();
 const QtCodecTable &qtCodec();
+const ModernCodecTable &modernCodec(ModernFormat format);
 
 } // namespace tovrel::codecs

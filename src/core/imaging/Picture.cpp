@@ -53,7 +53,22 @@ Picture Picture::fromIcon(std::vector<uint8_t> fileBytes, RgbaImage rendered)
     p.m_kind = GraphicKind::Icon;
     p.m_width = rendered.width;
     p.m_height = rendered.height;
-    p.m_icon = std::make_shared<const RgbaImage>(std::move(rendered));
+    p.m_rgba = std::make_shared<const RgbaImage>(std::move(rendered));
+    p.m_bytes = std::make_shared<const std::vector<uint8_t>>(std::move(fileBytes));
+    return p;
+}
+
+Picture Picture::fromModern(ModernFormat format, std::vector<uint8_t> fileBytes, RgbaImage rendered,
+                            bool animated, bool opaque)
+{
+    Picture p;
+    p.m_kind = GraphicKind::Modern;
+    p.m_modernFormat = format;
+    p.m_animated = animated;
+    p.m_opaque = opaque;
+    p.m_width = rendered.width;
+    p.m_height = rendered.height;
+    p.m_rgba = std::make_shared<const RgbaImage>(std::move(rendered));
     p.m_bytes = std::make_shared<const std::vector<uint8_t>>(std::move(fileBytes));
     return p;
 }
@@ -82,6 +97,7 @@ std::vector<uint8_t> Picture::save() const
     switch (m_kind) {
     case GraphicKind::Jpeg:
     case GraphicKind::Icon:
+    case GraphicKind::Modern:
         return *m_bytes;
     case GraphicKind::Png:
         return codecs::encodePng(*m_png);
@@ -113,9 +129,26 @@ Bitmap Picture::toBitmap() const
         }
         return b;
     }
+    case GraphicKind::Modern:
+        if (m_opaque) {
+            // Drawn onto white an opaque pixel is itself: its channels are only reordered.
+            Bitmap b(m_width, m_height, Bitmap::Unfilled{});
+            for (int32_t y = 0; y < m_height; ++y) {
+                const uint8_t *s = m_rgba->pixels.data() + size_t(y) * size_t(m_width) * 4;
+                uint8_t *d = b.row(y);
+                for (int32_t x = 0; x < m_width; ++x, s += 4, d += 3) {
+                    d[0] = s[2];
+                    d[1] = s[1];
+                    d[2] = s[0];
+                }
+                std::fill(d, b.row(y) + b.stride(), uint8_t(0));
+            }
+            return b;
+        }
+        [[fallthrough]];
     case GraphicKind::Icon: {
         Bitmap b(m_width, m_height);
-        drawRgba(b, *m_icon, 0, 0);
+        drawRgba(b, *m_rgba, 0, 0);
         return b;
     }
     case GraphicKind::Metafile:
@@ -153,7 +186,8 @@ void Picture::drawOnto(Bitmap &target, int32_t x, int32_t y) const
         drawRgba(target, m_png->rgba, x, y);
         break;
     case GraphicKind::Icon:
-        drawRgba(target, *m_icon, x, y);
+    case GraphicKind::Modern:
+        drawRgba(target, *m_rgba, x, y);
         break;
     case GraphicKind::Metafile:
         throw ImagingError("Metafiles cannot be drawn");
@@ -177,7 +211,9 @@ void Picture::setBitmap(Bitmap &&bitmap)
     m_bitmap = std::move(shared);
     m_bytes.reset();
     m_png.reset();
-    m_icon.reset();
+    m_rgba.reset();
+    m_animated = false;
+    m_opaque = false;
 }
 
 } // namespace tovrel

@@ -53,12 +53,16 @@ enum class PackFormat {
     Png
 };
 
+// A format read through its own library (CodecModules.h): the file is sent as it is, or its
+// pixels are encoded anew.
+enum class ModernFormat { WebP, Avif, Heif, JpegXl };
+
 // One graphic, as loaded from a file or left by a modification. Copies share the immutable
 // decoded data, so a copy is cheap and a picture may be read from several threads at once.
 class Picture
 {
 public:
-    enum class GraphicKind { Bitmap, Jpeg, Png, Icon, Metafile, Pack };
+    enum class GraphicKind { Bitmap, Jpeg, Png, Icon, Metafile, Pack, Modern };
 
     Picture(); // holds an empty bitmap: width and height 0
     explicit Picture(Bitmap bitmap);
@@ -69,15 +73,24 @@ public:
     static Picture fromIcon(std::vector<uint8_t> fileBytes, RgbaImage rendered);
     // fileBytes are kept where the format's save sends the file's own bytes (TIFF, EPS).
     static Picture fromPack(PackFormat format, Bitmap decoded, std::vector<uint8_t> fileBytes = {});
+    // The file's bytes are kept: an unmodified picture is sent as it is. `animated`: the file
+    // is an animation and `rendered` its first frame.
+    // `opaque`: every pixel's alpha is 255, so drawing it onto white is a plain copy.
+    static Picture fromModern(ModernFormat format, std::vector<uint8_t> fileBytes, RgbaImage rendered,
+                              bool animated, bool opaque);
 
     GraphicKind kind() const { return m_kind; }
     PackFormat packFormat() const { return m_packFormat; }
+    ModernFormat modernFormat() const { return m_modernFormat; }
+    // Only the first frame of an animation was read (Modern kind).
+    bool animated() const { return m_animated; }
     int32_t width() const { return m_width; }
     int32_t height() const { return m_height; }
     bool empty() const { return m_width < 1 || m_height < 1; }
 
     // The bytes of the graphic's own save: a JPEG's data as read, a PNG written anew, an
-    // icon's data, a Targa written anew, a TIFF's or EPS's file bytes, a BMP file otherwise.
+    // icon's or a Modern kind's data, a Targa written anew, a TIFF's or EPS's file bytes, a BMP file
+    // otherwise.
     std::vector<uint8_t> save() const;
 
     // The picture as a 24-bit bitmap: a PNG or icon drawn onto white by its transparency,
@@ -106,12 +119,15 @@ public:
 private:
     GraphicKind m_kind = GraphicKind::Bitmap;
     PackFormat m_packFormat = PackFormat::Tiff;
+    ModernFormat m_modernFormat = ModernFormat::WebP;
+    bool m_animated = false;
+    bool m_opaque = false; // Modern: no pixel is transparent
     int32_t m_width = 0;
     int32_t m_height = 0;
     std::shared_ptr<const Bitmap> m_bitmap;              // Bitmap, Jpeg (decoded), Pack
-    std::shared_ptr<const std::vector<uint8_t>> m_bytes; // Jpeg, Icon, Pack TIFF/EPS
+    std::shared_ptr<const std::vector<uint8_t>> m_bytes; // Jpeg, Icon, Pack TIFF/EPS, Modern
     std::shared_ptr<const PngImage> m_png;
-    std::shared_ptr<const RgbaImage> m_icon;
+    std::shared_ptr<const RgbaImage> m_rgba; // Icon, Modern
 };
 
 using GraphicKind = Picture::GraphicKind;

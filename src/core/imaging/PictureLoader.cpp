@@ -33,7 +33,11 @@ Registry makeRegistry()
     auto add = [&r](std::initializer_list<const char *> extensions, RegisteredReader reader,
                     PackFormat pack = PackFormat::Tiff) {
         for (const char *e : extensions)
-            r[e] = {reader, pack};
+            r[e] = {reader, pack, ModernFormat::WebP};
+    };
+    auto addModern = [&r](std::initializer_list<const char *> extensions, ModernFormat format) {
+        for (const char *e : extensions)
+            r[e] = {RegisteredReader::Modern, PackFormat::Tiff, format};
     };
     add({"bmp", "dib", "rle"}, RegisteredReader::Bitmap);
     add({"ico"}, RegisteredReader::Icon);
@@ -52,6 +56,10 @@ Registry makeRegistry()
     add({"pcd"}, RegisteredReader::Pack, PackFormat::PhotoCd);
     add({"cut"}, RegisteredReader::Pack, PackFormat::DrHalo);
     add({"psp"}, RegisteredReader::PaintshopPro);
+    addModern({"webp"}, ModernFormat::WebP);
+    addModern({"avif", "avifs"}, ModernFormat::Avif);
+    addModern({"heic", "heif", "heics", "heifs", "hif"}, ModernFormat::Heif);
+    addModern({"jxl"}, ModernFormat::JpegXl);
     return r;
 }
 
@@ -210,6 +218,11 @@ Picture readByExtension(const std::string &fileName, const FileBytes &bytes)
         throw ImagingError("No Autodesk picture reader");
     case RegisteredReader::PaintshopPro:
         throw ImagingError("No Paintshop Pro reader");
+    case RegisteredReader::Modern: {
+        codecs::ModernDecoded d = codecs::decodeModern(format.modernFormat, bytes.data(), bytes.size());
+        return Picture::fromModern(format.modernFormat, bytes.copy(), std::move(d.rgba), d.animated,
+                                   !d.hasAlpha);
+    }
     case RegisteredReader::Pack:
         break;
     }

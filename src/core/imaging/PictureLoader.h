@@ -34,10 +34,11 @@ std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName);
 std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName, std::string *reason);
 
 // The extension registry: lower-case extension to the reader of that format.
-enum class RegisteredReader { Bitmap, Icon, Metafile, Jpeg, Pack, Autodesk, PaintshopPro };
+enum class RegisteredReader { Bitmap, Icon, Metafile, Jpeg, Pack, Autodesk, PaintshopPro, Modern };
 struct RegisteredFormat {
     RegisteredReader reader;
-    PackFormat packFormat; // meaningful for RegisteredReader::Pack
+    PackFormat packFormat;     // meaningful for RegisteredReader::Pack
+    ModernFormat modernFormat; // meaningful for RegisteredReader::Modern
 };
 // Looks an extension up without regard to case; false when it is not registered.
 bool lookUpExtension(const std::string &extension, RegisteredFormat &format);

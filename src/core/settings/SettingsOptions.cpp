@@ -22,7 +22,7 @@ using R = SettingsRecord;
 using G = OptionGroup;
 using F = OptionFit;
 
-const std::array<OptionKey, 19> OptionKeys = {{
+const std::array<OptionKey, 23> OptionKeys = {{
     {G::PictureModify, "PictureModify", F::OneOrZero, numberMember<&R::modifyPicture>(),
      storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::No),
      nullptr},
@@ -48,6 +48,14 @@ const std::array<OptionKey, 19> OptionKeys = {{
      storedNumber(StepSwitch::Off), storedNumber(StepSwitch::Off), storedNumber(StepSwitch::On), nullptr},
     {G::Border, "BorderFile", F::PathOrDefault, &R::borderFile, 0, 0, 0, "borders/black1white15.bmp"},
     {G::JPEGQuality, "JPEGQuality", F::Clamp, numberMember<&R::jpegQuality>(), 95, 5, 100, nullptr},
+    // A stored number that names no format leaves the choice as it was.
+    {G::JPEGQuality, "OutputFormat", F::ChoiceOrKeep, numberMember<&R::outputFormat>(),
+     storedNumber(OutputFormat::Jpeg), storedNumber(OutputFormat::Jpeg), storedNumber(OutputFormat::Png),
+     nullptr},
+    {G::JPEGQuality, "WebPQuality", F::Clamp, numberMember<&R::webpQuality>(), 80, 1, 100, nullptr},
+    {G::JPEGQuality, "AVIFQuality", F::Clamp, numberMember<&R::avifQuality>(), 60, 1, 100, nullptr},
+    {G::JPEGQuality, "ConvertUnshownPictures", F::OneOrZero, numberMember<&R::convertUnshown>(), 1, 0, 1,
+     nullptr},
     {G::Upload, "UploadRetries", F::Clamp, numberMember<&R::uploadRetries>(), UploadRetriesRange.defaultValue,
      UploadRetriesRange.min, UploadRetriesRange.max, nullptr},
     {G::Upload, "ParallelUploads", F::Clamp, numberMember<&R::parallelUploads>(),

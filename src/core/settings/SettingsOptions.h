@@ -27,6 +27,10 @@ inline constexpr std::array<const char *, 7> ResizeAlgorithmNames = {
     "Bell", "Box", "Hermite", "Lanczos", "Mitchell", "Spline", "Triangle"};
 static_assert(ResizeAlgorithmNames.size() == storedNumber(ResizeAlgorithm::Triangle) + 1);
 
+// Entries of the output format list, in OutputFormat order.
+inline constexpr std::array<const char *, 4> OutputFormatNames = {"JPEG", "WebP", "AVIF", "PNG"};
+static_assert(OutputFormatNames.size() == storedNumber(OutputFormat::Png) + 1);
+
 // Entries of the watermark corner list, in WatermarkCorner order.
 inline constexpr std::array<const char *, 4> WatermarkCornerNames = {
     "Left top corner", "Right top corner", "Left bottom corner", "Right Bottom corner"};
@@ -91,7 +95,7 @@ struct OptionKey {
 };
 
 // Every option key in save order.
-extern const std::array<OptionKey, 19> OptionKeys;
+extern const std::array<OptionKey, 23> OptionKeys;
 
 // The row of `key` (a name of the table); a name not in it is a mistake in the program.
 const OptionKey &optionKey(std::string_view key);

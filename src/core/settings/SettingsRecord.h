@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "imaging/OutputFormat.h"
 #include "imaging/WatermarkCorner.h"
 
 namespace tovrel
@@ -46,6 +47,12 @@ struct SettingsRecord {
     StepSwitch borderOption = StepSwitch::Unset;
     std::string borderFile = {}; // UTF-8 path
     int32_t jpegQuality = 5;     // 5..100
+    // The format a modified or converted picture is sent in, and the qualities of those
+    // that have their own scale.
+    OutputFormat outputFormat = OutputFormat::Jpeg;
+    int32_t webpQuality = 80;   // 1..100
+    int32_t avifQuality = 60;   // 1..100
+    bool convertUnshown = true; // an unmodified HEIC, AVIF or JPEG XL is sent in the output format
     // How an upload run treats the pictures and the host.
     int32_t uploadRetries = 2;   // 0..5 further tries after a transient failure
     int32_t parallelUploads = 1; // 1..8 transfers at once, with a host that allows it

@@ -254,6 +254,14 @@ UploadOptions TSettings::uploadOptions() const
     o.offsetY = r.watermarkYOffset;
     o.border = r.borderOption == StepSwitch::On;
     o.quality = r.jpegQuality;
+    // A list with nothing selected sends JPEG, as before there was a choice.
+    o.outputFormat =
+        storedNumber(r.outputFormat) >= 0 && storedNumber(r.outputFormat) <= storedNumber(OutputFormat::Png)
+            ? r.outputFormat
+            : OutputFormat::Jpeg;
+    o.webpQuality = r.webpQuality;
+    o.avifQuality = r.avifQuality;
+    o.convertUnshown = r.convertUnshown;
     o.retries = r.uploadRetries;
     o.parallelUploads = r.parallelUploads;
     o.removeMetadata = r.removeMetadata;

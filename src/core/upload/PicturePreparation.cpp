@@ -8,6 +8,7 @@
 #include "imaging/Picture.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/Resample.h"
+#include "imaging/WebpMetadata.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -120,14 +121,18 @@ std::string withExtension(const std::string &fileName, const char *extension)
     return path.string();
 }
 
-// The own bytes of a JPEG or TIFF without their private metadata. When that cannot be done
-// for certain the picture is held back with the reason: the user asked for the details to
-// stay home. PNGs are written anew from their samples and carry none; an EPS file goes as it
-// is, and its row says so.
+// The own bytes of a JPEG, TIFF or WebP without their private metadata. When that cannot be
+// done for certain the picture is held back with the reason: the user asked for the details
+// to stay home. PNGs are written anew from their samples and carry none; an EPS file goes as
+// it is, and its row says so.
 PreparedPicture withoutMetadata(const Picture &picture, PreparedPicture prepared)
 {
     std::optional<CleanedFile> cleaned;
-    if (picture.kind() == GraphicKind::Jpeg)
+    if (picture.kind() == GraphicKind::Modern && picture.modernFormat() == ModernFormat::WebP)
+        cleaned = WebpWithoutMetadata(prepared.bytes);
+    else if (picture.kind() == GraphicKind::Modern)
+        prepared.note = "Sent with its metadata: this format is sent as it is";
+    else if (picture.kind() == GraphicKind::Jpeg)
         cleaned = MetadataRemover::cleanJpeg(prepared.bytes);
     else if (picture.kind() == GraphicKind::Pack && picture.packFormat() == PackFormat::Tiff)
         cleaned = MetadataRemover::cleanTiff(prepared.bytes);
@@ -164,6 +169,43 @@ std::vector<uint8_t> encodeRgbPng(const Bitmap &bitmap)
     return codecs::encodePng(png);
 }
 
+// Hosts and browsers that show JPEG, PNG and WebP often show no HEIC, and many no JPEG XL
+// or AVIF.
+bool hostsMayNotShow(const Picture &picture)
+{
+    return picture.kind() == GraphicKind::Modern && picture.modernFormat() != ModernFormat::WebP;
+}
+
+const char *formatName(ModernFormat format)
+{
+    switch (format) {
+    case ModernFormat::WebP:
+        return "WebP";
+    case ModernFormat::Avif:
+        return "AVIF";
+    case ModernFormat::Heif:
+        return "HEIC";
+    case ModernFormat::JpegXl:
+        break;
+    }
+    return "JPEG XL";
+}
+
+const char *formatName(OutputFormat format)
+{
+    switch (format) {
+    case OutputFormat::WebP:
+        return "WebP";
+    case OutputFormat::Avif:
+        return "AVIF";
+    case OutputFormat::Png:
+        return "PNG";
+    case OutputFormat::Jpeg:
+        break;
+    }
+    return "JPEG";
+}
+
 } // namespace
 
 Prepared PreparePicture(const std::string &fileName, const UploadOptions &options)
@@ -180,7 +222,9 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
     // and the encoder takes them on the resampler's thread while the decoder still runs.
     std::unique_ptr<JpegRowEncoder> early;
     RowsMade encodeEarly;
-    if ((format == PreparedFormat::Upload || format == PreparedFormat::Jpeg) && !options.border)
+    const bool jpegOut = format == PreparedFormat::Jpeg ||
+                         (format == PreparedFormat::Upload && options.outputFormat == OutputFormat::Jpeg);
+    if (jpegOut && !options.border)
         encodeEarly = [&](const Bitmap &made, int32_t rows) {
             if (!early)
                 early = std::make_unique<JpegRowEncoder>(made.width(), made.height(),
@@ -204,6 +248,26 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
         picture = LoadPicture(fileName, modified, &reason);
     if (!picture)
         return Prepared::failure(reason);
+    const bool animated = picture->animated();
+    const auto encoded = [&](OutputFormat out) {
+        std::vector<uint8_t> bytes;
+        switch (out) {
+        case OutputFormat::Jpeg:
+            bytes = asJpeg();
+            break;
+        case OutputFormat::WebP:
+            bytes = codecs::encodeModern(ModernFormat::WebP, picture->toBitmap(), options.webpQuality);
+            break;
+        case OutputFormat::Avif:
+            bytes = codecs::encodeModern(ModernFormat::Avif, picture->toBitmap(), options.avifQuality);
+            break;
+        case OutputFormat::Png:
+            bytes = encodeRgbPng(picture->toBitmap());
+            break;
+        }
+        return PreparedPicture{withExtension(fileName, OutputExtension(out)), std::move(bytes),
+                               animated ? "Only the animation's first frame was sent" : std::string()};
+    };
     // Turned before any step, so that sizes and corners are those the viewer sees.
     if (orientation != 1 && picture->kind() == GraphicKind::Jpeg)
         picture->setBitmap(UprightBitmap(*picture->decodedBitmap(), orientation));
@@ -223,9 +287,24 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
         return PreparedPicture{withExtension(fileName, ".png"), encodeRgbPng(picture->toBitmap())};
     case PreparedFormat::Bmp:
         return PreparedPicture{withExtension(fileName, ".bmp"), codecs::encodeBmp(picture->toBitmap())};
+    case PreparedFormat::WebP:
+    case PreparedFormat::Avif: {
+        const ModernFormat own = format == PreparedFormat::WebP ? ModernFormat::WebP : ModernFormat::Avif;
+        if (modified || picture->kind() != GraphicKind::Modern || picture->modernFormat() != own)
+            return encoded(format == PreparedFormat::WebP ? OutputFormat::WebP : OutputFormat::Avif);
+        PreparedPicture same{fileName, picture->save()};
+        return options.removeMetadata ? withoutMetadata(*picture, std::move(same)) : same;
+    }
     }
     if (modified)
-        return PreparedPicture{JpegFileName(fileName), asJpeg()};
+        return encoded(options.outputFormat);
+    if (options.convertUnshown && hostsMayNotShow(*picture)) {
+        PreparedPicture converted = encoded(options.outputFormat);
+        converted.note = std::string("Converted from ") + formatName(picture->modernFormat()) + " to " +
+                         formatName(options.outputFormat) + ", which hosts show" +
+                         (animated ? "; only the first frame" : "");
+        return converted;
+    }
     if (options.removeMetadata)
         return withoutMetadata(*picture, {fileName, picture->save()});
     return PreparedPicture{fileName, picture->save()};

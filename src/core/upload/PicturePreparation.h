@@ -24,13 +24,16 @@ struct PreparedPicture {
 using Prepared = Result<PreparedPicture>;
 
 // Loads `fileName`, applies the modifications `options` switch on (resize, watermark,
-// border, in that order) and encodes the result: JPEG at the options' quality, under the
-// name with the extension ".jpg", when anything modified it or only the last-resort
-// decoder could read it; else the picture's own bytes under its own name.
+// border, in that order) and encodes the result in the output format (JPEG at the options'
+// quality by default), under the name with that format's extension, when anything modified
+// it or only the last-resort decoder could read it; else the picture's own bytes under its
+// own name. An unmodified HEIC, AVIF or JPEG XL picture is converted the same way when
+// `convertUnshown` is set, and `note` says so; so is a re-encoded animation's first frame.
 // With `autoOrient`, a JPEG that is modified is first turned upright by its EXIF orientation.
-// With `removeMetadata`, the own bytes of a JPEG or TIFF lose their private metadata; when
-// that cannot be done for certain the picture is not sent (an exception says why). Own bytes
-// sent with their metadata (EPS) have a `note` that says so.
+// With `removeMetadata`, the own bytes of a JPEG, TIFF or WebP lose their private metadata;
+// when that cannot be done for certain the picture is not sent (an exception says why). Own
+// bytes sent with their metadata (EPS; HEIC, AVIF and JPEG XL sent as they are) have a
+// `note` that says so.
 // A failure when no reader reads the file. Throws std::exception with a reason for
 // settings that cannot be applied and for picture or encoder errors.
 Prepared PreparePicture(const std::string &fileName, const UploadOptions &options);
@@ -41,6 +44,8 @@ enum class PreparedFormat {
     Jpeg,   // JPEG at the options' quality under ".jpg"; an unmodified JPEG keeps its bytes
     Png,    // lossless under ".png"; an unmodified PNG is written anew in its own format
     Bmp,    // lossless 24-bit under ".bmp"
+    WebP,   // WebP at the options' WebP quality under ".webp"; an unmodified WebP keeps its bytes
+    Avif,   // AVIF at the options' AVIF quality under ".avif"; an unmodified AVIF keeps its bytes
 };
 
 // PreparePicture with the encoding chosen, for writing the prepared picture to a file.

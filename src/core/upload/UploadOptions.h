@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/OutputFormat.h"
 #include "imaging/WatermarkCorner.h"
 #include "upload/HostLibrary.h"
 
@@ -41,14 +42,19 @@ struct UploadOptions {
     int32_t offsetX = 0, offsetY = 0;
     std::shared_ptr<const Picture> watermarkPicture; // null when its file failed to load
     bool border = false;
-    std::shared_ptr<const Picture> borderPicture; // null when its file failed to load
-    int quality = 95;                             // 5..100
-    int retries = 0;                              // UploadRetriesRange
-    int parallelUploads = 1;                      // ParallelUploadsRange
-    bool removeMetadata = false;                  // strip location, camera, owner and text metadata
-    bool autoOrient = false;                      // turn a modified picture upright first
-    std::shared_ptr<HostLibrary> host;            // null when no host is loaded
-    std::string hostName;                         // its display name
+    std::shared_ptr<const Picture> borderPicture;   // null when its file failed to load
+    int quality = 95;                               // 5..100
+    OutputFormat outputFormat = OutputFormat::Jpeg; // of a modified or converted picture
+    int webpQuality = 80;                           // 1..100
+    int avifQuality = 60;                           // 1..100
+    // An unmodified HEIC, AVIF or JPEG XL picture is sent in the output format.
+    bool convertUnshown = true;
+    int retries = 0;                   // UploadRetriesRange: further tries after a transient failure
+    int parallelUploads = 1;           // ParallelUploadsRange; more than 1 only with a concurrent host
+    bool removeMetadata = false;       // strip location, camera, owner and text metadata
+    bool autoOrient = false;           // turn a modified picture upright first
+    std::shared_ptr<HostLibrary> host; // null when no host is loaded
+    std::string hostName;              // its display name
 };
 
 } // namespace tovrel

@@ -4,6 +4,7 @@
 // short reason when the data is not a picture it can read.
 
 #include "imaging/Bitmap.h"
+#include "imaging/CodecModules.h"
 #include "imaging/Encoders.h"
 #include "imaging/Picture.h"
 
@@ -57,5 +58,9 @@ Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size);
 std::vector<uint8_t> encodeTarga(const Bitmap &bitmap);
 // The TIFF preview inside a DOS EPS binary header.
 Bitmap decodeEpsPreview(const uint8_t *data, size_t size);
+
+// WebP, AVIF, HEIF and JPEG XL through their modules, within the loader's limits (the
+// writers are in Encoders.h).
+ModernDecoded decodeModern(ModernFormat format, const uint8_t *data, size_t size);
 
 } // namespace tovrel::codecs

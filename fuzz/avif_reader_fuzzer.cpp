@@ -1,0 +1,16 @@
+// The AVIF reader on any bytes.
+
+#include "ModernReaderFuzzer.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    (void)tovrel::codecs::modernCodec(tovrel::ModernFormat::Avif);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    tovrel::codecs::ModernDecoded out;
+    (void)fuzzsupport::readModern(tovrel::ModernFormat::Avif, data, size, out);
+    return 0;
+}

@@ -1,0 +1,132 @@
+// Built as a module of its own, loaded on first use (see CodecModules.h).
+#include "imaging/CodecModules.h"
+
+#include <webp/decode.h>
+#include <webp/demux.h>
+#include <webp/encode.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace tovrel::codecs
+{
+
+namespace
+{
+
+RgbaImage rgbaOfSize(int width, int height)
+{
+    RgbaImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(size_t(width) * size_t(height) * 4);
+    return image;
+}
+
+// The first frame of an animation as the animation shows it: drawn onto its canvas.
+void decodeFirstFrame(const uint8_t *data, size_t size, const ModernReadLimits &limits, ModernDecoded &out)
+{
+    const WebPData webpData{data, size};
+    WebPAnimDecoderOptions options;
+    if (!WebPAnimDecoderOptionsInit(&options))
+        throw ImagingError("WebP animation reader of another version");
+    options.color_mode = MODE_RGBA;
+    options.use_threads = 0;
+    // The demuxer checks the chunks and the canvas before the decoder holds any pixels.
+    const std::unique_ptr<WebPDemuxer, void (*)(WebPDemuxer *)> demux(WebPDemux(&webpData), WebPDemuxDelete);
+    if (!demux)
+        throw ImagingError("Damaged WebP animation");
+    const uint32_t width = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH);
+    const uint32_t height = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT);
+    if (const char *refusal = modernSizeRefusal(width, height, limits))
+        throw ImagingError(refusal);
+    if (WebPDemuxGetI(demux.get(), WEBP_FF_FRAME_COUNT) > limits.frames)
+        throw ImagingError("The animation has too many frames");
+    const std::unique_ptr<WebPAnimDecoder, void (*)(WebPAnimDecoder *)> decoder(
+        WebPAnimDecoderNew(&webpData, &options), WebPAnimDecoderDelete);
+    if (!decoder)
+        throw ImagingError("Damaged WebP animation");
+    uint8_t *canvas = nullptr;
+    int timestamp = 0;
+    if (!WebPAnimDecoderGetNext(decoder.get(), &canvas, &timestamp))
+        throw ImagingError("The animation's first frame does not decode");
+    out.rgba = rgbaOfSize(int(width), int(height));
+    std::memcpy(out.rgba.pixels.data(), canvas, out.rgba.pixels.size());
+    out.hasAlpha = true;
+    out.animated = true;
+}
+
+bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, ModernDecoded &out,
+            std::string &error)
+{
+    return guarded(error, [&] {
+        WebPBitstreamFeatures features;
+        switch (WebPGetFeatures(data, size, &features)) {
+        case VP8_STATUS_OK:
+            break;
+        case VP8_STATUS_NOT_ENOUGH_DATA:
+            throw ImagingError("The WebP file is cut off");
+        case VP8_STATUS_UNSUPPORTED_FEATURE:
+            throw ImagingError("The WebP file uses a feature this reader lacks");
+        default:
+            throw ImagingError("Not a WebP file, or a damaged one");
+        }
+        if (features.has_animation) {
+            decodeFirstFrame(data, size, limits, out);
+            return;
+        }
+        if (const char *refusal =
+                modernSizeRefusal(uint64_t(features.width), uint64_t(features.height), limits))
+            throw ImagingError(refusal);
+        out.rgba = rgbaOfSize(features.width, features.height);
+        if (!WebPDecodeRGBAInto(data, size, out.rgba.pixels.data(), out.rgba.pixels.size(),
+                                features.width * 4))
+            throw ImagingError("The WebP picture is damaged or cut off");
+        out.hasAlpha = features.has_alpha != 0;
+    });
+}
+
+// Quality 1..100 is libwebp's own lossy quality scale; the effort is its method 0..6.
+bool encode(const Bitmap &bitmap, const ModernEncodeSettings &settings, std::vector<uint8_t> &out,
+            std::string &error)
+{
+    return guarded(error, [&] {
+        WebPConfig config;
+        if (!WebPConfigInit(&config))
+            throw ImagingError("WebP encoder of another version");
+        config.quality = float(std::clamp(settings.quality, 1, 100));
+        config.method = settings.effort < 0 ? 4 : std::clamp(settings.effort, 0, 6);
+        config.thread_level = 1;
+        WebPPicture picture;
+        if (!WebPPictureInit(&picture))
+            throw ImagingError("WebP encoder of another version");
+        picture.width = bitmap.width();
+        picture.height = bitmap.height();
+        const std::unique_ptr<WebPPicture, void (*)(WebPPicture *)> freed(&picture, WebPPictureFree);
+        if (!WebPPictureImportBGR(&picture, bitmap.row(0), int(bitmap.stride())))
+            throw ImagingError("Out of memory for the WebP encoder");
+        WebPMemoryWriter writer;
+        WebPMemoryWriterInit(&writer);
+        const std::unique_ptr<WebPMemoryWriter, void (*)(WebPMemoryWriter *)> written(&writer,
+                                                                                      WebPMemoryWriterClear);
+        picture.writer = WebPMemoryWrite;
+        picture.custom_ptr = &writer;
+        if (!WebPEncode(&config, &picture))
+            throw ImagingError("The WebP encoder failed (error " + std::to_string(int(picture.error_code)) +
+                               ")");
+        out.assign(writer.mem, writer.mem + writer.size);
+    });
+}
+
+const ModernCodecTable table = {CodecModuleAbi, decode, encode};
+
+} // namespace
+
+} // namespace tovrel::codecs
+
+extern "C" __attribute__((visibility("default"))) const tovrel::codecs::ModernCodecTable *
+tovrel_webp_codec_table()
+{
+    return &tovrel::codecs::table;
+}
