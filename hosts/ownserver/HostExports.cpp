@@ -91,14 +91,13 @@ void release(TovrelUploadResult *result)
 }
 
 // The last three: `tovrel-cli own-server ...` runs in the plug-in (see tovrel_host.h).
-const TovrelHostInterface interface = {
-    sizeof(TovrelHostInterface),
-    TOVREL_HOST_CONCURRENT,
-    upload,
-    release,
-    "own-server",
-    "list, activate or test own-server destinations",
-    hostcommon::commandEntry<ownserver::runOwnServerCommand>};
+const TovrelHostInterface interface = {sizeof(TovrelHostInterface),
+                                       TOVREL_HOST_CONCURRENT,
+                                       upload,
+                                       release,
+                                       "own-server",
+                                       "list, activate or test own-server destinations",
+                                       hostcommon::commandEntry<ownserver::runOwnServerCommand>};
 
 void showWindow()
 {

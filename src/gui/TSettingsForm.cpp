@@ -494,19 +494,19 @@ QWidget *TSettingsForm::buildQualityPage()
     QLabel *formatCaption = label(u"Send modified pictures as:"_s, "OutputFormatStaticText");
     grid->addWidget(formatCaption, 0, 0);
     outputFormatCombo_ = dropDownList("OutputFormatComboBox");
-    tieLabel(formatCaption, outputFormatCombo_, u"Output format"_s);
+    tieLabel(formatCaption, outputFormatCombo_);
     for (const char *name : OutputFormatNames)
         outputFormatCombo_->addItem(QString::fromUtf8(name));
     grid->addWidget(outputFormatCombo_, 0, 1);
     QLabel *webpCaption = label(u"WebP quality:"_s, "WebPQualityStaticText");
     grid->addWidget(webpCaption, 1, 0);
-    webpQualitySpin_ = spin("WebPQualityEdit", 1, 100, 80);
-    tieLabel(webpCaption, webpQualitySpin_, u"WebP quality"_s);
+    webpQualitySpin_ = spin("WebPQualityEdit", "WebPQuality");
+    tieLabel(webpCaption, webpQualitySpin_);
     grid->addWidget(webpQualitySpin_, 1, 1);
     QLabel *avifCaption = label(u"AVIF quality:"_s, "AVIFQualityStaticText");
     grid->addWidget(avifCaption, 2, 0);
-    avifQualitySpin_ = spin("AVIFQualityEdit", 1, 100, 60);
-    tieLabel(avifCaption, avifQualitySpin_, u"AVIF quality"_s);
+    avifQualitySpin_ = spin("AVIFQualityEdit", "AVIFQuality");
+    tieLabel(avifCaption, avifQualitySpin_);
     grid->addWidget(avifQualitySpin_, 2, 1);
     convertUnshownCheck_ = new QCheckBox(u"Convert pictures hosts may not show (HEIC, AVIF, JPEG XL)"_s);
     convertUnshownCheck_->setObjectName(u"ConvertUnshownCheckBox"_s);

@@ -438,6 +438,7 @@ TEST_F(SettingsDialog, EveryNumberControlTakesItsRangeFromItsKeysRow)
         {"CustomSizeEdit", "PictureResizeCustom"},    {"PercentageSizeEdit", "PictureResizePercentage"},
         {"WatermarkXOffsetEdit", "WatermarkXOffset"}, {"WatermarkYOffsetEdit", "WatermarkYOffset"},
         {"UploadRetriesEdit", "UploadRetries"},       {"ParallelUploadsEdit", "ParallelUploads"},
+        {"WebPQualityEdit", "WebPQuality"},           {"AVIFQualityEdit", "AVIFQuality"},
     };
     for (const auto &[name, key] : controls) {
         const OptionKey &row = optionKey(key);
