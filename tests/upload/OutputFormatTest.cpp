@@ -2,6 +2,7 @@
 // becomes of WebP, AVIF, HEIC and JPEG XL pictures sent unmodified. The inputs are made
 // with the formats' own encoders from a small picture.
 
+#include "imaging/ImagingTestUtil.h"
 #include "imaging/PictureLoader.h"
 #include "upload/PicturePreparation.h"
 
@@ -22,17 +23,8 @@ namespace fs = std::filesystem;
 namespace
 {
 
-std::vector<uint8_t> readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path &path, const std::vector<uint8_t> &bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testutil::readFile;
+using testutil::writeFile;
 
 bool run(const std::string &command)
 {

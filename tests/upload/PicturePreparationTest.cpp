@@ -3,6 +3,7 @@
 #include "upload/PicturePreparation.h"
 #include "FakeRows.h"
 #include "TestHost.h"
+#include "imaging/ImagingTestUtil.h"
 #include "imaging/JpegEncoder.h"
 #include "imaging/PicMod.h"
 #include "imaging/PictureLoader.h"
@@ -25,17 +26,8 @@ namespace fs = std::filesystem;
 namespace
 {
 
-std::vector<uint8_t> readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path &path, const std::vector<uint8_t> &bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testutil::readFile;
+using testutil::writeFile;
 
 bool isPng(const std::vector<uint8_t> &b)
 {
