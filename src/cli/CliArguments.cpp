@@ -41,14 +41,16 @@ std::optional<Command> findCommand(const std::string &name)
     return std::nullopt;
 }
 
-// "  upload   send ..." : a word shorter than the program's own commands' column lines up
-// with them, a longer one keeps two spaces.
+// "  upload   send ..." : the plug-ins' words line up with the program's own commands' column
+// when they fit in it, and with each other when one is longer.
 std::string plugInLines(const std::vector<PlugInCommandLine> &commands)
 {
+    size_t column = 9;
+    for (const PlugInCommandLine &c : commands)
+        column = std::max(column, c.word.size() + 2);
     std::string text;
     for (const PlugInCommandLine &c : commands)
-        text +=
-            "  " + c.word + std::string(c.word.size() < 9 ? 9 - c.word.size() : 2, ' ') + c.summary + "\n";
+        text += "  " + c.word + std::string(column - c.word.size(), ' ') + c.summary + "\n";
     return text;
 }
 
