@@ -154,10 +154,10 @@ TEST(HistoryDatabase, DeletesOnlyTheGivenEntries)
     ASSERT_TRUE(history.recordAll({attempt("/a", 1), attempt("/b", 2), attempt("/c", 3), attempt("/d", 4)}));
     const std::vector<HistoryEntry> all = history.entries({}, 0, 10);
     ASSERT_EQ(files(all), (std::vector<std::string>{"/d", "/c", "/b", "/a"}));
-    std::string error;
-    ASSERT_TRUE(history.remove({all[1].id, all[3].id, 999999}, &error)) << error;
+    const Outcome removed = history.remove({all[1].id, all[3].id, 999999});
+    ASSERT_TRUE(removed) << removed.error();
     EXPECT_EQ(files(history.entries({}, 0, 10)), (std::vector<std::string>{"/d", "/b"}));
-    ASSERT_TRUE(history.remove({}, &error));
+    ASSERT_TRUE(history.remove({}));
     EXPECT_EQ(history.count({}), 2);
 }
 
