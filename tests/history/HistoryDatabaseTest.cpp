@@ -354,6 +354,11 @@ TEST(HistoryDatabase, AFileOfANewerProgramIsLeftAlone)
     EXPECT_NE(history.openNotice().find("newer version"), std::string::npos) << history.openNotice();
     history.record(attempt("/a", 1)); // does nothing, throws nothing
     EXPECT_EQ(history.count({}), 0);
+    // Writes say why they did nothing.
+    for (const Outcome &written : {history.recordAll({attempt("/b", 2)}), history.remove({1})}) {
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error(), history.openNotice());
+    }
     EXPECT_EQ(readBytes(folder.path()), before);
     EXPECT_TRUE(filesStartingWith(folder.dir(), "history.sqlite.broken-").empty());
 }

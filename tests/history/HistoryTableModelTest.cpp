@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -137,6 +138,19 @@ TEST_F(HistoryTableModelTest, SearchesRunInTheBackgroundAndOnlyTheLastOneIsShown
         }
         EXPECT_EQ(model.search(), QString::fromUtf8(c.searches.back()));
     }
+}
+
+// A history that could not be opened searches to no rows; the search never stays running.
+TEST(HistoryTableModel, ASearchOfAHistoryThatIsNotKeptEndsWithNoRows)
+{
+    HistoryFolder folder;
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.path())));
+    HistoryDatabase history(folder.path());
+    ASSERT_FALSE(history.isOpen());
+    HistoryTableModel model(history);
+    model.setSearch(QStringLiteral("a"));
+    ASSERT_TRUE(waitForRows(model));
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 } // namespace
