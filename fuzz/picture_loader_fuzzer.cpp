@@ -45,20 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string name = *extension ? std::string("fuzz.") + extension : std::string("fuzz");
     const std::string path = fuzzsupport::writeScratch(name, data + 1, size - 1);
 
-    bool modified = false;
-    std::string reason;
-    const std::unique_ptr<tovrel::Picture> picture = tovrel::LoadPicture(path, modified, &reason);
+    auto loaded = tovrel::LoadPictureFile(path);
     // A JPEG resized while it decodes gives the bytes of loading and then resizing, or
     // nothing at all (the usual steps then run).
     const int filter = data[0] % tovrel::FilterCount;
     const auto thirdOf = [](int32_t width) { return width / 3 + 1; };
     const std::unique_ptr<tovrel::Picture> overlapped = tovrel::LoadJpegResized(path, thirdOf, filter);
     fuzzsupport::removeScratch(name);
-    if (!picture) {
-        FUZZ_CHECK(!reason.empty());
+    if (!loaded) {
+        FUZZ_CHECK(!loaded.error().empty());
         FUZZ_CHECK(!overlapped);
         return 0;
     }
+    const std::unique_ptr<tovrel::Picture> picture = std::move(loaded.value());
     FUZZ_CHECK(picture->width() >= 0 && picture->height() >= 0);
     if (picture->empty() || int64_t(picture->width()) * picture->height() > kMaxPixelsToDraw)
         return 0;

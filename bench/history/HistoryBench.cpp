@@ -1,5 +1,6 @@
 // The upload history at 100,000 entries: opening the database (the program does at start),
-// opening the History window's model to its first screen of rows, searching, and reaching
+// opening the History window's model to its first screen of rows, searching (to its rows, and
+// how long the window is held), and reaching
 // the oldest rows at the end of the list.
 #include "history/HistoryDatabase.h"
 #include "history/HistoryTableModel.h"
@@ -7,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -64,6 +66,15 @@ void readScreen(const HistoryTableModel &model, int firstRow)
             benchmark::DoNotOptimize(model.data(model.index(row, column)));
 }
 
+// A search runs in the background; this runs events until its rows are there.
+void waitForRows(HistoryTableModel &model)
+{
+    QEventLoop loop;
+    QObject::connect(&model, &HistoryTableModel::fetchingChanged, &loop, &QEventLoop::quit);
+    if (model.fetching())
+        loop.exec();
+}
+
 void BM_OpenDatabase(benchmark::State &state)
 {
     const std::string path = filled().path;
@@ -94,11 +105,32 @@ void BM_SearchToFirstScreen(benchmark::State &state)
     const QString text = state.range(0) ? QStringLiteral("IMGBB") : QStringLiteral("img_1999");
     for (auto _ : state) {
         model.setSearch(text);
+        waitForRows(model);
         readScreen(model, 0);
+        state.PauseTiming();
         model.setSearch({});
+        waitForRows(model);
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SearchToFirstScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchToFirstScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// How long a change of the search holds the window: the search itself runs elsewhere.
+void BM_SearchHoldsTheWindow(benchmark::State &state)
+{
+    const HistoryDatabase &history = *filled().history;
+    HistoryTableModel model(history);
+    for (auto _ : state) {
+        model.setSearch(QStringLiteral("img_1999"));
+        state.PauseTiming();
+        waitForRows(model);
+        model.setSearch({});
+        waitForRows(model);
+        state.ResumeTiming();
+    }
+}
+// Each iteration waits for two searches untimed: a few are enough.
+BENCHMARK(BM_SearchHoldsTheWindow)->Iterations(10)->Unit(benchmark::kMicrosecond);
 
 void BM_ScrollToTheOldestScreen(benchmark::State &state)
 {

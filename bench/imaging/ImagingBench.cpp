@@ -102,12 +102,12 @@ void BM_UploadChain(benchmark::State &state)
     const Picture border(photo(32, 32));
     size_t bytes = 0;
     for (auto _ : state) {
-        bool modified = false;
-        std::unique_ptr<Picture> picture = LoadPicture(file.string(), modified);
-        if (!picture) {
+        auto loaded = LoadPictureFile(file.string());
+        if (!loaded) {
             state.SkipWithError("cannot load the generated JPEG");
             break;
         }
+        Picture *picture = loaded.value().get();
         ResizePicture(*picture, 1024, 5);
         AddWatermark(*picture, watermark, WatermarkCorner::RightBottom, -5, -5);
         AddBorder(*picture, border);

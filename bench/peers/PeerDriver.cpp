@@ -25,12 +25,10 @@ namespace
 
 std::unique_ptr<Picture> load(const char *file)
 {
-    bool modified = false;
-    std::string reason;
-    std::unique_ptr<Picture> p = LoadPicture(file, modified, &reason);
+    Result<std::unique_ptr<Picture>> p = LoadPictureFile(file);
     if (!p)
-        throw std::runtime_error(std::string(file) + ": " + reason);
-    return p;
+        throw std::runtime_error(std::string(file) + ": " + p.error());
+    return std::move(p.value());
 }
 
 void write(const char *file, const std::vector<uint8_t> &bytes)

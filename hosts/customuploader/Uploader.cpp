@@ -383,29 +383,21 @@ private:
             result.reason = "the reply's link is not a web address (" + host_ + ")";
             return;
         }
-        if (!optionalLink(config_.thumbnailUrl, "ThumbnailURL", result.thumbnail, result) ||
-            !optionalLink(config_.deletionUrl, "DeletionURL", result.deletion, result))
-            return;
+        result.thumbnail = optionalLink(config_.thumbnailUrl);
+        result.deletion = optionalLink(config_.deletionUrl);
         result.link = std::move(link);
         result.ok = true;
     }
 
-    // A missing thumbnail or deletion address does not undo a finished upload; one that is
-    // there must be a web address like the link.
-    bool optionalLink(const std::string &text, const char *field, std::string &out, UploadResult &result)
+    // The picture is on the server once there is a link: a thumbnail or deletion address
+    // that is missing, unreadable or not a web address is left out rather than losing it.
+    std::string optionalLink(const std::string &text)
     {
         if (trimmed(text).empty())
-            return true;
+            return {};
         const TemplateResult r = expandTemplate(text, context_);
         const std::string value = r.ok ? trimmed(r.value) : std::string();
-        if (value.empty())
-            return true;
-        if (!isWebLink(value)) {
-            result.reason = "the reply's link is not a web address (" + host_ + ", " + field + ")";
-            return false;
-        }
-        out = value;
-        return true;
+        return isWebLink(value) ? value : std::string();
     }
 
     bool linkIsInLocationHeader() const

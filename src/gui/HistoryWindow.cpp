@@ -190,10 +190,9 @@ void HistoryWindow::buildLayout()
     searchDelay_->setSingleShot(true);
     searchDelay_->setInterval(200);
     connect(Search, &QLineEdit::textChanged, searchDelay_, qOverload<>(&QTimer::start));
-    connect(searchDelay_, &QTimer::timeout, this, [this] {
-        model_->setSearch(Search->text());
-        showCount();
-    });
+    connect(searchDelay_, &QTimer::timeout, this, [this] { model_->setSearch(Search->text()); });
+    // The table stays usable with the rows of the search before while a search runs.
+    connect(model_, &HistoryTableModel::fetchingChanged, this, &HistoryWindow::showCount);
     connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &HistoryWindow::updateButtons);
     connect(model_, &QAbstractItemModel::modelReset, this, &HistoryWindow::updateButtons);
@@ -246,6 +245,10 @@ void HistoryWindow::refresh()
 
 void HistoryWindow::showCount()
 {
+    if (model_->fetching()) {
+        Status->setText(u"Searching\u2026"_s);
+        return;
+    }
     const int rows = model_->rowCount();
     Status->setText(rows == 1 ? u"1 entry"_s : u"%1 entries"_s.arg(QLocale().toString(rows)));
 }
@@ -335,9 +338,8 @@ void HistoryWindow::DeleteSelected()
     const HistorySelection chosen = selection();
     if (chosen.empty() || !ConfirmDelete(QString::fromStdString(chosen.deleteQuestion())))
         return;
-    std::string error;
-    if (!history_.remove(chosen.ids(), &error))
-        ShowWarning(u"The entries were not deleted: %1"_s.arg(QString::fromStdString(error)));
+    if (const Outcome removed = history_.remove(chosen.ids()); !removed)
+        ShowWarning(u"The entries were not deleted: %1"_s.arg(QString::fromStdString(removed.error())));
     model_->refresh();
     showCount();
 }

@@ -40,9 +40,10 @@ QImage readPictureImage(const QString &path, QSize fitIn, bool enlarge)
             reader.setScaledSize(full.scaled(fitIn, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
         return reader.read();
     }
-    const std::unique_ptr<Picture> picture = LoadPictureFile(path.toStdString());
-    if (!picture || picture->empty())
+    const Result<std::unique_ptr<Picture>> loaded = LoadPictureFile(path.toStdString());
+    if (!loaded || loaded.value()->empty())
         return {};
+    const std::unique_ptr<Picture> &picture = loaded.value();
     const QImage image = imageOf(picture->toBitmap());
     if (fitIn.isValid() && (enlarge || image.width() > fitIn.width() || image.height() > fitIn.height()))
         return image.scaled(fitIn, Qt::KeepAspectRatio, Qt::SmoothTransformation);

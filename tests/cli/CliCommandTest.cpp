@@ -72,8 +72,8 @@ Bitmap gradient(int32_t width, int32_t height)
 
 std::pair<int32_t, int32_t> pictureSize(const fs::path &path)
 {
-    auto picture = LoadPictureFile(path.string());
-    return picture ? std::pair{picture->width(), picture->height()} : std::pair{-1, -1};
+    const auto picture = LoadPictureFile(path.string());
+    return picture ? std::pair{picture.value()->width(), picture.value()->height()} : std::pair{-1, -1};
 }
 
 bool contains(const std::string &text, const std::string &part)

@@ -506,11 +506,6 @@ INSTANTIATE_TEST_SUITE_P(
             "LinkNotAWebAddress",
             R"x({"Version":"15.0.0","RequestURL":"%BASE%/shape/notweb","Body":"Binary","URL":"{json:url}"})x",
             "the reply's link is not a web address (127.0.0.1)", "javascript", false},
-        FailureCase{
-            "ThumbnailNotAWebAddress",
-            R"x({"Version":"15.0.0","RequestURL":"%BASE%/shape/notweb","Body":"Binary","URL":"{json:ok}",
-                        "ThumbnailURL":"{json:ftp}"})x",
-            "the reply's link is not a web address (127.0.0.1, ThumbnailURL)", "", false},
         FailureCase{"LineBreakInAHeaderOfTheDescription",
                     R"x({"Version":"15.0.0","RequestURL":"%BASE%/catbox/user/api.php","Body":"Binary",
                         "Headers":{"X-Album":"a\r\nX-Injected: 1"}})x",
@@ -520,6 +515,43 @@ INSTANTIATE_TEST_SUITE_P(
             R"x({"Version":"15.0.0","RequestURL":"%BASE%/catbox/user/api.php?u={inputbox:User}","Body":"Binary"})x",
             "asks a person", "", false}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.what); });
+
+struct ExtraAddressCase {
+    const char *what;
+    const char *thumbnailUrl;
+    const char *deletionUrl;
+    const char *thumbnail;
+    const char *deletion;
+};
+
+class CustomUploaderExtraAddresses : public CustomUploaderHost,
+                                     public testing::WithParamInterface<ExtraAddressCase>
+{
+};
+
+// The picture is on the server once the link is there: a thumbnail or deletion address that
+// is no web address is left out, and the upload still gives its link.
+TEST_P(CustomUploaderExtraAddresses, ThatAreNoWebAddressesAreLeftOutAndTheLinkKept)
+{
+    const ExtraAddressCase &c = GetParam();
+    import(R"x({"Version":"15.0.0","RequestURL":"%BASE%/shape/notweb","Body":"Binary","URL":"{json:ok}",
+                "ThumbnailURL":")x" +
+           std::string(c.thumbnailUrl) + R"x(","DeletionURL":")x" + c.deletionUrl + R"x("})x");
+    const Sent sent = upload("/p/picture.png", "bytes");
+    ASSERT_EQ(sent.outcome, TOVREL_UPLOAD_DONE) << sent.reason;
+    EXPECT_EQ(sent.link, "https://shape.test/ok.png");
+    EXPECT_EQ(sent.thumbnail, c.thumbnail);
+    EXPECT_EQ(sent.deletion, c.deletion);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, CustomUploaderExtraAddresses,
+    testing::Values(
+        ExtraAddressCase{"FtpThumbnail", "{json:ftp}", "{json:ok}", "", "https://shape.test/ok.png"},
+        ExtraAddressCase{"ScriptDeletion", "{json:ok}", "{json:url}", "https://shape.test/ok.png", ""},
+        ExtraAddressCase{"BothUnusable", "{json:url}", "{json:ftp}", "", ""},
+        ExtraAddressCase{"MissingFromTheReply", "{json:nothing}", "{json:nothing}", "", ""}),
+    [](const testing::TestParamInfo<ExtraAddressCase> &info) { return std::string(info.param.what); });
 
 TEST_F(CustomUploaderHost, ABusyHostIsReportedAsWorthRetryingAfterItsOwnWait)
 {

@@ -183,6 +183,19 @@ TEST_F(HistoryWindowTest, DeletesOnlyWhenTheUserSaysSo)
     EXPECT_EQ(cell(1, HistoryTableModel::File), QStringLiteral("c.png"));
 }
 
+// A search runs in the background: the window says so and keeps the rows it had until the
+// new ones arrive.
+TEST_F(HistoryWindowTest, SaysASearchRunsAndKeepsItsRowsMeanwhile)
+{
+    window->model()->setSearch(QStringLiteral("gone"));
+    EXPECT_EQ(window->Status->text(), QStringLiteral("Searching\u2026"));
+    EXPECT_EQ(window->model()->rowCount(), 3);
+    EXPECT_EQ(cell(0, HistoryTableModel::File), QStringLiteral("a.png"));
+    ASSERT_TRUE(waitFor([&] { return !window->model()->fetching(); }));
+    EXPECT_EQ(window->model()->rowCount(), 1);
+    EXPECT_EQ(window->Status->text(), QStringLiteral("1 entry"));
+}
+
 TEST_F(HistoryWindowTest, ExportsWhatTheSearchShows)
 {
     window->ExportCsv(); // cancelled: nothing written, nothing said

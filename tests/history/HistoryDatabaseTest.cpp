@@ -154,10 +154,10 @@ TEST(HistoryDatabase, DeletesOnlyTheGivenEntries)
     ASSERT_TRUE(history.recordAll({attempt("/a", 1), attempt("/b", 2), attempt("/c", 3), attempt("/d", 4)}));
     const std::vector<HistoryEntry> all = history.entries({}, 0, 10);
     ASSERT_EQ(files(all), (std::vector<std::string>{"/d", "/c", "/b", "/a"}));
-    std::string error;
-    ASSERT_TRUE(history.remove({all[1].id, all[3].id, 999999}, &error)) << error;
+    const Outcome removed = history.remove({all[1].id, all[3].id, 999999});
+    ASSERT_TRUE(removed) << removed.error();
     EXPECT_EQ(files(history.entries({}, 0, 10)), (std::vector<std::string>{"/d", "/b"}));
-    ASSERT_TRUE(history.remove({}, &error));
+    ASSERT_TRUE(history.remove({}));
     EXPECT_EQ(history.count({}), 2);
 }
 
@@ -354,6 +354,11 @@ TEST(HistoryDatabase, AFileOfANewerProgramIsLeftAlone)
     EXPECT_NE(history.openNotice().find("newer version"), std::string::npos) << history.openNotice();
     history.record(attempt("/a", 1)); // does nothing, throws nothing
     EXPECT_EQ(history.count({}), 0);
+    // Writes say why they did nothing.
+    for (const Outcome &written : {history.recordAll({attempt("/b", 2)}), history.remove({1})}) {
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error(), history.openNotice());
+    }
     EXPECT_EQ(readBytes(folder.path()), before);
     EXPECT_TRUE(filesStartingWith(folder.dir(), "history.sqlite.broken-").empty());
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+
 using namespace tovrel;
 
 namespace
@@ -32,6 +36,17 @@ QString cell(const HistoryTableModel &model, int row, int column, int role = Qt:
     return model.data(model.index(row, column), role).toString();
 }
 
+// Runs events until the model has the rows of its search; false when they never come.
+bool waitForRows(HistoryTableModel &model)
+{
+    QEventLoop loop;
+    QObject::connect(&model, &HistoryTableModel::fetchingChanged, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    if (model.fetching())
+        loop.exec();
+    return !model.fetching();
+}
+
 TEST_F(HistoryTableModelTest, RowsAreNewestFirstOnEveryPage)
 {
     HistoryTableModel model(history);
@@ -57,6 +72,7 @@ TEST_F(HistoryTableModelTest, SearchAndRefreshShowWhatTheHistoryHoldsNow)
 {
     HistoryTableModel model(history);
     model.setSearch(QStringLiteral("/ODD/"));
+    ASSERT_TRUE(waitForRows(model));
     EXPECT_EQ(model.rowCount(), Entries / 2);
     EXPECT_EQ(cell(model, 0, HistoryTableModel::File), QStringLiteral("%1.jpg").arg(Entries - 2));
 
@@ -67,7 +83,74 @@ TEST_F(HistoryTableModelTest, SearchAndRefreshShowWhatTheHistoryHoldsNow)
     EXPECT_EQ(cell(model, 0, HistoryTableModel::File), QStringLiteral("new.jpg"));
 
     model.setSearch({});
+    ASSERT_TRUE(waitForRows(model));
     EXPECT_EQ(model.rowCount(), Entries + 1);
+}
+
+// A search is counted and read on another thread: setSearch returns with the rows before
+// still shown, and the new rows come by a queued signal, in one reset. Of searches asked one
+// after another only the last one's rows are ever shown, and refresh() shows its rows at once.
+TEST_F(HistoryTableModelTest, SearchesRunInTheBackgroundAndOnlyTheLastOneIsShown)
+{
+    const auto newestMatching = [](const std::string &needle) {
+        int rows = 0, newest = -1;
+        for (int i = Entries - 1; i >= 0; --i) {
+            const std::string file =
+                "/p/" + std::string(i % 2 ? "odd" : "even") + "/" + std::to_string(i) + ".jpg";
+            if (file.find(needle) != std::string::npos) {
+                ++rows;
+                newest = newest < 0 ? i : newest;
+            }
+        }
+        return std::pair{rows, QStringLiteral("%1.jpg").arg(newest)};
+    };
+    HistoryTableModel model(history);
+    std::vector<std::pair<int, QString>> shown;
+    QObject::connect(&model, &QAbstractItemModel::modelReset,
+                     [&] { shown.emplace_back(model.rowCount(), cell(model, 0, HistoryTableModel::File)); });
+
+    struct Case {
+        std::vector<const char *> searches;
+        bool refreshed;
+    };
+    for (const Case &c : {Case{{"/even/", "/odd/1", "/odd/3"}, false}, Case{{"/even/", "/odd/1"}, true},
+                          Case{{"/odd/", ""}, false}}) {
+        shown.clear();
+        const int before = model.rowCount();
+        for (const char *search : c.searches)
+            model.setSearch(QString::fromUtf8(search));
+        const auto expected = newestMatching(c.searches.back());
+        if (c.refreshed) {
+            model.refresh();
+            EXPECT_FALSE(model.fetching());
+        } else {
+            EXPECT_TRUE(model.fetching());
+            EXPECT_EQ(model.rowCount(), before) << "the rows before stay while the search runs";
+            EXPECT_TRUE(shown.empty());
+            ASSERT_TRUE(waitForRows(model)) << c.searches.back();
+        }
+        // Events run until a later search's rows arrived: any older result came before them.
+        model.setSearch(QString::fromUtf8(c.searches.back()));
+        ASSERT_TRUE(waitForRows(model));
+        for (const auto &[rows, first] : shown) {
+            EXPECT_EQ(rows, expected.first) << c.searches.back();
+            EXPECT_EQ(first, expected.second) << c.searches.back();
+        }
+        EXPECT_EQ(model.search(), QString::fromUtf8(c.searches.back()));
+    }
+}
+
+// A history that could not be opened searches to no rows; the search never stays running.
+TEST(HistoryTableModel, ASearchOfAHistoryThatIsNotKeptEndsWithNoRows)
+{
+    HistoryFolder folder;
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.path())));
+    HistoryDatabase history(folder.path());
+    ASSERT_FALSE(history.isOpen());
+    HistoryTableModel model(history);
+    model.setSearch(QStringLiteral("a"));
+    ASSERT_TRUE(waitForRows(model));
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 } // namespace

@@ -23,11 +23,15 @@ const fs::path TestData = TOVREL_TESTDATA_DIR;
 
 std::unique_ptr<Picture> load(const fs::path &file, bool *modified = nullptr, std::string *reason = nullptr)
 {
-    bool m = false;
-    auto p = LoadPicture(file.string(), m, reason);
+    Result<LoadedPicture> loaded = LoadPicture(file.string());
+    if (!loaded) {
+        if (reason)
+            *reason = loaded.error();
+        return nullptr;
+    }
     if (modified)
-        *modified = m;
-    return p;
+        *modified = loaded->modified;
+    return std::move(loaded->picture);
 }
 
 // A reference picture as RGBA, read by a different decoder than the one under test.
@@ -121,9 +125,10 @@ TEST(PngSuite, CorruptFilesGiveNone)
         const std::string name = entry.path().filename().string();
         if (name[0] != 'x')
             continue;
-        bool modified = false;
-        EXPECT_FALSE(load(entry.path(), &modified)) << name;
-        EXPECT_TRUE(modified) << name;
+        std::string reason;
+        EXPECT_FALSE(load(entry.path(), nullptr, &reason)) << name;
+        // Every reader was tried, the system decoder last.
+        EXPECT_NE(reason.find("system decoder"), std::string::npos) << name << ": " << reason;
     }
 }
 
@@ -205,15 +210,16 @@ TEST(GifSuite, FirstFramesThroughTheSystemDecoder)
         bool modified = false;
         std::string reason;
         const auto picture = load(TestData / "gifsuite" / input, &modified, &reason);
-        EXPECT_TRUE(modified) << input;
         if (frames == "-") {
             EXPECT_FALSE(picture) << input;
+            EXPECT_NE(reason.find("system decoder"), std::string::npos) << input << ": " << reason;
             continue;
         }
         if (!picture) {
             ADD_FAILURE() << input << ": " << reason;
             continue;
         }
+        EXPECT_TRUE(modified) << input;
         const std::string first = frames.substr(0, frames.find_first_of(",@"));
         EXPECT_TRUE(matches(picture->toBitmap(), reference(TestData / "gifsuite" / first), 0, false))
             << input;

@@ -133,11 +133,10 @@ TEST_P(ModernReferenceTest, ReadsAsTheReferenceDecoderDoes)
     const QImage expected(QString::fromStdString(reference));
     ASSERT_FALSE(expected.isNull());
 
-    bool modified = true;
-    std::string reason;
-    const std::unique_ptr<Picture> picture = LoadPicture(made, modified, &reason);
-    ASSERT_TRUE(picture) << reason;
-    EXPECT_FALSE(modified);
+    const Result<LoadedPicture> loaded = LoadPicture(made);
+    ASSERT_TRUE(loaded) << loaded.error();
+    const std::unique_ptr<Picture> &picture = loaded->picture;
+    EXPECT_FALSE(loaded->modified);
     EXPECT_EQ(picture->kind(), GraphicKind::Modern);
     EXPECT_EQ(picture->modernFormat(), c.format);
     EXPECT_EQ(picture->animated(), c.animated);
@@ -231,9 +230,9 @@ TEST_P(ModernRefusalTest, RefusesBadFilesWithAReason)
     TempDir files;
     const std::string cut = files.file("cut.webp");
     writeFile(cut, half);
-    std::string reason;
-    EXPECT_FALSE(LoadPictureFile(cut, &reason));
-    EXPECT_FALSE(reason.empty());
+    const auto loaded = LoadPictureFile(cut);
+    ASSERT_FALSE(loaded);
+    EXPECT_FALSE(loaded.error().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ModernRefusalTest, ::testing::ValuesIn(RefusalCases),

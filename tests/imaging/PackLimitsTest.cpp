@@ -59,9 +59,8 @@ limitsInChild(const TempDir &dir, const std::vector<std::pair<const char *, std:
         for (const auto &[name, value] : env)
             ::setenv(name, value.c_str(), 1);
         writeTinyTarga(dir.file("tiny.tga"));
-        bool modified = false;
         std::array<uint64_t, 7> limits{};
-        if (LoadPicture(dir.file("tiny.tga"), modified)) {
+        if (LoadPicture(dir.file("tiny.tga"))) {
             for (size_t i = 0; i < Resources.size(); ++i)
                 limits[i] = GetMagickResourceLimit(Resources[i]);
             (void)!::write(fds[1], limits.data(), sizeof limits);

@@ -58,9 +58,14 @@ struct Loaded {
 
 Loaded load(const std::string &file)
 {
+    Result<LoadedPicture> loaded = LoadPicture(file);
     Loaded l;
-    l.modified = false;
-    l.picture = LoadPicture(file, l.modified, &l.reason);
+    if (!loaded) {
+        l.reason = loaded.error();
+        return l;
+    }
+    l.picture = std::move(loaded->picture);
+    l.modified = loaded->modified;
     return l;
 }
 
@@ -179,7 +184,6 @@ TEST_F(PictureLoaderTest, BadFilesGiveNothing)
     for (const char *name : names) {
         const Loaded l = load(dir.file(name));
         EXPECT_FALSE(l.picture) << name;
-        EXPECT_TRUE(l.modified) << name;
         EXPECT_FALSE(l.reason.empty()) << name;
         EXPECT_FALSE(LoadPictureFile(dir.file(name))) << name;
     }
@@ -646,7 +650,7 @@ TEST_F(PictureLoaderTest, LoadsInParallel)
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
             for (const std::string &f : {dir.file("a.jpg"), dir.file("a.png"), tga})
-                loaded += LoadPictureFile(f) != nullptr;
+                loaded += LoadPictureFile(f).ok();
         });
     for (auto &t : threads)
         t.join();
@@ -749,10 +753,10 @@ TEST(BmpReading, PlainRowsGiveQtsPixels)
     for (const std::string &file : files) {
         const std::vector<uint8_t> bytes = readFile(file);
         const codecs::QtDecoded qt = codecs::decodeWithQt(bytes.data(), bytes.size(), "bmp");
-        bool modified = true;
-        const std::unique_ptr<Picture> picture = LoadPicture(file, modified);
-        ASSERT_TRUE(picture) << file;
-        EXPECT_FALSE(modified);
+        const Result<LoadedPicture> loaded = LoadPicture(file);
+        ASSERT_TRUE(loaded) << file;
+        const std::unique_ptr<Picture> &picture = loaded->picture;
+        EXPECT_FALSE(loaded->modified);
         const Bitmap b = picture->toBitmap();
         ASSERT_EQ(b.width(), qt.rgba.width) << file;
         ASSERT_EQ(b.height(), qt.rgba.height) << file;

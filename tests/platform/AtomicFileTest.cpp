@@ -141,4 +141,20 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
     EXPECT_EQ(strays("setings.ini").size(), 1u) << "only the folder";
 }
 
+// A file made piece by piece: the pieces in order when all are written; the old file whole
+// and no temporary file when the maker gives up half-way.
+TEST_F(AtomicFile, AFileWrittenInPiecesIsReplacedOnlyWhenAllAreThere)
+{
+    const std::string target = path("export.csv");
+    std::ofstream(target) << "old\n";
+    for (const bool givesUp : {true, false}) {
+        const auto failure = replaceFileAtomically(target, [givesUp](const AtomicFileWrite &write) {
+            return write("a,b\r\n") && write("") && write("c,d\r\n") && !givesUp;
+        });
+        EXPECT_EQ(failure.has_value(), givesUp);
+        EXPECT_EQ(contents(target), givesUp ? "old\n" : "a,b\r\nc,d\r\n");
+        EXPECT_EQ(strays("export.csv"), std::vector<std::string>{});
+    }
+}
+
 } // namespace

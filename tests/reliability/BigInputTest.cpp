@@ -206,12 +206,11 @@ TEST_F(BigInputs, A16000By16000PngIsLoadedOrRefusedWithinMemory)
     writeHugePng(file, 16000, 16000);
     ASSERT_FALSE(HasFatalFailure());
     const ChildRun run = runInChild([&] {
-        bool modified = false;
-        std::string reason;
-        const auto picture = LoadPicture(file, modified, &reason);
-        if (!picture)
-            return "refused: " + reason;
-        return "loaded " + std::to_string(picture->width()) + " x " + std::to_string(picture->height());
+        const auto loaded = LoadPicture(file);
+        if (!loaded)
+            return "refused: " + loaded.error();
+        return "loaded " + std::to_string(loaded->picture->width()) + " x " +
+               std::to_string(loaded->picture->height());
     });
     report("16000 x 16000 PNG", run);
     ASSERT_TRUE(run.exitedCleanly) << run.message;
@@ -233,10 +232,8 @@ TEST_F(BigInputs, A2GBFileNamedJpgIsRejectedByTheSizeLimit)
         ::close(fd);
     }
     const ChildRun run = runInChild([&] {
-        bool modified = false;
-        std::string reason;
-        const auto picture = LoadPicture(file, modified, &reason);
-        return picture ? std::string("loaded") : "refused: " + reason;
+        const auto loaded = LoadPicture(file);
+        return loaded ? std::string("loaded") : "refused: " + loaded.error();
     });
     report("2 GB sparse .jpg", run);
     ASSERT_TRUE(run.exitedCleanly) << run.message;

@@ -61,11 +61,9 @@ std::string formatOf(const std::vector<uint8_t> &b)
 std::pair<int32_t, int32_t> sizeOf(const std::vector<uint8_t> &bytes, const fs::path &scratch)
 {
     writeFile(scratch, bytes);
-    bool modified = false;
-    std::string reason;
-    auto picture = LoadPicture(scratch.string(), modified, &reason);
-    EXPECT_TRUE(picture) << reason;
-    return picture ? std::pair{picture->width(), picture->height()} : std::pair{-1, -1};
+    const auto loaded = LoadPicture(scratch.string());
+    EXPECT_TRUE(loaded) << (loaded ? std::string() : loaded.error());
+    return loaded ? std::pair{loaded->picture->width(), loaded->picture->height()} : std::pair{-1, -1};
 }
 
 class OutputFormatTest : public ::testing::Test

@@ -156,9 +156,8 @@ Bytes scans(const Bytes &jpeg)
 Bitmap decoded(const Bytes &bytes, const fs::path &scratch)
 {
     writeFile(scratch, bytes);
-    bool modified = false;
-    auto picture = LoadPicture(scratch.string(), modified);
-    return picture ? picture->toBitmap() : Bitmap();
+    const auto picture = LoadPictureFile(scratch.string());
+    return picture ? picture.value()->toBitmap() : Bitmap();
 }
 
 bool samePixels(const Bitmap &a, const Bitmap &b)

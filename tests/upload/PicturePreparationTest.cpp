@@ -42,9 +42,8 @@ bool isJpeg(const std::vector<uint8_t> &b)
 std::pair<int32_t, int32_t> sizeOf(const std::vector<uint8_t> &bytes, const fs::path &scratch)
 {
     writeFile(scratch, bytes);
-    bool modified = false;
-    auto picture = LoadPicture(scratch.string(), modified);
-    return picture ? std::pair{picture->width(), picture->height()} : std::pair{-1, -1};
+    const auto picture = LoadPictureFile(scratch.string());
+    return picture ? std::pair{picture.value()->width(), picture.value()->height()} : std::pair{-1, -1};
 }
 
 class PicturePreparationTest : public ::testing::Test
@@ -175,9 +174,9 @@ TEST_F(PicturePreparationTest, AResizedJpegIsSentAsTheStepsOneByOneMakeIt)
         const auto sent = PreparePicture((dir / "big.jpg").string(), options);
         ASSERT_TRUE(sent) << byPercentage;
 
-        bool modified = false;
-        auto picture = LoadPicture((dir / "big.jpg").string(), modified);
-        ASSERT_TRUE(picture);
+        auto loaded = LoadPictureFile((dir / "big.jpg").string());
+        ASSERT_TRUE(loaded) << loaded.error();
+        const std::unique_ptr<Picture> picture = std::move(loaded.value());
         ResizePicture(*picture, byPercentage ? PercentageWidth(300, 35) : 130, 5);
         AddWatermark(*picture, *watermark, WatermarkCorner::RightBottom, 0, 0);
         EXPECT_EQ(sent->bytes, PictureToJPEG(*picture, 90)) << byPercentage;
@@ -219,9 +218,9 @@ TEST_F(PicturePreparationTest, AJpegDecodedInPartsIsSentAsTheStepsOneByOneMakeIt
         const auto sent = PreparePicture((dir / "tall.jpg").string(), options);
         ASSERT_TRUE(sent);
 
-        bool modified = false;
-        auto picture = LoadPicture((dir / "tall.jpg").string(), modified);
-        ASSERT_TRUE(picture);
+        auto loaded = LoadPictureFile((dir / "tall.jpg").string());
+        ASSERT_TRUE(loaded) << loaded.error();
+        const std::unique_ptr<Picture> picture = std::move(loaded.value());
         ResizePicture(*picture, c.byPercentage ? PercentageWidth(121, 23) : 37, c.filter);
         if (c.watermark)
             AddWatermark(*picture, *watermark, WatermarkCorner::LeftBottom, 2, 0);
@@ -274,9 +273,9 @@ TEST_F(PicturePreparationTest, AJpegEncodedWhileItIsMadeIsTheStepsJpeg)
         const auto sent = PreparePictureAs((dir / "strip.jpg").string(), options, c.format);
         ASSERT_TRUE(sent) << sent.error();
 
-        bool modified = false;
-        auto picture = LoadPicture((dir / "strip.jpg").string(), modified);
-        ASSERT_TRUE(picture);
+        auto loaded = LoadPictureFile((dir / "strip.jpg").string());
+        ASSERT_TRUE(loaded) << loaded.error();
+        const std::unique_ptr<Picture> picture = std::move(loaded.value());
         ResizePicture(*picture, 40, 5);
         if (c.watermark)
             AddWatermark(*picture, *watermark, c.corner, 3, c.offsetY);

@@ -76,6 +76,15 @@ std::string reason()
 std::optional<std::string> replaceFileAtomically(const std::string &path, std::string_view bytes,
                                                  std::optional<unsigned> mode)
 {
+    return replaceFileAtomically(
+        path, [bytes](const AtomicFileWrite &write) { return write(bytes); }, mode);
+}
+
+std::optional<std::string>
+replaceFileAtomically(const std::string &path,
+                      const std::function<bool(const AtomicFileWrite &write)> &produce,
+                      std::optional<unsigned> mode)
+{
     const std::filesystem::path target(path);
     struct stat old {
     };
@@ -96,7 +105,22 @@ std::optional<std::string> replaceFileAtomically(const std::string &path, std::s
     if (fd < 0)
         return reason();
 
-    bool ok = writeAll(fd, bytes);
+    int writeFailure = 0;
+    bool ok = false;
+    try {
+        ok = produce([fd, &writeFailure](std::string_view piece) {
+            if (writeAll(fd, piece))
+                return true;
+            writeFailure = errno;
+            return false;
+        });
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (!ok)
+        errno = writeFailure ? writeFailure : ECANCELED;
     if (ok && mode) {
         ok = ::fchmod(fd, static_cast<mode_t>(*mode & 07777)) == 0;
     } else if (ok && existed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,14 @@ namespace tovrel
 [[nodiscard]] std::optional<std::string> replaceFileAtomically(const std::string &path,
                                                                std::string_view bytes,
                                                                std::optional<unsigned> mode = std::nullopt);
+
+// Hands the bytes to the file as they are made, for a file too large to hold at once.
+// `produce` calls `write` with each piece and returns false to give up (at once when `write`
+// returns false); the old file is then as it was.
+using AtomicFileWrite = std::function<bool(std::string_view piece)>;
+[[nodiscard]] std::optional<std::string>
+replaceFileAtomically(const std::string &path,
+                      const std::function<bool(const AtomicFileWrite &write)> &produce,
+                      std::optional<unsigned> mode = std::nullopt);
 
 } // namespace tovrel

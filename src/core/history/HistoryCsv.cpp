@@ -2,8 +2,9 @@
 
 #include "history/HistoryDatabase.h"
 
+#include "common/base/AtomicFile.h"
+
 #include <QDateTime>
-#include <QSaveFile>
 
 namespace tovrel
 {
@@ -47,24 +48,24 @@ std::string historyCsvLine(const HistoryEntry &entry)
 std::string exportHistoryCsv(const HistoryDatabase &history, const std::string &search,
                              const std::string &path)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return path + ": " + file.errorString().toStdString();
-    const auto write = [&file](const std::string &text) {
-        return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    const auto produce = [&](const AtomicFileWrite &write) {
+        if (!write(historyCsvHeader()))
+            return false;
+        // A page at a time, one write each: the whole history is never held at once.
+        constexpr int64_t Page = 1000;
+        for (int64_t offset = 0;; offset += Page) {
+            const std::vector<HistoryEntry> page = history.entries(search, offset, Page);
+            std::string lines;
+            for (const HistoryEntry &entry : page)
+                lines += historyCsvLine(entry);
+            if (!write(lines))
+                return false;
+            if (static_cast<int64_t>(page.size()) < Page)
+                return true;
+        }
     };
-    bool ok = write(historyCsvHeader());
-    // A page at a time: the whole history is never held at once.
-    constexpr int64_t Page = 1000;
-    for (int64_t offset = 0; ok; offset += Page) {
-        const std::vector<HistoryEntry> page = history.entries(search, offset, Page);
-        for (const HistoryEntry &entry : page)
-            ok = ok && write(historyCsvLine(entry));
-        if (static_cast<int64_t>(page.size()) < Page)
-            break;
-    }
-    if (!ok || !file.commit())
-        return path + ": " + file.errorString().toStdString();
+    if (const auto failure = replaceFileAtomically(path, produce))
+        return path + ": " + *failure;
     return {};
 }
 

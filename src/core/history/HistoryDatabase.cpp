@@ -74,6 +74,11 @@ struct Step {
     std::string reason;
 };
 
+Outcome outcomeOf(const Step &step)
+{
+    return step.ok ? Outcome(Done{}) : Outcome::failure(step.reason);
+}
+
 Step failed(const QSqlError &error)
 {
     return {false, isDamage(error), error.text().toStdString()};
@@ -460,11 +465,8 @@ HistoryDatabase::HistoryDatabase(std::string path)
 
 HistoryDatabase::~HistoryDatabase()
 {
+    reader_.reset();
     writer_.reset();
-    if (readerOpened_) {
-        QSqlDatabase::database(qs(readerConnection()), false).close();
-        QSqlDatabase::removeDatabase(qs(readerConnection()));
-    }
 }
 
 bool HistoryDatabase::isOpen() const
@@ -479,16 +481,17 @@ bool HistoryDatabase::checkedOnOpen() const
 
 void HistoryDatabase::record(const UploadAttempt &attempt)
 {
-    recordAll({attempt});
+    // A failure is kept in lastError().
+    (void)recordAll({attempt});
 }
 
-bool HistoryDatabase::recordAll(const std::vector<UploadAttempt> &attempts, std::string *error)
+Outcome HistoryDatabase::recordAll(const std::vector<UploadAttempt> &attempts)
 {
-    return recordAllOnce({}, {}, attempts, error);
+    return recordAllOnce({}, {}, attempts);
 }
 
-bool HistoryDatabase::recordAllOnce(const std::string &metaKey, const std::string &metaValue,
-                                    const std::vector<UploadAttempt> &attempts, std::string *error)
+Outcome HistoryDatabase::recordAllOnce(const std::string &metaKey, const std::string &metaValue,
+                                       const std::vector<UploadAttempt> &attempts)
 {
     const Step s = writer_->run([&](QSqlDatabase &db) {
         return transaction(db, [&]() -> Step {
@@ -513,9 +516,7 @@ bool HistoryDatabase::recordAllOnce(const std::string &metaKey, const std::strin
         std::lock_guard lock(errorMutex_);
         lastError_ = s.reason;
     }
-    if (error)
-        *error = s.reason;
-    return s.ok;
+    return outcomeOf(s);
 }
 
 std::string HistoryDatabase::lastError() const
@@ -524,7 +525,7 @@ std::string HistoryDatabase::lastError() const
     return lastError_;
 }
 
-bool HistoryDatabase::remove(const std::vector<int64_t> &ids, std::string *error)
+Outcome HistoryDatabase::remove(const std::vector<int64_t> &ids)
 {
     const Step s = writer_->run([&](QSqlDatabase &db) {
         return transaction(db, [&]() -> Step {
@@ -538,20 +539,12 @@ bool HistoryDatabase::remove(const std::vector<int64_t> &ids, std::string *error
             return {};
         });
     });
-    if (error)
-        *error = s.reason;
-    return s.ok;
-}
-
-std::string HistoryDatabase::readerConnection() const
-{
-    return connectionName(this, "reader");
+    return outcomeOf(s);
 }
 
 namespace
 {
 
-// The reading connection of the thread that made the database, opened on first use.
 QSqlDatabase openReader(const std::string &connection, const std::string &path)
 {
     QSqlDatabase db = QSqlDatabase::database(qs(connection), false);
@@ -580,12 +573,25 @@ QString needle(const std::string &search)
 
 } // namespace
 
-int64_t HistoryDatabase::count(const std::string &search) const
+HistoryReader::HistoryReader(const HistoryDatabase &history)
+    : path_(history.path()), open_(history.isOpen()), connection_(connectionName(this, "reader"))
 {
-    if (!isOpen())
+}
+
+HistoryReader::~HistoryReader()
+{
+    if (opened_) {
+        QSqlDatabase::database(qs(connection_), false).close();
+        QSqlDatabase::removeDatabase(qs(connection_));
+    }
+}
+
+int64_t HistoryReader::count(const std::string &search) const
+{
+    if (!open_)
         return 0;
-    readerOpened_ = true;
-    QSqlQuery query(openReader(readerConnection(), path_));
+    opened_ = true;
+    QSqlQuery query(openReader(connection_, path_));
     const QString text = needle(search);
     if (text.isEmpty()) {
         query.exec(u"SELECT count(*) FROM attempts"_s);
@@ -597,14 +603,14 @@ int64_t HistoryDatabase::count(const std::string &search) const
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
-std::vector<HistoryEntry> HistoryDatabase::entries(const std::string &search, int64_t offset,
-                                                   int64_t limit) const
+std::vector<HistoryEntry> HistoryReader::entries(const std::string &search, int64_t offset,
+                                                 int64_t limit) const
 {
     std::vector<HistoryEntry> result;
-    if (!isOpen() || limit <= 0)
+    if (!open_ || limit <= 0)
         return result;
-    readerOpened_ = true;
-    QSqlQuery query(openReader(readerConnection(), path_));
+    opened_ = true;
+    QSqlQuery query(openReader(connection_, path_));
     query.setForwardOnly(true);
     const QString text = needle(search);
     const QString where = text.isEmpty() ? QString() : u" WHERE instr(search, ?) > 0"_s;
@@ -635,17 +641,45 @@ std::vector<HistoryEntry> HistoryDatabase::entries(const std::string &search, in
     return result;
 }
 
-std::optional<std::string> HistoryDatabase::meta(const std::string &key) const
+std::optional<std::string> HistoryReader::meta(const std::string &key) const
 {
-    if (!isOpen())
+    if (!open_)
         return std::nullopt;
-    readerOpened_ = true;
-    QSqlQuery query(openReader(readerConnection(), path_));
+    opened_ = true;
+    QSqlQuery query(openReader(connection_, path_));
     query.prepare(u"SELECT value FROM meta WHERE key = ?"_s);
     query.addBindValue(qs(key));
     if (!query.exec() || !query.next())
         return std::nullopt;
     return query.value(0).toString().toStdString();
+}
+
+namespace
+{
+
+HistoryReader &readerOf(const HistoryDatabase &history, std::unique_ptr<HistoryReader> &reader)
+{
+    if (!reader)
+        reader = std::make_unique<HistoryReader>(history);
+    return *reader;
+}
+
+} // namespace
+
+int64_t HistoryDatabase::count(const std::string &search) const
+{
+    return readerOf(*this, reader_).count(search);
+}
+
+std::vector<HistoryEntry> HistoryDatabase::entries(const std::string &search, int64_t offset,
+                                                   int64_t limit) const
+{
+    return readerOf(*this, reader_).entries(search, offset, limit);
+}
+
+std::optional<std::string> HistoryDatabase::meta(const std::string &key) const
+{
+    return readerOf(*this, reader_).meta(key);
 }
 
 } // namespace tovrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Result.h"
 #include "upload/UploadAttempt.h"
 
 #include <cstdint>
@@ -24,8 +25,8 @@ struct HistoryEntry {
 // Writes (record, remove, import) run on a writer thread of the database's own, which holds
 // the only writing connection, one transaction each; the caller waits for the commit, so an
 // attempt whose record() returned survives a crash of the process. Reads (count, entries)
-// use a second connection that belongs to the thread that made the object (the
-// user-interface thread); in WAL mode they never wait for a write in progress.
+// use a HistoryReader of the thread that made the object; another thread (the search in the
+// background) makes a HistoryReader of its own. In WAL mode reads never wait for a write.
 //
 // A file that is not a database or is damaged is put aside as "history.sqlite.broken-TIME"
 // and a new history is started; openNotice() then says so. When no history can be kept at
@@ -57,7 +58,7 @@ public:
     // Thread-safe; waits for the commit. Errors are kept in lastError(), never thrown.
     void record(const UploadAttempt &attempt) override;
     // Many at once, in one transaction: imports and tests.
-    bool recordAll(const std::vector<UploadAttempt> &attempts, std::string *error = nullptr);
+    Outcome recordAll(const std::vector<UploadAttempt> &attempts);
     std::string lastError() const;
 
     // The entries whose file, host or link contains `search` (letter case ignored; empty:
@@ -65,25 +66,46 @@ public:
     int64_t count(const std::string &search) const;
     std::vector<HistoryEntry> entries(const std::string &search, int64_t offset, int64_t limit) const;
 
-    bool remove(const std::vector<int64_t> &ids, std::string *error = nullptr);
+    Outcome remove(const std::vector<int64_t> &ids);
 
     // A flag kept in the database, e.g. that a file was imported once.
     std::optional<std::string> meta(const std::string &key) const;
     // Adds the attempts and sets the flag in one transaction, so an import is done whole or
     // not at all, and never twice.
-    bool recordAllOnce(const std::string &metaKey, const std::string &metaValue,
-                       const std::vector<UploadAttempt> &attempts, std::string *error = nullptr);
+    Outcome recordAllOnce(const std::string &metaKey, const std::string &metaValue,
+                          const std::vector<UploadAttempt> &attempts);
 
 private:
     class Writer;
-    std::string readerConnection() const;
 
     std::string path_;
     std::string openNotice_;
     std::unique_ptr<Writer> writer_;
-    mutable bool readerOpened_ = false;
+    mutable std::unique_ptr<class HistoryReader> reader_;
     mutable std::mutex errorMutex_;
     std::string lastError_;
+};
+
+// A reading connection to the history of its own, opened on first use; used only on the
+// thread that made it. Reads nothing when the history could not be opened.
+class HistoryReader
+{
+public:
+    explicit HistoryReader(const HistoryDatabase &history);
+    ~HistoryReader();
+    HistoryReader(const HistoryReader &) = delete;
+    HistoryReader &operator=(const HistoryReader &) = delete;
+
+    // As HistoryDatabase's functions of the same names.
+    int64_t count(const std::string &search) const;
+    std::vector<HistoryEntry> entries(const std::string &search, int64_t offset, int64_t limit) const;
+    std::optional<std::string> meta(const std::string &key) const;
+
+private:
+    std::string path_;
+    bool open_;
+    std::string connection_;
+    mutable bool opened_ = false;
 };
 
 // The folded text the search looks in: file, host and link.

@@ -14,23 +14,51 @@ namespace tovrel
 using namespace Qt::StringLiterals;
 
 HistoryTableModel::HistoryTableModel(const HistoryDatabase &history, QObject *parent)
-    : QAbstractTableModel(parent), history_(history)
+    : QAbstractTableModel(parent), history_(history), background_(history, PageRows)
 {
+    connect(&background_, &HistorySearch::found, this,
+            [this](quint64 search, qint64 rows, const std::vector<HistoryEntry> &firstPage) {
+                if (search != pending_)
+                    return;
+                show(asked_, rows, firstPage);
+                setFetching(false);
+            });
     refresh();
 }
 
 void HistoryTableModel::setSearch(const QString &text)
 {
-    search_ = text;
-    refresh();
+    asked_ = text;
+    pending_ = background_.start(text);
+    setFetching(true);
 }
 
 void HistoryTableModel::refresh()
 {
+    background_.cancel();
+    pending_ = 0;
+    const std::string text = asked_.toStdString();
+    show(asked_, history_.count(text), {});
+    setFetching(false);
+}
+
+void HistoryTableModel::show(const QString &search, int64_t rows, std::vector<HistoryEntry> firstPage)
+{
     beginResetModel();
+    search_ = search;
     pages_.clear();
-    rows_ = static_cast<int>(std::min<int64_t>(history_.count(search_.toStdString()), INT_MAX));
+    rows_ = static_cast<int>(std::min<int64_t>(rows, INT_MAX));
+    if (!firstPage.empty())
+        pages_.emplace_front(0, std::move(firstPage));
     endResetModel();
+}
+
+void HistoryTableModel::setFetching(bool fetching)
+{
+    if (fetching_ == fetching)
+        return;
+    fetching_ = fetching;
+    emit fetchingChanged(fetching);
 }
 
 const HistoryEntry *HistoryTableModel::find(int row) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/HistoryDatabase.h"
+#include "history/HistorySearch.h"
 
 #include <QAbstractTableModel>
 
@@ -11,7 +12,9 @@ namespace tovrel
 
 // The history as a table, newest first, filtered by a search text. It reads lazily: the
 // number of entries first, then a page of rows when the view first shows one of them, and
-// keeps a few pages; so it opens as fast with 100,000 entries as with ten.
+// keeps a few pages; so it opens as fast with 100,000 entries as with ten. A new search is
+// counted and read in the background: the rows of the search before stay until its rows
+// arrive, which replace them in one model reset.
 class HistoryTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -23,11 +26,14 @@ public:
     static constexpr int KeptPages = 16;
 
     explicit HistoryTableModel(const HistoryDatabase &history, QObject *parent = nullptr);
-
-    // Filters the rows; an empty text shows every entry.
+    // Filters the rows; an empty text shows every entry. Returns at once; fetching() is true
+    // until the rows arrive.
     void setSearch(const QString &text);
+    // The search whose rows are shown.
     const QString &search() const { return search_; }
-    // Reads the history again (after entries were added or deleted).
+    bool fetching() const { return fetching_; }
+    // Reads the history again (after entries were added or deleted), with the search last
+    // asked for, at once.
     void refresh();
 
     // The entry on a row; a default entry outside the rows.
@@ -38,11 +44,20 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    void fetchingChanged(bool fetching);
+
 private:
     const HistoryEntry *find(int row) const;
+    void show(const QString &search, int64_t rows, std::vector<HistoryEntry> firstPage);
+    void setFetching(bool fetching);
 
     const HistoryDatabase &history_;
+    HistorySearch background_;
     QString search_;
+    QString asked_;
+    quint64 pending_ = 0;
+    bool fetching_ = false;
     int rows_ = 0;
     // Pages by number, the most recently used first.
     mutable std::list<std::pair<int, std::vector<HistoryEntry>>> pages_;

@@ -73,9 +73,9 @@ std::string importTsvHistoryOnce(HistoryDatabase &history, const std::string &pa
     if (!tsv.error.empty())
         return "The custom uploader's history was not imported: " + tsv.error;
     const std::string stamp = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-    std::string error;
-    if (!history.recordAllOnce(TsvHistoryImportedKey, path + " " + stamp, tsv.attempts, &error))
-        return "The custom uploader's history was not imported: " + error;
+    if (const Outcome added = history.recordAllOnce(TsvHistoryImportedKey, path + " " + stamp, tsv.attempts);
+        !added)
+        return "The custom uploader's history was not imported: " + added.error();
     if (tsv.unreadLines > 0)
         return "The custom uploader's history " + path + " was imported; " + std::to_string(tsv.unreadLines) +
                " line(s) in it could not be read and were left out.";

@@ -310,7 +310,11 @@ bool lookUpExtension(const std::string &extension, RegisteredFormat &format)
     return true;
 }
 
-std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified, std::string *reason)
+namespace
+{
+
+// Each reader in turn; `reason` collects why each one failed.
+std::unique_ptr<Picture> readWithFirstReader(const std::string &fileName, bool &modified, std::string *reason)
 {
     modified = false;
     if (reason)
@@ -324,7 +328,6 @@ std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified
         bytes = readWholeFile(fileName);
     } catch (const std::exception &e) {
         // A file that cannot be read fails every attempt, the system decoder's included.
-        modified = true;
         note(reason, "file", e.what());
         return nullptr;
     }
@@ -337,6 +340,18 @@ std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified
         return p;
     modified = true;
     return tryAttempt("system decoder", reason, [&] { return readWithSystemDecoder(bytes); });
+}
+
+} // namespace
+
+Result<LoadedPicture> LoadPicture(const std::string &fileName)
+{
+    LoadedPicture loaded;
+    std::string reason;
+    loaded.picture = readWithFirstReader(fileName, loaded.modified, &reason);
+    if (!loaded.picture)
+        return Result<LoadedPicture>::failure(reason.empty() ? fileName + ": not read" : reason);
+    return loaded;
 }
 
 std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
@@ -397,20 +412,12 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
     return decoded ? std::move(picture) : nullptr;
 }
 
-std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified)
+Result<std::unique_ptr<Picture>> LoadPictureFile(const std::string &fileName)
 {
-    return LoadPicture(fileName, modified, nullptr);
-}
-
-std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName)
-{
-    return LoadPictureFile(fileName, nullptr);
-}
-
-std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName, std::string *reason)
-{
-    bool modified = false;
-    return LoadPicture(fileName, modified, reason);
+    Result<LoadedPicture> loaded = LoadPicture(fileName);
+    if (!loaded)
+        return Result<std::unique_ptr<Picture>>::failure(loaded.error());
+    return std::move(loaded->picture);
 }
 
 } // namespace tovrel

@@ -2,6 +2,7 @@
 
 #include "imaging/Picture.h"
 #include "imaging/Resample.h"
+#include "platform/Result.h"
 
 #include <functional>
 #include <memory>
@@ -10,13 +11,18 @@
 namespace tovrel
 {
 
+// A picture as read, and whether only the system decoder could read it: such a picture is
+// sent as JPEG.
+struct LoadedPicture {
+    std::unique_ptr<Picture> picture; // never null
+    bool modified = false;
+};
+
 // Reads a picture file by trying, in order: the PNG reader (any name), the reader that the
 // file's extension is registered for, the BMP reader (any name), and the system decoder.
-// modified is set only when the system decoder was needed (or nothing could read the file):
-// such a picture is sent as JPEG. Never throws; returns null when no reader could read it.
-std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified);
-// The same; reason (if not null) receives why each attempt failed, for messages and logs.
-std::unique_ptr<Picture> LoadPicture(const std::string &fileName, bool &modified, std::string *reason);
+// Never throws; when no reader could read it, the failure says why each attempt failed,
+// for messages and logs.
+Result<LoadedPicture> LoadPicture(const std::string &fileName);
 
 // LoadPicture and ResizePicture at once for a file named and made as a JPEG: the rows are
 // resized as the decoder delivers them, on the other cores, instead of after the whole
@@ -30,8 +36,7 @@ std::unique_ptr<Picture> LoadJpegResized(const std::string &fileName,
                                          int filterIndex, const RowsMade &rowsMade = {});
 
 // LoadPicture without the flag: for the watermark and border pictures.
-std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName);
-std::unique_ptr<Picture> LoadPictureFile(const std::string &fileName, std::string *reason);
+Result<std::unique_ptr<Picture>> LoadPictureFile(const std::string &fileName);
 
 // The extension registry: lower-case extension to the reader of that format.
 enum class RegisteredReader { Bitmap, Icon, Metafile, Jpeg, Pack, Autodesk, PaintshopPro, Modern };

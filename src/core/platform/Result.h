@@ -37,4 +37,9 @@ private:
     std::variant<T, Error> state_;
 };
 
+// An operation that gives nothing but success: Result<Done>, made with `return Done{};`.
+struct Done {
+};
+using Outcome = Result<Done>;
+
 } // namespace tovrel

@@ -164,8 +164,8 @@ void TSettings::editRecord(const std::function<void(SettingsRecord &)> &change)
 std::shared_ptr<const Picture> TSettings::readPicture(const std::string &path) const
 {
     try {
-        std::unique_ptr<Picture> picture = LoadPictureFile(path, nullptr);
-        return std::shared_ptr<const Picture>(std::move(picture));
+        Result<std::unique_ptr<Picture>> picture = LoadPictureFile(path);
+        return picture ? std::shared_ptr<const Picture>(std::move(picture.value())) : nullptr;
     } catch (const std::exception &) {
         return nullptr;
     }

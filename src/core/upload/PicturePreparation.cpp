@@ -243,11 +243,13 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
     const auto asJpeg = [&] {
         return early ? early->finish(*picture->decodedBitmap()) : PictureToJPEG(*picture, options.quality);
     };
-    std::string reason;
-    if (!picture)
-        picture = LoadPicture(fileName, modified, &reason);
-    if (!picture)
-        return Prepared::failure(reason);
+    if (!picture) {
+        Result<LoadedPicture> loaded = LoadPicture(fileName);
+        if (!loaded)
+            return Prepared::failure(loaded.error());
+        picture = std::move(loaded->picture);
+        modified = loaded->modified;
+    }
     const bool animated = picture->animated();
     const auto encoded = [&](OutputFormat out) {
         std::vector<uint8_t> bytes;
