@@ -57,6 +57,16 @@ private:
     }
 };
 
+// A run of the upright picture's RGB pixels, from one of the decoder's threads; runs never
+// overlap.
+void intoBitmap(void *opaque, size_t x, size_t y, size_t pixels, const void *rgb)
+{
+    auto &bitmap = *static_cast<Bitmap *>(opaque);
+    if (y >= size_t(bitmap.height()) || x > size_t(bitmap.width()) || pixels > size_t(bitmap.width()) - x)
+        return; // libjxl stays within the size it announced
+    reorderPixels(static_cast<const uint8_t *>(rgb), 3, bitmap.row(int32_t(y)) + x * 3, pixels);
+}
+
 // The first frame, turned upright by the orientation in the file's header as libjxl does by
 // default.
 bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, ModernDecoded &out,
@@ -79,7 +89,8 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
             JxlDecoderSetInput(decoder.get(), data, size) != JXL_DEC_SUCCESS)
             throw ImagingError("JPEG XL reader of another version");
         JxlDecoderCloseInput(decoder.get());
-        const JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+        const JxlPixelFormat rgbaFormat{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+        const JxlPixelFormat rgbFormat{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
         JxlBasicInfo info{};
         for (;;) {
             switch (JxlDecoderProcessInput(decoder.get())) {
@@ -93,24 +104,35 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
                 break;
             }
             case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
-                size_t bytes = 0;
-                if (JxlDecoderImageOutBufferSize(decoder.get(), &format, &bytes) != JXL_DEC_SUCCESS)
-                    throw ImagingError("Damaged JPEG XL file");
+                out.hasAlpha = info.alpha_bits > 0;
                 // Upright, a turned picture's sides swap.
                 const bool swapped = info.orientation >= JXL_ORIENT_TRANSPOSE;
-                out.rgba.width = int32_t(swapped ? info.ysize : info.xsize);
-                out.rgba.height = int32_t(swapped ? info.xsize : info.ysize);
+                const auto width = int32_t(swapped ? info.ysize : info.xsize);
+                const auto height = int32_t(swapped ? info.xsize : info.ysize);
+                if (!out.hasAlpha) {
+                    // Opaque: the decoder's threads hand over runs of pixels, which go straight
+                    // into the bitmap's rows, blue first.
+                    out.bitmap = Bitmap(width, height, Bitmap::Unfilled{});
+                    if (JxlDecoderSetImageOutCallback(decoder.get(), &rgbFormat, intoBitmap, &out.bitmap) !=
+                        JXL_DEC_SUCCESS)
+                        throw ImagingError("Damaged JPEG XL file");
+                    break;
+                }
+                size_t bytes = 0;
+                if (JxlDecoderImageOutBufferSize(decoder.get(), &rgbaFormat, &bytes) != JXL_DEC_SUCCESS)
+                    throw ImagingError("Damaged JPEG XL file");
+                out.rgba.width = width;
+                out.rgba.height = height;
                 if (bytes != size_t(out.rgba.width) * size_t(out.rgba.height) * 4)
                     throw ImagingError("Damaged JPEG XL file");
                 out.rgba.pixels.resize(bytes);
-                if (JxlDecoderSetImageOutBuffer(decoder.get(), &format, out.rgba.pixels.data(), bytes) !=
+                if (JxlDecoderSetImageOutBuffer(decoder.get(), &rgbaFormat, out.rgba.pixels.data(), bytes) !=
                     JXL_DEC_SUCCESS)
                     throw ImagingError("Damaged JPEG XL file");
                 break;
             }
             case JXL_DEC_FULL_IMAGE:
                 // The first frame is all that is shown.
-                out.hasAlpha = info.alpha_bits > 0;
                 out.animated = info.have_animation != 0;
                 return;
             case JXL_DEC_NEED_MORE_INPUT:
