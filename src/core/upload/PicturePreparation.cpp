@@ -292,7 +292,10 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
         // Written anew from its own samples, an untouched PNG keeps its alpha and palette.
         if (!modified && picture->kind() == GraphicKind::Png)
             return PreparedPicture{withExtension(fileName, ".png"), picture->save()};
-        return PreparedPicture{withExtension(fileName, ".png"), encodeRgbPng(picture->toBitmap())};
+        {
+            Bitmap made;
+            return PreparedPicture{withExtension(fileName, ".png"), encodeRgbPng(bitmapOf(made))};
+        }
     case PreparedFormat::Bmp: {
         Bitmap made;
         return PreparedPicture{withExtension(fileName, ".bmp"), codecs::encodeBmp(bitmapOf(made))};
