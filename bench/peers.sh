@@ -138,10 +138,11 @@ peak_file = os.path.join(work, "peak.txt")
 
 def run(cmd):
     t = time.perf_counter()
-    status = subprocess.call(["/usr/bin/time", "-f", "%M", "-o", peak_file] + cmd, stdout=subprocess.DEVNULL)
+    status = subprocess.call(["/usr/bin/time", "-f", "%M", "-o", peak_file] + cmd, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)  # djxl reports its speed there
     dt = time.perf_counter() - t
     if status != 0:
-        sys.exit("failed: " + " ".join(cmd))
+        sys.exit("failed (status %d): %s" % (status, " ".join(cmd)))
     with open(peak_file) as f:
         return dt, int(f.read().split()[-1]) / 1024.0
 
