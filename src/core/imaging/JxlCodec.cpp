@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace tovrel::codecs
 {
@@ -57,16 +58,6 @@ private:
     }
 };
 
-// A run of the upright picture's RGB pixels, from one of the decoder's threads; runs never
-// overlap.
-void intoBitmap(void *opaque, size_t x, size_t y, size_t pixels, const void *rgb)
-{
-    auto &bitmap = *static_cast<Bitmap *>(opaque);
-    if (y >= size_t(bitmap.height()) || x > size_t(bitmap.width()) || pixels > size_t(bitmap.width()) - x)
-        return; // libjxl stays within the size it announced
-    reorderPixels(static_cast<const uint8_t *>(rgb), 3, bitmap.row(int32_t(y)) + x * 3, pixels);
-}
-
 // The first frame, turned upright by the orientation in the file's header as libjxl does by
 // default.
 bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, ModernDecoded &out,
@@ -90,7 +81,7 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
             throw ImagingError("JPEG XL reader of another version");
         JxlDecoderCloseInput(decoder.get());
         const JxlPixelFormat rgbaFormat{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
-        const JxlPixelFormat rgbFormat{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+        const JxlPixelFormat rgbFormat{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 4};
         JxlBasicInfo info{};
         for (;;) {
             switch (JxlDecoderProcessInput(decoder.get())) {
@@ -110,11 +101,15 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
                 const auto width = int32_t(swapped ? info.ysize : info.xsize);
                 const auto height = int32_t(swapped ? info.xsize : info.ysize);
                 if (!out.hasAlpha) {
-                    // Opaque: the decoder's threads hand over runs of pixels, which go straight
-                    // into the bitmap's rows, blue first.
+                    // Opaque: RGB straight into the bitmap's rows (4-byte aligned as they are),
+                    // blue and red swapped in place once the picture is whole. libjxl's callback
+                    // for runs of pixels would save that pass but took twice the time.
                     out.bitmap = Bitmap(width, height, Bitmap::Unfilled{});
-                    if (JxlDecoderSetImageOutCallback(decoder.get(), &rgbFormat, intoBitmap, &out.bitmap) !=
-                        JXL_DEC_SUCCESS)
+                    size_t bytes = 0;
+                    if (JxlDecoderImageOutBufferSize(decoder.get(), &rgbFormat, &bytes) != JXL_DEC_SUCCESS ||
+                        bytes > out.bitmap.byteSize() ||
+                        JxlDecoderSetImageOutBuffer(decoder.get(), &rgbFormat, out.bitmap.data(),
+                                                    out.bitmap.byteSize()) != JXL_DEC_SUCCESS)
                         throw ImagingError("Damaged JPEG XL file");
                     break;
                 }
@@ -133,6 +128,11 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
             }
             case JXL_DEC_FULL_IMAGE:
                 // The first frame is all that is shown.
+                if (!out.hasAlpha)
+                    for (int32_t y = 0; y < out.bitmap.height(); ++y)
+                        for (uint8_t *p = out.bitmap.row(y), *end = p + size_t(out.bitmap.width()) * 3;
+                             p < end; p += 3)
+                            std::swap(p[0], p[2]);
                 out.animated = info.have_animation != 0;
                 return;
             case JXL_DEC_NEED_MORE_INPUT:
