@@ -138,10 +138,11 @@ peak_file = os.path.join(work, "peak.txt")
 
 def run(cmd):
     t = time.perf_counter()
-    status = subprocess.call(["/usr/bin/time", "-f", "%M", "-o", peak_file] + cmd, stdout=subprocess.DEVNULL)
+    status = subprocess.call(["/usr/bin/time", "-f", "%M", "-o", peak_file] + cmd, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)  # djxl reports its speed there
     dt = time.perf_counter() - t
     if status != 0:
-        sys.exit("failed: " + " ".join(cmd))
+        sys.exit("failed (status %d): %s" % (status, " ".join(cmd)))
     with open(peak_file) as f:
         return dt, int(f.read().split()[-1]) / 1024.0
 
@@ -196,12 +197,23 @@ if cli:
                        stdout=subprocess.DEVNULL)
         subprocess.run(["cjxl", "-d", "1", P("source.png"), P("source.jxl")], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Decoded pictures are written to memory (tmpfs) where there is one: the program makes every
+    # file it writes durable (fsync), the reference tools do not, and 36 MB to disk would weigh
+    # more than the decoders.
+    mem_dir = "/dev/shm" if os.access("/dev/shm", os.W_OK) else work
+    D = lambda name: os.path.join(mem_dir, "tovrel-peers-" + name)
     plain = cli_run + ["--no-modify", "--format", "bmp"]
+    as_png = cli_run + ["--no-modify", "--format", "png"]
     decodes = {
-        "WebP": (plain + [P("source.webp"), "-o", P("d-t.bmp")], ["dwebp", "-quiet", "-ppm", P("source.webp"), "-o", P("d-r.ppm")]),
-        "AVIF": (plain + [P("source.avif"), "-o", P("d-t.bmp")], ["avifdec", "-j", "all", P("source.avif"), P("d-r.y4m")]),
-        "HEIC": (plain + [P("source.heic"), "-o", P("d-t.bmp")], ["heif-convert", P("source.heic"), P("d-r.y4m")]),
-        "JPEG XL": (plain + [P("source.jxl"), "-o", P("d-t.bmp")], ["djxl", P("source.jxl"), P("d-r.ppm")]),
+        "WebP": (plain + [P("source.webp"), "-o", D("d-t.bmp")], ["dwebp", "-quiet", "-ppm", P("source.webp"), "-o", D("d-r.ppm")]),
+        "AVIF": (plain + [P("source.avif"), "-o", D("d-t.bmp")], ["avifdec", "-j", "all", P("source.avif"), D("d-r.y4m")]),
+        "HEIC": (plain + [P("source.heic"), "-o", D("d-t.bmp")], ["heif-convert", P("source.heic"), D("d-r.y4m")]),
+        "JPEG XL": (plain + [P("source.jxl"), "-o", D("d-t.bmp")], ["djxl", P("source.jxl"), D("d-r.ppm")]),
+        # avifdec and heif-convert write Y4M without converting the colours to RGB, so the rows
+        # above compare more work with less; to PNG (libpng's default settings on both sides)
+        # they do the same work.
+        "AVIF to PNG": (as_png + [P("source.avif"), "-o", D("p-t.png")], ["avifdec", "-j", "all", P("source.avif"), D("p-r.png")]),
+        "HEIC to PNG": (as_png + [P("source.heic"), "-o", D("p-t.png")], ["heif-convert", "--quiet", P("source.heic"), D("p-r.png")]),
     }
     encodes = {
         "WebP q80": (cli_run + ["--no-modify", "--format", "webp", "--quality", "80", P("floor.png"), "-o", P("e-t.webp")],

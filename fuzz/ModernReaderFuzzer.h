@@ -7,6 +7,7 @@
 #include "FuzzSupport.h"
 #include "imaging/CodecModules.h"
 
+#include <cstring>
 #include <string>
 
 namespace fuzzsupport
@@ -31,10 +32,23 @@ inline bool readModern(tovrel::ModernFormat format, const uint8_t *data, size_t 
         FUZZ_CHECK(!error.empty());
         return false;
     }
-    FUZZ_CHECK(out.rgba.width > 0 && out.rgba.height > 0);
-    FUZZ_CHECK(uint64_t(out.rgba.width) * uint64_t(out.rgba.height) <= kModernFuzzPixels);
-    FUZZ_CHECK(out.rgba.pixels.size() == size_t(out.rgba.width) * size_t(out.rgba.height) * 4);
+    FUZZ_CHECK(out.width() > 0 && out.height() > 0);
+    FUZZ_CHECK(uint64_t(out.width()) * uint64_t(out.height()) <= kModernFuzzPixels);
+    if (out.hasAlpha)
+        FUZZ_CHECK(out.rgba.pixels.size() == size_t(out.rgba.width) * size_t(out.rgba.height) * 4);
+    else
+        FUZZ_CHECK(out.rgba.pixels.empty() && out.bitmap.data());
     return true;
+}
+
+// Whether two reads gave the same pixels.
+inline bool samePixels(const tovrel::codecs::ModernDecoded &a, const tovrel::codecs::ModernDecoded &b)
+{
+    if (a.hasAlpha != b.hasAlpha || a.width() != b.width() || a.height() != b.height())
+        return false;
+    if (a.hasAlpha)
+        return a.rgba.pixels == b.rgba.pixels;
+    return std::memcmp(a.bitmap.data(), b.bitmap.data(), a.bitmap.byteSize()) == 0;
 }
 
 } // namespace fuzzsupport

@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     tovrel::codecs::ModernDecoded after;
     if (read && fuzzsupport::readModern(tovrel::ModernFormat::WebP, cleaned.value().data(),
                                         cleaned.value().size(), after))
-        FUZZ_CHECK(after.rgba.pixels == before.rgba.pixels);
+        FUZZ_CHECK(fuzzsupport::samePixels(before, after));
     return 0;
 }

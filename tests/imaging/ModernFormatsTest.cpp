@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -56,6 +57,26 @@ int largestDifference(const QImage &reference, const RgbaImage &ours)
             worst = std::max(worst, std::abs(int(r[i]) - int(o[i])));
     }
     return worst;
+}
+
+// A reader's pixels as RGBA: an opaque picture's bitmap with its channels put back in order.
+RgbaImage rgbaOf(const codecs::ModernDecoded &decoded)
+{
+    if (decoded.hasAlpha)
+        return decoded.rgba;
+    EXPECT_TRUE(decoded.rgba.pixels.empty()) << "an opaque picture is held once";
+    RgbaImage out;
+    out.width = decoded.bitmap.width();
+    out.height = decoded.bitmap.height();
+    for (int32_t y = 0; y < out.height; ++y) {
+        const uint8_t *row = decoded.bitmap.row(y);
+        for (int32_t x = 0; x < out.width; ++x, row += 3)
+            out.pixels.insert(out.pixels.end(), {row[2], row[1], row[0], 255});
+        EXPECT_TRUE(std::all_of(row, decoded.bitmap.row(y) + decoded.bitmap.stride(),
+                                [](uint8_t b) { return b == 0; }))
+            << "row " << y << "'s padding";
+    }
+    return out;
 }
 
 struct ReferenceCase {
@@ -144,14 +165,17 @@ TEST_P(ModernReferenceTest, ReadsAsTheReferenceDecoderDoes)
 
     const codecs::ModernDecoded decoded =
         codecs::decodeModern(c.format, readFile(made).data(), readFile(made).size());
-    ASSERT_EQ(decoded.rgba.width, expected.width());
-    ASSERT_EQ(decoded.rgba.height, expected.height());
     EXPECT_EQ(decoded.hasAlpha, c.alpha || c.animated);
-    EXPECT_LE(largestDifference(expected, decoded.rgba), c.tolerance);
+    const RgbaImage rgba = rgbaOf(decoded);
+    ASSERT_EQ(rgba.width, expected.width());
+    ASSERT_EQ(rgba.height, expected.height());
+    EXPECT_LE(largestDifference(expected, rgba), c.tolerance);
+    // An opaque picture is resized or encoded from the bitmap the reader made, not a copy.
+    EXPECT_EQ(picture->decodedBitmap() != nullptr, !decoded.hasAlpha);
 
     // What is resized, stamped and encoded: the pixels drawn onto white, blue first.
-    Bitmap onWhite(decoded.rgba.width, decoded.rgba.height);
-    drawRgba(onWhite, decoded.rgba, 0, 0);
+    Bitmap onWhite(rgba.width, rgba.height);
+    drawRgba(onWhite, rgba, 0, 0);
     const Bitmap shown = picture->toBitmap();
     ASSERT_EQ(shown.width(), onWhite.width());
     for (int32_t y = 0; y < shown.height(); ++y)
@@ -415,7 +439,7 @@ TEST(WebpMetadata, RemovesExifAndXmpChunksOnly)
             codecs::decodeModern(ModernFormat::WebP, withMetadata.data(), withMetadata.size());
         const codecs::ModernDecoded after =
             codecs::decodeModern(ModernFormat::WebP, cleaned.value().data(), cleaned.value().size());
-        EXPECT_EQ(before.rgba.pixels, after.rgba.pixels);
+        EXPECT_EQ(rgbaOf(before).pixels, rgbaOf(after).pixels);
     }
 
     // A file whose chunks run past its end is refused, never half-cleaned.

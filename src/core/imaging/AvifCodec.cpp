@@ -92,19 +92,33 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
             throw ImagingError(refusal);
         check(avifDecoderNextImage(decoder.get()), "The AVIF picture does not decode");
         avifImage *image = decoder->image;
+        out.hasAlpha = decoder->alphaPresent != 0;
+        out.animated = decoder->imageCount > 1;
+        avifRGBImage rgb;
+        avifRGBImageSetDefaults(&rgb, image);
+        rgb.depth = 8;
+        if (!out.hasAlpha && !(image->transformFlags & (AVIF_TRANSFORM_IROT | AVIF_TRANSFORM_IMIR))) {
+            // Upright and opaque: converted straight into the bitmap's rows.
+            out.bitmap = Bitmap(int32_t(image->width), int32_t(image->height), Bitmap::Unfilled{});
+            rgb.format = AVIF_RGB_FORMAT_BGR;
+            rgb.pixels = out.bitmap.data();
+            rgb.rowBytes = uint32_t(out.bitmap.stride());
+            check(avifImageYUVToRGB(image, &rgb), "The AVIF picture's colours do not convert");
+            return;
+        }
         out.rgba.width = int32_t(image->width);
         out.rgba.height = int32_t(image->height);
         out.rgba.pixels.resize(size_t(image->width) * image->height * 4);
-        avifRGBImage rgb;
-        avifRGBImageSetDefaults(&rgb, image);
         rgb.format = AVIF_RGB_FORMAT_RGBA;
-        rgb.depth = 8;
         rgb.pixels = out.rgba.pixels.data();
         rgb.rowBytes = image->width * 4;
         check(avifImageYUVToRGB(image, &rgb), "The AVIF picture's colours do not convert");
         out.rgba = transformed(std::move(out.rgba), *image);
-        out.hasAlpha = decoder->alphaPresent != 0;
-        out.animated = decoder->imageCount > 1;
+        if (!out.hasAlpha) {
+            out.bitmap = Bitmap(out.rgba.width, out.rgba.height, Bitmap::Unfilled{});
+            reorderIntoBitmap(out.rgba.pixels.data(), size_t(out.rgba.width) * 4, 4, out.bitmap);
+            out.rgba = {};
+        }
     });
 }
 

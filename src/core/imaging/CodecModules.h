@@ -18,7 +18,7 @@ namespace tovrel::codecs
 {
 
 // Raised when a module's tables change shape, so a module of another build is refused.
-inline constexpr int CodecModuleAbi = 1;
+inline constexpr int CodecModuleAbi = 2;
 
 // ImageMagick's resource limits, set when the pack codec starts whatever its policy file
 // says (a policy may lower them, never raise them): no frame larger than our pictures may
@@ -72,13 +72,36 @@ inline const char *modernSizeRefusal(uint64_t width, uint64_t height, const Mode
     return nullptr;
 }
 
-// What a reader gives: the first (or primary) picture as 8-bit RGBA, upright as the format
-// says, and whether the file holds an animation of which only that frame was read.
+// What a reader gives: the first (or primary) picture, upright as the format says, and whether
+// the file holds an animation of which only that frame was read. A picture with alpha comes as
+// 8-bit RGBA; one without comes in `bitmap`, written there by the library itself where it can,
+// since drawn onto white it is that bitmap: a 4000 x 3000 picture is then not held twice.
 struct ModernDecoded {
-    RgbaImage rgba;
+    RgbaImage rgba; // when hasAlpha
+    Bitmap bitmap;  // otherwise
     bool hasAlpha = false;
     bool animated = false;
+
+    int32_t width() const { return hasAlpha ? rgba.width : bitmap.width(); }
+    int32_t height() const { return hasAlpha ? rgba.height : bitmap.height(); }
 };
+
+// Opaque RGBA or RGB pixels (`channels` 4 or 3) as blue-green-red: their channels reordered.
+inline void reorderPixels(const uint8_t *s, int channels, uint8_t *d, size_t pixels)
+{
+    for (size_t x = 0; x < pixels; ++x, s += channels, d += 3) {
+        d[0] = s[2];
+        d[1] = s[1];
+        d[2] = s[0];
+    }
+}
+
+// The same for whole rows of `rowBytes` into a bitmap of their size.
+inline void reorderIntoBitmap(const uint8_t *pixels, size_t rowBytes, int channels, Bitmap &out)
+{
+    for (int32_t y = 0; y < out.height(); ++y)
+        reorderPixels(pixels + size_t(y) * rowBytes, channels, out.row(y), size_t(out.width()));
+}
 
 // An encoder's settings: quality 1..100 as the user sets it, mapped by the module onto its
 // library's scale, and the library's effort where it has one.

@@ -70,8 +70,11 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
         if (!options)
             throw ImagingError("Out of memory for the HEIF reader");
         options->convert_hdr_to_8bit = 1;
+        out.hasAlpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+        const int channels = out.hasAlpha ? 4 : 3;
         heif_image *rawImage = nullptr;
-        check(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA,
+        check(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+                                out.hasAlpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
                                 options.get()),
               "The HEIF picture does not decode");
         const std::unique_ptr<heif_image, Releaser<heif_image, releaseImage>> image(rawImage);
@@ -79,16 +82,21 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
         const int h = heif_image_get_height(image.get(), heif_channel_interleaved);
         int stride = 0;
         const uint8_t *pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-        if (!pixels || w <= 0 || h <= 0 || stride < w * 4 ||
+        if (!pixels || w <= 0 || h <= 0 || stride < w * channels ||
             modernSizeRefusal(uint64_t(w), uint64_t(h), limits))
             throw ImagingError("The HEIF picture does not decode");
-        out.rgba.width = w;
-        out.rgba.height = h;
-        out.rgba.pixels.resize(size_t(w) * size_t(h) * 4);
-        for (int y = 0; y < h; ++y)
-            std::memcpy(out.rgba.pixels.data() + size_t(y) * size_t(w) * 4,
-                        pixels + size_t(y) * size_t(stride), size_t(w) * 4);
-        out.hasAlpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+        if (!out.hasAlpha) {
+            // libheif gives no blue-first order: the one copy out of its plane reorders.
+            out.bitmap = Bitmap(w, h, Bitmap::Unfilled{});
+            reorderIntoBitmap(pixels, size_t(stride), 3, out.bitmap);
+        } else {
+            out.rgba.width = w;
+            out.rgba.height = h;
+            out.rgba.pixels.resize(size_t(w) * size_t(h) * 4);
+            for (int y = 0; y < h; ++y)
+                std::memcpy(out.rgba.pixels.data() + size_t(y) * size_t(w) * 4,
+                            pixels + size_t(y) * size_t(stride), size_t(w) * 4);
+        }
         out.animated = false;
     });
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace tovrel::codecs
 {
@@ -79,7 +80,8 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
             JxlDecoderSetInput(decoder.get(), data, size) != JXL_DEC_SUCCESS)
             throw ImagingError("JPEG XL reader of another version");
         JxlDecoderCloseInput(decoder.get());
-        const JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+        const JxlPixelFormat rgbaFormat{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+        const JxlPixelFormat rgbFormat{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 4};
         JxlBasicInfo info{};
         for (;;) {
             switch (JxlDecoderProcessInput(decoder.get())) {
@@ -93,24 +95,44 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
                 break;
             }
             case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
-                size_t bytes = 0;
-                if (JxlDecoderImageOutBufferSize(decoder.get(), &format, &bytes) != JXL_DEC_SUCCESS)
-                    throw ImagingError("Damaged JPEG XL file");
+                out.hasAlpha = info.alpha_bits > 0;
                 // Upright, a turned picture's sides swap.
                 const bool swapped = info.orientation >= JXL_ORIENT_TRANSPOSE;
-                out.rgba.width = int32_t(swapped ? info.ysize : info.xsize);
-                out.rgba.height = int32_t(swapped ? info.xsize : info.ysize);
+                const auto width = int32_t(swapped ? info.ysize : info.xsize);
+                const auto height = int32_t(swapped ? info.xsize : info.ysize);
+                if (!out.hasAlpha) {
+                    // Opaque: RGB straight into the bitmap's rows (4-byte aligned as they are),
+                    // blue and red swapped in place once the picture is whole. libjxl's callback
+                    // for runs of pixels would save that pass but took twice the time.
+                    out.bitmap = Bitmap(width, height, Bitmap::Unfilled{});
+                    size_t bytes = 0;
+                    if (JxlDecoderImageOutBufferSize(decoder.get(), &rgbFormat, &bytes) != JXL_DEC_SUCCESS ||
+                        bytes > out.bitmap.byteSize() ||
+                        JxlDecoderSetImageOutBuffer(decoder.get(), &rgbFormat, out.bitmap.data(),
+                                                    out.bitmap.byteSize()) != JXL_DEC_SUCCESS)
+                        throw ImagingError("Damaged JPEG XL file");
+                    break;
+                }
+                size_t bytes = 0;
+                if (JxlDecoderImageOutBufferSize(decoder.get(), &rgbaFormat, &bytes) != JXL_DEC_SUCCESS)
+                    throw ImagingError("Damaged JPEG XL file");
+                out.rgba.width = width;
+                out.rgba.height = height;
                 if (bytes != size_t(out.rgba.width) * size_t(out.rgba.height) * 4)
                     throw ImagingError("Damaged JPEG XL file");
                 out.rgba.pixels.resize(bytes);
-                if (JxlDecoderSetImageOutBuffer(decoder.get(), &format, out.rgba.pixels.data(), bytes) !=
+                if (JxlDecoderSetImageOutBuffer(decoder.get(), &rgbaFormat, out.rgba.pixels.data(), bytes) !=
                     JXL_DEC_SUCCESS)
                     throw ImagingError("Damaged JPEG XL file");
                 break;
             }
             case JXL_DEC_FULL_IMAGE:
                 // The first frame is all that is shown.
-                out.hasAlpha = info.alpha_bits > 0;
+                if (!out.hasAlpha)
+                    for (int32_t y = 0; y < out.bitmap.height(); ++y)
+                        for (uint8_t *p = out.bitmap.row(y), *end = p + size_t(out.bitmap.width()) * 3;
+                             p < end; p += 3)
+                            std::swap(p[0], p[2]);
                 out.animated = info.have_animation != 0;
                 return;
             case JXL_DEC_NEED_MORE_INPUT:

@@ -59,16 +59,30 @@ Picture Picture::fromIcon(std::vector<uint8_t> fileBytes, RgbaImage rendered)
 }
 
 Picture Picture::fromModern(ModernFormat format, std::vector<uint8_t> fileBytes, RgbaImage rendered,
-                            bool animated, bool opaque)
+                            bool animated)
 {
     Picture p;
     p.m_kind = GraphicKind::Modern;
     p.m_modernFormat = format;
     p.m_animated = animated;
-    p.m_opaque = opaque;
     p.m_width = rendered.width;
     p.m_height = rendered.height;
     p.m_rgba = std::make_shared<const RgbaImage>(std::move(rendered));
+    p.m_bitmap.reset(); // drawn from the RGBA on demand
+    p.m_bytes = std::make_shared<const std::vector<uint8_t>>(std::move(fileBytes));
+    return p;
+}
+
+Picture Picture::fromModern(ModernFormat format, std::vector<uint8_t> fileBytes, Bitmap decoded,
+                            bool animated)
+{
+    Picture p;
+    p.m_kind = GraphicKind::Modern;
+    p.m_modernFormat = format;
+    p.m_animated = animated;
+    p.m_width = decoded.width();
+    p.m_height = decoded.height();
+    p.m_bitmap = std::make_shared<Bitmap>(std::move(decoded));
     p.m_bytes = std::make_shared<const std::vector<uint8_t>>(std::move(fileBytes));
     return p;
 }
@@ -130,21 +144,8 @@ Bitmap Picture::toBitmap() const
         return b;
     }
     case GraphicKind::Modern:
-        if (m_opaque) {
-            // Drawn onto white an opaque pixel is itself: its channels are only reordered.
-            Bitmap b(m_width, m_height, Bitmap::Unfilled{});
-            for (int32_t y = 0; y < m_height; ++y) {
-                const uint8_t *s = m_rgba->pixels.data() + size_t(y) * size_t(m_width) * 4;
-                uint8_t *d = b.row(y);
-                for (int32_t x = 0; x < m_width; ++x, s += 4, d += 3) {
-                    d[0] = s[2];
-                    d[1] = s[1];
-                    d[2] = s[0];
-                }
-                std::fill(d, b.row(y) + b.stride(), uint8_t(0));
-            }
-            return b;
-        }
+        if (m_bitmap)
+            return *m_bitmap;
         [[fallthrough]];
     case GraphicKind::Icon: {
         Bitmap b(m_width, m_height);
@@ -162,7 +163,7 @@ Bitmap Picture::takeBitmap()
 {
     // Every bitmap is made non-const (see setBitmap), so moving it out of the const view is
     // sound; no other picture may share it then.
-    if (m_kind == GraphicKind::Bitmap && m_bitmap.use_count() == 1)
+    if ((m_kind == GraphicKind::Bitmap || m_kind == GraphicKind::Modern) && m_bitmap.use_count() == 1)
         return std::move(const_cast<Bitmap &>(*m_bitmap));
     return toBitmap();
 }
@@ -173,6 +174,7 @@ const Bitmap *Picture::decodedBitmap() const
     case GraphicKind::Bitmap:
     case GraphicKind::Jpeg:
     case GraphicKind::Pack:
+    case GraphicKind::Modern:
         return m_bitmap.get();
     default:
         return nullptr;
@@ -185,8 +187,13 @@ void Picture::drawOnto(Bitmap &target, int32_t x, int32_t y) const
     case GraphicKind::Png:
         drawRgba(target, m_png->rgba, x, y);
         break;
-    case GraphicKind::Icon:
     case GraphicKind::Modern:
+        if (m_bitmap) {
+            drawBitmap(target, *m_bitmap, x, y);
+            break;
+        }
+        [[fallthrough]];
+    case GraphicKind::Icon:
         drawRgba(target, *m_rgba, x, y);
         break;
     case GraphicKind::Metafile:
@@ -213,7 +220,6 @@ void Picture::setBitmap(Bitmap &&bitmap)
     m_png.reset();
     m_rgba.reset();
     m_animated = false;
-    m_opaque = false;
 }
 
 } // namespace tovrel

@@ -74,10 +74,11 @@ public:
     // fileBytes are kept where the format's save sends the file's own bytes (TIFF, EPS).
     static Picture fromPack(PackFormat format, Bitmap decoded, std::vector<uint8_t> fileBytes = {});
     // The file's bytes are kept: an unmodified picture is sent as it is. `animated`: the file
-    // is an animation and `rendered` its first frame.
-    // `opaque`: every pixel's alpha is 255, so drawing it onto white is a plain copy.
+    // is an animation and the pixels its first frame: RGBA when it has alpha, else the bitmap.
     static Picture fromModern(ModernFormat format, std::vector<uint8_t> fileBytes, RgbaImage rendered,
-                              bool animated, bool opaque);
+                              bool animated);
+    static Picture fromModern(ModernFormat format, std::vector<uint8_t> fileBytes, Bitmap decoded,
+                              bool animated);
 
     GraphicKind kind() const { return m_kind; }
     PackFormat packFormat() const { return m_packFormat; }
@@ -96,7 +97,8 @@ public:
     // The picture as a 24-bit bitmap: a PNG or icon drawn onto white by its transparency,
     // a JPEG decoded. Throws ImagingError for a metafile, which has no renderer here.
     Bitmap toBitmap() const;
-    // The graphic's own decoded bitmap for the kinds that hold one (bitmap, JPEG, pack), else
+    // The graphic's own decoded bitmap for the kinds that hold one (bitmap, JPEG, pack, an
+    // opaque picture of today's formats), else
     // nullptr: lets a step read the pixels without the copy toBitmap makes.
     const Bitmap *decodedBitmap() const;
     // The pixels for a step that replaces them (setBitmap follows at once, also when the step
@@ -121,13 +123,12 @@ private:
     PackFormat m_packFormat = PackFormat::Tiff;
     ModernFormat m_modernFormat = ModernFormat::WebP;
     bool m_animated = false;
-    bool m_opaque = false; // Modern: no pixel is transparent
     int32_t m_width = 0;
     int32_t m_height = 0;
-    std::shared_ptr<const Bitmap> m_bitmap;              // Bitmap, Jpeg (decoded), Pack
+    std::shared_ptr<const Bitmap> m_bitmap;              // Bitmap, Jpeg (decoded), Pack, opaque Modern
     std::shared_ptr<const std::vector<uint8_t>> m_bytes; // Jpeg, Icon, Pack TIFF/EPS, Modern
     std::shared_ptr<const PngImage> m_png;
-    std::shared_ptr<const RgbaImage> m_rgba; // Icon, Modern
+    std::shared_ptr<const RgbaImage> m_rgba; // Icon, Modern with alpha
 };
 
 using GraphicKind = Picture::GraphicKind;

@@ -220,8 +220,9 @@ Picture readByExtension(const std::string &fileName, const FileBytes &bytes)
         throw ImagingError("No Paintshop Pro reader");
     case RegisteredReader::Modern: {
         codecs::ModernDecoded d = codecs::decodeModern(format.modernFormat, bytes.data(), bytes.size());
-        return Picture::fromModern(format.modernFormat, bytes.copy(), std::move(d.rgba), d.animated,
-                                   !d.hasAlpha);
+        if (d.hasAlpha)
+            return Picture::fromModern(format.modernFormat, bytes.copy(), std::move(d.rgba), d.animated);
+        return Picture::fromModern(format.modernFormat, bytes.copy(), std::move(d.bitmap), d.animated);
     }
     case RegisteredReader::Pack:
         break;

@@ -57,6 +57,26 @@ void decodeFirstFrame(const uint8_t *data, size_t size, const ModernReadLimits &
     out.animated = true;
 }
 
+// A still picture into the caller's rows, in the channel order asked for; the loop filter runs
+// on a second thread.
+void decodeInto(const uint8_t *data, size_t size, WEBP_CSP_MODE mode, uint8_t *pixels, int stride,
+                size_t bytes)
+{
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config))
+        throw ImagingError("WebP reader of another version");
+    config.options.use_threads = 1;
+    config.output.colorspace = mode;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = pixels;
+    config.output.u.RGBA.stride = stride;
+    config.output.u.RGBA.size = bytes;
+    const VP8StatusCode status = WebPDecode(data, size, &config);
+    WebPFreeDecBuffer(&config.output);
+    if (status != VP8_STATUS_OK)
+        throw ImagingError("The WebP picture is damaged or cut off");
+}
+
 bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, ModernDecoded &out,
             std::string &error)
 {
@@ -79,11 +99,16 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
         if (const char *refusal =
                 modernSizeRefusal(uint64_t(features.width), uint64_t(features.height), limits))
             throw ImagingError(refusal);
-        out.rgba = rgbaOfSize(features.width, features.height);
-        if (!WebPDecodeRGBAInto(data, size, out.rgba.pixels.data(), out.rgba.pixels.size(),
-                                features.width * 4))
-            throw ImagingError("The WebP picture is damaged or cut off");
         out.hasAlpha = features.has_alpha != 0;
+        if (out.hasAlpha) {
+            out.rgba = rgbaOfSize(features.width, features.height);
+            decodeInto(data, size, MODE_RGBA, out.rgba.pixels.data(), features.width * 4,
+                       out.rgba.pixels.size());
+        } else {
+            out.bitmap = Bitmap(features.width, features.height, Bitmap::Unfilled{});
+            decodeInto(data, size, MODE_BGR, out.bitmap.data(), int(out.bitmap.stride()),
+                       out.bitmap.byteSize());
+        }
     });
 }
 

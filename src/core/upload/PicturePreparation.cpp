@@ -251,20 +251,28 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
         modified = loaded->modified;
     }
     const bool animated = picture->animated();
+    // The picture's own bitmap when it holds one, else one made for it in `made`.
+    const auto bitmapOf = [&](Bitmap &made) -> const Bitmap & {
+        if (const Bitmap *decoded = picture->decodedBitmap())
+            return *decoded;
+        made = picture->toBitmap();
+        return made;
+    };
     const auto encoded = [&](OutputFormat out) {
         std::vector<uint8_t> bytes;
+        Bitmap made;
         switch (out) {
         case OutputFormat::Jpeg:
             bytes = asJpeg();
             break;
         case OutputFormat::WebP:
-            bytes = codecs::encodeModern(ModernFormat::WebP, picture->toBitmap(), options.webpQuality);
+            bytes = codecs::encodeModern(ModernFormat::WebP, bitmapOf(made), options.webpQuality);
             break;
         case OutputFormat::Avif:
-            bytes = codecs::encodeModern(ModernFormat::Avif, picture->toBitmap(), options.avifQuality);
+            bytes = codecs::encodeModern(ModernFormat::Avif, bitmapOf(made), options.avifQuality);
             break;
         case OutputFormat::Png:
-            bytes = encodeRgbPng(picture->toBitmap());
+            bytes = encodeRgbPng(bitmapOf(made));
             break;
         }
         return PreparedPicture{withExtension(fileName, OutputExtension(out)), std::move(bytes),
@@ -286,9 +294,14 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
         // Written anew from its own samples, an untouched PNG keeps its alpha and palette.
         if (!modified && picture->kind() == GraphicKind::Png)
             return PreparedPicture{withExtension(fileName, ".png"), picture->save()};
-        return PreparedPicture{withExtension(fileName, ".png"), encodeRgbPng(picture->toBitmap())};
-    case PreparedFormat::Bmp:
-        return PreparedPicture{withExtension(fileName, ".bmp"), codecs::encodeBmp(picture->toBitmap())};
+        {
+            Bitmap made;
+            return PreparedPicture{withExtension(fileName, ".png"), encodeRgbPng(bitmapOf(made))};
+        }
+    case PreparedFormat::Bmp: {
+        Bitmap made;
+        return PreparedPicture{withExtension(fileName, ".bmp"), codecs::encodeBmp(bitmapOf(made))};
+    }
     case PreparedFormat::WebP:
     case PreparedFormat::Avif: {
         const ModernFormat own = format == PreparedFormat::WebP ? ModernFormat::WebP : ModernFormat::Avif;
