@@ -17,6 +17,22 @@ std::string trimmed(std::string_view s)
     return std::string(s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1));
 }
 
+// curl says how long a connect took ("... port 21 after 3 ms: ..."); the same failure must
+// read the same on every try and in the history, so that part goes.
+std::string withoutElapsedTime(std::string text)
+{
+    static constexpr std::string_view before = " after ";
+    static constexpr std::string_view unit = " ms";
+    for (size_t at = text.find(before); at != std::string::npos; at = text.find(before, at + 1)) {
+        size_t digits = at + before.size();
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+            ++digits;
+        if (digits > at + before.size() && text.compare(digits, unit.size(), unit) == 0)
+            text.erase(at, digits + unit.size() - at);
+    }
+    return text;
+}
+
 } // namespace
 
 int retryAfterSeconds(std::string_view value, std::time_t now)
@@ -119,7 +135,7 @@ Failure classify(const ExchangeEnd &end, std::time_t now)
     // A name that does not resolve stays so until someone mends it; a stop is the user's.
     f.transient = f.kind == Kind::TookTooLong || f.kind == Kind::Stalled || f.kind == Kind::ConnectTimedOut ||
                   f.kind == Kind::CannotConnect || f.kind == Kind::ConnectionBroke;
-    f.words = trimmed(end.curlText);
+    f.words = withoutElapsedTime(trimmed(end.curlText));
     if (f.words.empty())
         f.words = curl_easy_strerror(end.code);
     return f;

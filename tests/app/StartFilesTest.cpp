@@ -196,8 +196,7 @@ TEST(InstanceChannelProgram, AStartOnAnotherDisplayOpensAWindowOfItsOwn)
     const QString program = dir.filePath(QStringLiteral("program"));
     const QString runtime = dir.filePath(QStringLiteral("run"));
     ::chmod(QFile::encodeName(runtime).constData(), 0700);
-    for (const char *file :
-         {"tovrel", "libtovrel_pack_codec.so", "libtovrel_qt_codec.so", "libtovrel_metadata_codec.so"})
+    for (const char *file : {"tovrel", "libtovrel_pack_codec.so", "libtovrel_qt_codec.so"})
         ASSERT_TRUE(QFile::copy(built.filePath(QString::fromLatin1(file)),
                                 QDir(program).filePath(QString::fromLatin1(file))));
     // The default watermark and border, whose absence a first start would report in a box.

@@ -99,6 +99,11 @@ TEST(NetworkFailure, ReasonsFallBackToCurlsOwnWordsAndNameTheHostWhereGiven)
     ExchangeEnd withText = curlCode(CURLE_SSH, true);
     withText.curlText = "  Upload failed: Permission denied (3/-31) ";
     EXPECT_EQ(hostcommon::classify(withText, kNow).words, "Upload failed: Permission denied (3/-31)");
+    // The time a connect took changes from try to try; the reason must not.
+    auto refused = curlCode(CURLE_COULDNT_CONNECT);
+    refused.curlText = "Failed to connect to 127.0.0.1 port 1 after 17 ms: Couldn't connect to server";
+    EXPECT_EQ(hostcommon::classify(refused, kNow).words,
+              "Failed to connect to 127.0.0.1 port 1: Couldn't connect to server");
     EXPECT_EQ(hostcommon::classify(curlCode(CURLE_SSH, true), kNow).words, curl_easy_strerror(CURLE_SSH));
 
     const Failure dns = hostcommon::classify(curlCode(CURLE_COULDNT_RESOLVE_HOST), kNow);
