@@ -325,7 +325,12 @@ TEST_F(ServersTest, FtpRefusesWhatARealServerRefuses)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const CurlResult r = curl(c.args);
-        EXPECT_EQ(r.exitCode, c.curlError) << r.output;
+        // A store the quota cuts off may end on the client's side with the broken data
+        // connection (55) before the server's "disk full" reply (70) is read: both refuse.
+        if (c.curlError == 70 && r.exitCode == 55)
+            EXPECT_NE(r.output.find("Send failure"), std::string::npos) << r.output;
+        else
+            EXPECT_EQ(r.exitCode, c.curlError) << r.output;
         EXPECT_FALSE(fs::exists(server.root() + c.leftOnDisk));
     }
     const CurlResult small =
