@@ -130,6 +130,11 @@ static inline void tovrel_glue_upload(TovrelGlueFirstEdition *state, const Tovre
     state->text = tovrel_glue_copy(text);
     if (!state->out_of_memory)
         host->release(&result);
+    /* The picture is sent: its bytes are not kept until the next one. */
+    free(state->bytes);
+    state->bytes = NULL;
+    state->size = state->capacity = 0;
+    state->out_of_memory = 0;
     if (link)
         *link = state->text;
     if (outcome)
@@ -148,6 +153,11 @@ static inline void tovrel_glue_upload(TovrelGlueFirstEdition *state, const Tovre
 #define TOVREL_HOST_DECLARE_PLUGIN(NAME, FORM, SHOW_FORM, INTERFACE)                                         \
     static const TovrelProgramInfo *tovrel_glue_program_ = NULL;                                             \
     static TovrelGlueFirstEdition tovrel_glue_first_edition_;                                                \
+    /* The last answer's text lives until the next call, or until the library is unloaded. */                \
+    __attribute__((destructor)) static void tovrel_glue_unload_(void)                                        \
+    {                                                                                                        \
+        tovrel_glue_reset(&tovrel_glue_first_edition_);                                                      \
+    }                                                                                                        \
     TOVREL_GLUE_EXTERN_C TOVREL_GLUE_LOCAL const TovrelProgramInfo *tovrel_host_program(void)                \
     {                                                                                                        \
         return tovrel_glue_program_;                                                                         \
