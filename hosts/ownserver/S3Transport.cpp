@@ -23,10 +23,7 @@ public:
 protected:
     void beginWeb(bool carriesPicture) override
     {
-        begin("http,https", carriesPicture);
-        CURL *c = handle();
-        curl_easy_setopt(c, CURLOPT_USERNAME, d_.user.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, d_.password.c_str());
+        CURL *c = beginWithLogin(carriesPicture);
         const std::string sigv4 = "aws:amz:" + d_.region + ":s3";
         curl_easy_setopt(c, CURLOPT_AWS_SIGV4, sigv4.c_str()); // copied by curl
     }

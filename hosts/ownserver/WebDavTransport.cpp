@@ -23,10 +23,7 @@ public:
 protected:
     void beginWeb(bool carriesPicture) override
     {
-        begin("http,https", carriesPicture);
-        CURL *c = handle();
-        curl_easy_setopt(c, CURLOPT_USERNAME, d_.user.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, d_.password.c_str());
+        CURL *c = beginWithLogin(carriesPicture);
         // Over TLS Basic goes on the first request; in clear the server is asked first
         // (Digest keeps the password off the wire where the server offers it).
         long auth = scheme_;

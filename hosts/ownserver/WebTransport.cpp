@@ -41,4 +41,13 @@ Answer WebTransport::request(const char *method, const std::string &url,
     return perform();
 }
 
+CURL *WebTransport::beginWithLogin(bool carriesPicture)
+{
+    begin("http,https", carriesPicture);
+    CURL *c = handle();
+    curl_easy_setopt(c, CURLOPT_USERNAME, d_.user.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, d_.password.c_str());
+    return c;
+}
+
 } // namespace ownserver
