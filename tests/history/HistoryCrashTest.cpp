@@ -1,5 +1,6 @@
-// A process killed while it records: the history opens afterwards, SQLite finds it whole,
-// and every attempt whose record() had returned is in it.
+// Other processes on the same history: one killed while it records (the history opens
+// afterwards, SQLite finds it whole, and every attempt whose record() had returned is in
+// it), and one that records and ends while the window has the file open.
 #include "HistoryTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,39 @@ TEST(HistoryCrash, EveryRecordedAttemptSurvivesSigkill)
             EXPECT_EQ(e.attempt.deletion, "https://i.test/delete/" + std::to_string(i));
         }
     }
+}
+
+// SQLite's locks on the file and its shared-memory index belong to the process, and closing
+// any descriptor of those files lets them all go. The window must keep them while it has the
+// history open: a second program that finds no lock takes itself for the only user, rebuilds
+// the index under the window's feet and, when it ends, folds the log into the file and
+// deletes it, so whatever the window records afterwards goes into a deleted file.
+TEST(HistoryCrash, AProgramThatEndsBesideTheWindowTakesNothingFromIt)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a child process started under ThreadSanitizer";
+#endif
+    HistoryFolder folder;
+    const std::string path = folder.path();
+    HistoryDatabase window(path);
+    ASSERT_TRUE(window.isOpen()) << window.openNotice();
+    window.record(attempt("/before", 1));
+
+    QProcess commandLine;
+    commandLine.start(QStringLiteral(TOVREL_HISTORY_CHILD),
+                      {QString::fromStdString(path), QStringLiteral("3")});
+    ASSERT_TRUE(commandLine.waitForFinished(20000));
+    ASSERT_EQ(commandLine.exitCode(), 0) << commandLine.readAllStandardError().toStdString();
+
+    window.record(attempt("/after", 2));
+    EXPECT_TRUE(window.lastError().empty()) << window.lastError();
+    EXPECT_EQ(window.count({}), 5);
+
+    HistoryDatabase later(path);
+    ASSERT_TRUE(later.isOpen()) << later.openNotice();
+    EXPECT_EQ(later.count({}), 5);
+    EXPECT_EQ(later.count("/after"), 1);
+    EXPECT_EQ(integrity(path), QStringLiteral("ok"));
 }
 
 } // namespace

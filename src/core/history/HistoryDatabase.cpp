@@ -106,36 +106,46 @@ Step value(QSqlDatabase &db, const QString &sql, QVariant &result)
 // file is made so; SQLite gives its journal files the database file's mode. A link is never
 // followed (a dangling one would create its target wherever it points), and a file that is
 // not a plain file is refused.
+//
+// SQLite's locks are the process's, and closing any descriptor of a locked file drops them
+// all: another connection of this process may have the file open, so an existing file is
+// only looked at, never opened and closed here.
 Step openPrivateFile(const std::string &path)
 {
     QDir().mkpath(QFileInfo(qs(path)).absolutePath());
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0 && errno == ELOOP)
-        return {false, false, path + " is a symbolic link; it is left as it is"};
-    if (fd < 0)
-        return {false, false, "cannot open " + path + ": " + std::strerror(errno)};
     struct stat st {
     };
-    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    if (!plain)
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            return {false, false, "cannot open " + path + ": " + std::strerror(errno)};
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return {};
+        }
+        if (errno != EEXIST) // made by another program in the meantime: looked at below
+            return {false, false, "cannot open " + path + ": " + std::strerror(errno)};
+        if (::lstat(path.c_str(), &st) != 0)
+            return {false, false, "cannot open " + path + ": " + std::strerror(errno)};
+    }
+    if (S_ISLNK(st.st_mode))
+        return {false, false, path + " is a symbolic link; it is left as it is"};
+    if (!S_ISREG(st.st_mode))
         return {false, false, path + " is not a plain file; it is left as it is"};
     return {};
 }
 
 // Once the file has shown itself to be this program's history, it and its journal files are
 // made the user's alone: a file of something else, or of a newer program, keeps its mode.
+// SQLite holds them open and locked by now, so they are changed by name (see above).
 void makePrivate(const std::string &path)
 {
     for (const std::string &file : {path, path + "-wal", path + "-shm"}) {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0)
-            continue;
         struct stat st {
         };
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077))
-            ::fchmod(fd, 0600);
-        ::close(fd);
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            (st.st_mode & 077))
+            ::fchmodat(AT_FDCWD, file.c_str(), 0600, AT_SYMLINK_NOFOLLOW);
     }
 }
 
