@@ -197,9 +197,9 @@ if cli:
                        stdout=subprocess.DEVNULL)
         subprocess.run(["cjxl", "-d", "1", P("source.png"), P("source.jxl")], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # Decoded pictures are written to memory (tmpfs) where there is one: the program makes every
-    # file it writes durable (fsync), the reference tools do not, and 36 MB to disk would weigh
-    # more than the decoders.
+    # Every output is written to memory (tmpfs) where there is one: the program makes every file
+    # it writes durable (fsync), the reference tools do not, and the sync would weigh more than
+    # a 1024x768 encode, or than the decoders with 36 MB to write.
     mem_dir = "/dev/shm" if os.access("/dev/shm", os.W_OK) else work
     D = lambda name: os.path.join(mem_dir, "tovrel-peers-" + name)
     plain = cli_run + ["--no-modify", "--format", "bmp"]
@@ -216,28 +216,31 @@ if cli:
         "HEIC to PNG": (as_png + [P("source.heic"), "-o", D("p-t.png")], ["heif-convert", "--quiet", P("source.heic"), D("p-r.png")]),
     }
     encodes = {
-        "WebP q80": (cli_run + ["--no-modify", "--format", "webp", "--quality", "80", P("floor.png"), "-o", P("e-t.webp")],
-                     ["cwebp", "-quiet", "-q", "80", "-m", "4", P("floor.png"), "-o", P("e-r.webp")]),
-        "AVIF q60": (cli_run + ["--no-modify", "--format", "avif", "--quality", "60", P("floor.png"), "-o", P("e-t.avif")],
-                     ["avifenc", "-j", "all", "-s", "8", "-y", "420", "--min", "25", "--max", "25", P("floor.png"), P("e-r.avif")]),
+        "WebP q80": (cli_run + ["--no-modify", "--format", "webp", "--quality", "80", P("floor.png"), "-o", D("e-t.webp")],
+                     ["cwebp", "-quiet", "-q", "80", "-m", "4", P("floor.png"), "-o", D("e-r.webp")]),
+        "AVIF q60": (cli_run + ["--no-modify", "--format", "avif", "--quality", "60", P("floor.png"), "-o", D("e-t.avif")],
+                     ["avifenc", "-j", "all", "-s", "8", "-y", "420", "--min", "25", "--max", "25", P("floor.png"), D("e-r.avif")]),
     }
     job = (cli_run + ["--width", "1024", "--filter", "Lanczos", "--no-watermark", "--no-border", "--format", "webp",
-                      "--quality", "80", src, "-o", P("j-t.webp")],
+                      "--quality", "80", src, "-o", D("j-t.webp")],
            ["sh", "-c", "djpeg {s} >/dev/null && cwebp -quiet -q 80 -m 4 {f} -o {o}".format(
-               s=src, f=P("floor.ppm"), o=P("j-r.webp"))])
+               s=src, f=P("floor.ppm"), o=D("j-r.webp"))])
     print()
     print(f"Today's formats, median of {runs}: tovrel-cli process against the format's own tool")
     print(f"{'work':34} {'tovrel s':>9} {'tool s':>8} {'ratio':>6} {'target':>7}")
     def row(label, pair, target):
         med, _ = measure({"tovrel": pair[0], "tool": pair[1]})
         ratio = med["tovrel"] / med["tool"]
-        print(f"{label:34} {med['tovrel']:9.3f} {med['tool']:8.3f} {ratio:6.2f} {target:7.2f}")
+        aim = f"{target:7.2f}" if target else f"{'-':>7}"
+        print(f"{label:34} {med['tovrel']:9.3f} {med['tool']:8.3f} {ratio:6.2f} {aim}")
+    # AVIF and HEIC to Y4M are shown for what they are, without a target: the tools leave the
+    # colours as YUV there, so only the rows to PNG compare the same work.
     for name, pair in decodes.items():
-        row("decode 4000x3000 " + name, pair, 1.1)
+        row("decode 4000x3000 " + name, pair, None if name in ("AVIF", "HEIC") else 1.1)
     for name, pair in encodes.items():
         row("encode 1024x768 " + name, pair, 1.1)
     row("resize job to WebP q80", job, 1.25)
-    sizes = {k: os.path.getsize(P(f)) for k, f in (("t-webp", "e-t.webp"), ("r-webp", "e-r.webp"),
+    sizes = {k: os.path.getsize(D(f)) for k, f in (("t-webp", "e-t.webp"), ("r-webp", "e-r.webp"),
                                                     ("t-avif", "e-t.avif"), ("r-avif", "e-r.avif"))}
     print(f"sizes: WebP {sizes['t-webp']} / cwebp {sizes['r-webp']} bytes, "
           f"AVIF {sizes['t-avif']} / avifenc {sizes['r-avif']} bytes")
