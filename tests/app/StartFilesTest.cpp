@@ -53,6 +53,39 @@ TEST(ProgramArguments, FilesKeepTheirOrderAndAreSortedByKind)
     EXPECT_TRUE(parse({}).files.isEmpty());
 }
 
+TEST(ProgramArguments, CapturePasteAndUpload)
+{
+    const struct {
+        QStringList words;
+        ProgramArguments::Action action;
+        StartActions actions;
+    } cases[] = {
+        {{QStringLiteral("--capture")}, ProgramArguments::Action::Run, {true, false, false}},
+        {{QStringLiteral("--paste"), QStringLiteral("--upload")},
+         ProgramArguments::Action::Run,
+         {false, true, true}},
+        {{QStringLiteral("--capture"), QStringLiteral("--upload")},
+         ProgramArguments::Action::Run,
+         {true, false, true}},
+        {{QStringLiteral("--upload"), QStringLiteral("a.jpg"), QStringLiteral("b.png")},
+         ProgramArguments::Action::Run,
+         {false, false, true}},
+        {{QStringLiteral("--upload")}, ProgramArguments::Action::Fail, {false, false, true}},
+        {{QStringLiteral("--upload"), QStringLiteral("list.pli")},
+         ProgramArguments::Action::Fail,
+         {false, false, true}},
+    };
+    for (const auto &c : cases) {
+        const ProgramArguments a = parse(c.words);
+        EXPECT_EQ(a.action, c.action) << c.words.join(u' ').toStdString();
+        EXPECT_EQ(a.actions, c.actions) << c.words.join(u' ').toStdString();
+    }
+    EXPECT_EQ(parse({QStringLiteral("--upload"), QStringLiteral("a.jpg")}).files.size(), 1);
+    const QString help = parse({QStringLiteral("--help")}).text;
+    for (const char *option : {"--capture", "--paste", "--upload"})
+        EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option;
+}
+
 TEST(ProgramArguments, HelpVersionAndWrongOptions)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
@@ -117,13 +150,15 @@ TEST_F(InstanceChannelTest, ASecondStartHandsItsFilesToTheOpenWindow)
     InstanceChannel window(runtime.path(), scope);
     const QStringList files = {QStringLiteral("/p/b.jpg"), QStringLiteral("/p/ä ö.png"),
                                QStringLiteral("/p/l.pli")};
-    EXPECT_FALSE(channel().handOver(files, 500)) << "no window listens yet";
+    EXPECT_EQ(channel().handOver(files, {}, 500), InstanceChannel::HandOver::NoWindow)
+        << "no window listens yet";
 
     ASSERT_TRUE(window.listen());
-    QSignalSpy received(&window, &InstanceChannel::filesReceived);
-    EXPECT_TRUE(whileServing([&] { return channel().handOver(files); }));
+    QSignalSpy received(&window, &InstanceChannel::requestReceived);
+    EXPECT_EQ(whileServing([&] { return channel().handOver(files); }), InstanceChannel::HandOver::Taken);
     ASSERT_EQ(received.size(), 1);
-    EXPECT_EQ(received[0][0].toStringList(), files);
+    EXPECT_EQ(received[0][0].value<InstanceRequest>().paths, files);
+    EXPECT_FALSE(received[0][0].value<InstanceRequest>().actions.any());
 
     // Only the user may reach the socket.
     struct stat info {
@@ -143,7 +178,7 @@ TEST_F(InstanceChannelTest, OnlyAStartOnTheSameDisplayWithTheSameSettingsHandsOv
     QTemporaryDir otherSettings;
     InstanceChannel window(runtime.path(), scope);
     ASSERT_TRUE(window.listen());
-    QSignalSpy received(&window, &InstanceChannel::filesReceived);
+    QSignalSpy received(&window, &InstanceChannel::requestReceived);
     const QString sameFolder = settings.path() + QStringLiteral("/.");
     const struct {
         const char *what;
@@ -164,7 +199,10 @@ TEST_F(InstanceChannelTest, OnlyAStartOnTheSameDisplayWithTheSameSettingsHandsOv
     for (const auto &c : cases) {
         const InstanceChannel caller(runtime.path(), InstanceChannel::scopeOf(c.env, c.settingsFolder));
         const QStringList files{QStringLiteral("/p/%1.jpg").arg(QString::fromLatin1(c.what))};
-        EXPECT_EQ(whileServing([&] { return caller.handOver(files, 500); }), c.handsOver) << c.what;
+        EXPECT_EQ(
+            whileServing([&] { return caller.handOver(files, {}, 500) == InstanceChannel::HandOver::Taken; }),
+            c.handsOver)
+            << c.what;
         EXPECT_EQ(received.size(), c.handsOver ? 1 : 0) << c.what;
         received.clear();
     }
@@ -173,10 +211,11 @@ TEST_F(InstanceChannelTest, OnlyAStartOnTheSameDisplayWithTheSameSettingsHandsOv
     InstanceChannel other(runtime.path(),
                           InstanceChannel::scopeOf(environment({{"DISPLAY", ":92"}}), settings.path()));
     ASSERT_TRUE(other.listen());
-    QSignalSpy receivedThere(&other, &InstanceChannel::filesReceived);
+    QSignalSpy receivedThere(&other, &InstanceChannel::requestReceived);
     const InstanceChannel callerThere(
         runtime.path(), InstanceChannel::scopeOf(environment({{"DISPLAY", ":92.0"}}), settings.path()));
-    EXPECT_TRUE(whileServing([&] { return callerThere.handOver({QStringLiteral("/p/there.jpg")}); }));
+    EXPECT_EQ(whileServing([&] { return callerThere.handOver({QStringLiteral("/p/there.jpg")}); }),
+              InstanceChannel::HandOver::Taken);
     EXPECT_EQ(receivedThere.size(), 1);
     EXPECT_EQ(received.size(), 0);
     EXPECT_NE(other.socketPath(), window.socketPath());
@@ -252,6 +291,40 @@ TEST(InstanceChannelProgram, AStartOnAnotherDisplayOpensAWindowOfItsOwn)
     }
 }
 
+// An upload request's caller waits for the window's outcome, hears only its own, and
+// hears "not sent" when the window goes away without an answer.
+TEST_F(InstanceChannelTest, AnUploadRequestWaitsForItsOwnOutcome)
+{
+    using H = InstanceChannel::HandOver;
+    auto window = std::make_unique<InstanceChannel>(runtime.path(), scope);
+    ASSERT_TRUE(window->listen());
+    std::vector<InstanceRequest> requests;
+    QObject::connect(window.get(), &InstanceChannel::requestReceived,
+                     [&](const InstanceRequest &request) { requests.push_back(request); });
+    auto first = std::async(std::launch::async, [this] {
+        return channel().handOver({QStringLiteral("/p/a.jpg")}, {false, false, true});
+    });
+    auto second = std::async(std::launch::async, [this] {
+        return channel().handOver({}, {true, false, true});
+    });
+    while (requests.size() < 2)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Each caller is answered on its own socket: the capture's fails, the file's is sent.
+    for (const InstanceRequest &request : requests)
+        request.reply(!request.actions.capture);
+    EXPECT_EQ(whileServing([&] { return first.get(); }), H::AllSent);
+    EXPECT_EQ(whileServing([&] { return second.get(); }), H::NotAllSent);
+    EXPECT_EQ(requests[0].actions.upload, true);
+
+    auto orphan = std::async(std::launch::async, [this] {
+        return channel().handOver({QStringLiteral("/p/b.jpg")}, {false, false, true});
+    });
+    while (requests.size() < 3)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    window.reset();
+    EXPECT_EQ(whileServing([&] { return orphan.get(); }), H::NotAllSent);
+}
+
 TEST_F(InstanceChannelTest, ASocketLeftByAnEndedWindowIsTakenOver)
 {
     InstanceChannel window(runtime.path(), scope);
@@ -266,14 +339,17 @@ TEST_F(InstanceChannelTest, MessagesThatAreNotOnesAreDropped)
     InstanceChannel window(runtime.path(), scope);
     window.setCallerTimeout(300);
     ASSERT_TRUE(window.listen());
-    QSignalSpy received(&window, &InstanceChannel::filesReceived);
-    const QByteArray greeting = QByteArrayLiteral("kestrin-tovrel open 1\n");
+    QSignalSpy received(&window, &InstanceChannel::requestReceived);
+    const QByteArray greeting = QByteArrayLiteral("kestrin-tovrel open 2\n");
     const QByteArray cases[] = {
-        greeting + "relative.jpg\n\n",
-        greeting + "/p/a\tb.jpg\n\n",
-        QByteArrayLiteral("something else\n/p/a.jpg\n\n"),
+        greeting + "file relative.jpg\n\n",
+        greeting + "file /p/a\tb.jpg\n\n",
+        greeting + "/p/a.jpg\n\n",
+        greeting + "shutdown\n\n",
+        QByteArrayLiteral("kestrin-tovrel open 1\n/p/a.jpg\n\n"),
+        QByteArrayLiteral("something else\nfile /p/a.jpg\n\n"),
         greeting + QByteArray(InstanceChannel::MaxMessageBytes, 'x') + "\n\n",
-        greeting + QByteArray("/p/a.jpg\n").repeated(InstanceChannel::MaxFiles + 1) + "\n",
+        greeting + QByteArray("file /p/a.jpg\n").repeated(InstanceChannel::MaxFiles + 1) + "\n",
     };
     for (const QByteArray &message : cases) {
         const QByteArray answer = whileServing([&] {
@@ -304,7 +380,8 @@ TEST_F(InstanceChannelTest, MessagesThatAreNotOnesAreDropped)
         return slow.waitForDisconnected(3000);
     });
     EXPECT_TRUE(dropped);
-    EXPECT_TRUE(whileServing([&] { return channel().handOver({QStringLiteral("/p/x.jpg")}); }));
+    EXPECT_EQ(whileServing([&] { return channel().handOver({QStringLiteral("/p/x.jpg")}); }),
+              InstanceChannel::HandOver::Taken);
     EXPECT_EQ(received.size(), 1);
 }
 
