@@ -1,12 +1,14 @@
 #include "capture/PictureFetcher.h"
 
 #include "capture/CaptureFolder.h"
-#include "platform/BuildConfig.h"
 
 #include <QFileInfo>
 
-#include <curl/curl.h>
+#include "capture/detail/FetchModule.h"
+#include "imaging/CodecModules.h"
+#include "platform/DynamicLibrary.h"
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -16,29 +18,29 @@ namespace tovrel
 namespace
 {
 
-struct Download {
-    QByteArray bytes;
-    qint64 maxBytes = 0;
-    bool tooLarge = false;
-    const std::atomic<bool> *stop = nullptr;
-};
+const char *const ModuleFileName = "libtovrel_fetch_module.so";
 
-size_t receive(char *data, size_t size, size_t count, void *context)
+// Loaded once, kept for the life of the process; null when it cannot be.
+const fetchmodule::Table *fetchTable()
 {
-    auto *download = static_cast<Download *>(context);
-    const size_t length = size * count;
-    if (download->bytes.size() + qint64(length) > download->maxBytes) {
-        download->tooLarge = true;
-        return 0; // ends the transfer
-    }
-    download->bytes.append(data, qsizetype(length));
-    return length;
-}
-
-int progress(void *context, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    const auto *download = static_cast<Download *>(context);
-    return download->stop && download->stop->load() ? 1 : 0;
+    static const fetchmodule::Table *const table = [] {
+        std::error_code ec;
+        for (const std::filesystem::path &dir : codecs::moduleFolders()) {
+            if (dir.empty() || !std::filesystem::exists(dir / ModuleFileName, ec))
+                continue;
+            auto library = std::make_unique<DynamicLibrary>((dir / ModuleFileName).string());
+            using Entry = const fetchmodule::Table *(*)();
+            const auto entry =
+                library->isLoaded() ? library->function<Entry>("tovrel_fetch_module_table") : nullptr;
+            const fetchmodule::Table *found = entry ? entry() : nullptr;
+            if (found && found->abi == fetchmodule::FetchModuleAbi) {
+                library.release(); // never unloaded
+                return found;
+            }
+        }
+        return static_cast<const fetchmodule::Table *>(nullptr);
+    }();
+    return table;
 }
 
 QString megabytes(qint64 bytes)
@@ -111,58 +113,37 @@ Result<FetchedPicture, QString> PictureFetcher::fetch(const QUrl &address,
     if (!address.userInfo().isEmpty())
         return failed(QStringLiteral("addresses with a user name or password are not fetched."));
 
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl)
-        return failed(QStringLiteral("the network library could not start."));
-    CURL *handle = curl.get();
-    Download download;
-    download.maxBytes = limits_.maxBytes;
-    download.stop = stop;
-    const QByteArray url = address.toEncoded();
-    char error[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, long(limits_.maxRedirects));
-    // Credentials never follow a redirect to another host; none are given anyway, and
-    // neither ~/.netrc nor cookies are read.
-    curl_easy_setopt(handle, CURLOPT_UNRESTRICTED_AUTH, 0L);
-    curl_easy_setopt(handle, CURLOPT_NETRC, long(CURL_NETRC_IGNORED));
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, limits_.connectSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, limits_.overallSeconds);
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits_.maxBytes));
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, TOVREL_PACKAGE_NAME);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &download);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &progress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &download);
-
-    const CURLcode code = curl_easy_perform(handle);
-    long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+    const fetchmodule::Table *module = fetchTable();
+    if (!module)
+        return failed(QStringLiteral("the network module %1 is missing beside the program.")
+                          .arg(QString::fromLatin1(ModuleFileName)));
+    fetchmodule::Reply reply;
+    module->fetch(address.toEncoded().constData(), limits_, stop, reply);
+    using End = fetchmodule::Reply::End;
+    switch (reply.end) {
+    case End::TooLarge:
         return failed(QStringLiteral("the picture is larger than %1 MB.").arg(megabytes(limits_.maxBytes)));
-    if (code == CURLE_OPERATION_TIMEDOUT)
+    case End::TimedOut:
         return failed(QStringLiteral("no answer within the time limit."));
-    if (code == CURLE_TOO_MANY_REDIRECTS)
+    case End::TooManyRedirects:
         return failed(QStringLiteral("more than %1 redirects.").arg(limits_.maxRedirects));
-    if (code == CURLE_UNSUPPORTED_PROTOCOL)
+    case End::WrongScheme:
         return failed(QStringLiteral("it leads to an address that is not http or https."));
-    if (code == CURLE_ABORTED_BY_CALLBACK)
+    case End::Stopped:
         return failed(QStringLiteral("stopped."));
-    if (code != CURLE_OK)
-        return failed(QString::fromUtf8(*error ? error : curl_easy_strerror(code)).trimmed() + u'.');
-    if (status >= 400)
-        return failed(QStringLiteral("the server answered HTTP %1.").arg(status));
-    const QString extension = sniffPictureExtension(download.bytes);
+    case End::Other:
+        return failed(QString::fromStdString(reply.error).trimmed() + u'.');
+    case End::Ok:
+        break;
+    }
+    if (reply.status >= 400)
+        return failed(QStringLiteral("the server answered HTTP %1.").arg(reply.status));
+    const QByteArray bytes = QByteArray::fromStdString(reply.body);
+    reply.body.clear();
+    const QString extension = sniffPictureExtension(bytes);
     if (extension.isEmpty())
         return failed(QStringLiteral("what it holds is not a picture."));
-    return FetchedPicture{std::move(download.bytes), fileNameFor(address, extension)};
+    return FetchedPicture{bytes, fileNameFor(address, extension)};
 }
 
 } // namespace tovrel
