@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
+#include <QSysInfo>
 #include <QTemporaryFile>
 
+#include <png.h>
+
 #include <cerrno>
+#include <csetjmp>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,9 +23,55 @@ namespace
 
 // More numbered names than this are not tried: something else is wrong with the folder.
 constexpr int MaxNumber = 10000;
-// Qt maps a PNG "quality" q to zlib level (100 - q) * 9 / 91: 80 is level 1, zlib's fastest
-// that still compresses.
-constexpr int FastPngQuality = 80;
+// zlib's fastest level that still compresses: a pasted screen-sized picture is listed at once.
+constexpr int FastPngLevel = 1;
+
+// libpng straight from the picture's rows, with no converted copy: the filler byte is dropped
+// and the byte order turned by libpng itself as it writes.
+QString writePng(QFile &file, const QImage &picture)
+{
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage image = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return QStringLiteral("Out of memory writing the picture");
+    }
+    std::FILE *stream = fdopen(dup(file.handle()), "wb");
+    if (!stream) {
+        png_destroy_write_struct(&png, &info);
+        return QStringLiteral("Cannot write the picture");
+    }
+    // libpng reports its errors by a long jump back here; nothing above holds C++ objects
+    // that need destroying between setjmp and the jump.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(stream);
+        return QStringLiteral("Cannot write the picture");
+    }
+    png_init_io(png, stream);
+    png_set_compression_level(png, FastPngLevel);
+    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        // A 32-bit pixel is blue, green, red, alpha (or filler) in memory.
+        png_set_bgr(png);
+        if (!alpha)
+            png_set_filler(png, 0, PNG_FILLER_AFTER);
+    } else {
+        png_set_swap_alpha(png);
+        if (!alpha)
+            png_set_filler(png, 0, PNG_FILLER_BEFORE);
+    }
+    for (int y = 0; y < image.height(); ++y)
+        png_write_row(png, image.constScanLine(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(stream) == 0 ? QString() : QStringLiteral("Cannot write the picture");
+}
 
 // Renames without replacing: fails with EEXIST when `to` is there.
 bool renameNoReplace(const QString &from, const QString &to, int &error)
@@ -172,11 +221,9 @@ Result<QString> CaptureFolder::copyFile(const QString &name, const QString &sour
 Result<QString> CaptureFolder::savePng(const QString &name, const QImage &image) const
 {
     return save(name, [this, &image](QFile &file) {
-        QImageWriter writer(&file, "png");
-        writer.setQuality(FastPngQuality);
-        return writer.write(image) ? QString()
-                                   : QStringLiteral("Cannot write the picture into %1: %2")
-                                         .arg(folder_, writer.errorString());
+        // Un-premultiplied alpha, as PNG keeps it.
+        const QString failure = writePng(file, image);
+        return failure.isEmpty() ? failure : QStringLiteral("%1 into %2").arg(failure, folder_);
     });
 }
 
