@@ -78,6 +78,8 @@ int main(int argc, char **argv)
     // ends with the outcome.
     if (arguments.actions.upload) {
         QApplication::setQuitOnLastWindowClosed(false);
+        // No window to hold a box: what would be said in one goes to standard error.
+        window.ShowWarning = [](const QString &text) { printed(text + u'\n', stderr, 0); };
         program->handleRequest(arguments.files, arguments.actions, [](bool allSent) {
             QCoreApplication::exit(allSent ? EXIT_SUCCESS : EXIT_FAILURE);
         });

@@ -325,6 +325,78 @@ TEST_F(InstanceChannelTest, AnUploadRequestWaitsForItsOwnOutcome)
     EXPECT_EQ(whileServing([&] { return orphan.get(); }), H::NotAllSent);
 }
 
+// `tovrel --upload` as a script or a file manager runs it, with the test plug-in as the
+// stored host: without a window it does the work with none and ends 0 when every picture was
+// sent, 1 otherwise; with a window open, the window does the work and the caller gets the
+// same status.
+TEST(UploadAtOnceProgram, ExitStatusSaysWhetherEveryPictureWasSent)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir built = QFileInfo(QStringLiteral(TOVREL_PROGRAM_PATH)).dir();
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString runtime = dir.filePath(QStringLiteral("run"));
+    QDir(dir.path()).mkpath(QStringLiteral("program/Hosts"));
+    QDir(dir.path()).mkpath(QStringLiteral("run"));
+    ::chmod(QFile::encodeName(runtime).constData(), 0700);
+    for (const char *file : {"tovrel", "libtovrel_pack_codec.so", "libtovrel_qt_codec.so"})
+        ASSERT_TRUE(QFile::copy(built.filePath(QString::fromLatin1(file)),
+                                QDir(program).filePath(QString::fromLatin1(file))));
+    // The default watermark and border, whose absence a first start would report in a box.
+    for (const QString &folder : {QStringLiteral("watermarks"), QStringLiteral("borders")}) {
+        QDir(program).mkpath(folder);
+        for (const QString &file : QDir(built.filePath(folder)).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(built.filePath(folder + u'/' + file),
+                                    QDir(program).filePath(folder + u'/' + file)));
+    }
+    ASSERT_TRUE(QFile::copy(QDir::current().filePath(QStringLiteral("Hosts/testhost.so")),
+                            QDir(program).filePath(QStringLiteral("Hosts/testhost.so"))));
+    for (const char *name : {"portable.txt", "setings.ini"}) {
+        QFile file(QDir(program).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (QByteArray(name) == "setings.ini")
+            file.write("[Settings]\r\nHostName=Test host\r\nPictureModify=1\r\n");
+    }
+    const QString picture = QStringLiteral(TOVREL_TESTDATA_DIR "/pngsuite/basn2c08.png");
+    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+
+    const auto start = [&](QProcess &process, const QStringList &arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"WAYLAND_DISPLAY", "XDG_SESSION_ID"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":95"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + runtime + QStringLiteral("/no-bus"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(QDir(program).filePath(QStringLiteral("tovrel")), arguments);
+        return process.waitForStarted(10000);
+    };
+    const auto status = [&](const QStringList &arguments) {
+        QProcess process;
+        if (!start(process, arguments) || !process.waitForFinished(30000))
+            return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    };
+    const QString upload = QStringLiteral("--upload");
+
+    EXPECT_EQ(status({upload, picture, picture}), 0) << "no window: both sent";
+    EXPECT_EQ(status({upload, picture, missing}), 1) << "no window: one cannot be loaded";
+
+    QProcess window;
+    ASSERT_TRUE(start(window, {}));
+    for (int i = 0; i < 200 && QDir(runtime).entryList({QStringLiteral("*.socket")}, QDir::System).isEmpty();
+         ++i)
+        QTest::qWait(50);
+    EXPECT_EQ(status({upload, picture}), 0) << "the window sends it";
+    EXPECT_EQ(status({upload, missing}), 1) << "the window fails it";
+    EXPECT_EQ(window.state(), QProcess::Running);
+    window.kill();
+    window.waitForFinished(5000);
+}
+
 TEST_F(InstanceChannelTest, ASocketLeftByAnEndedWindowIsTakenOver)
 {
     InstanceChannel window(runtime.path(), scope);
