@@ -6,12 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QStatusBar>
@@ -489,6 +491,33 @@ TEST_F(ProgramTest, PastedPictureIsListedAndSentAtOnceWhenSet)
     program.paste();
     EXPECT_EQ(pictures.count(), 1);
     EXPECT_TRUE(warning.contains(QStringLiteral("no picture"))) << warning.toStdString();
+}
+
+} // namespace
+
+namespace
+{
+
+// The settings dialog's capture controls write the capture section at once.
+TEST_F(ProgramTest, CaptureSettingsAreEditedInTheDialog)
+{
+    TovrelProgram program(paths());
+    auto *atOnce =
+        program.SettingsForm().findChild<QCheckBox *>(QStringLiteral("UploadCapturedAtOnceCheckBox"));
+    auto *hide = program.SettingsForm().findChild<QCheckBox *>(QStringLiteral("HideWhileCapturingCheckBox"));
+    auto *folder = program.SettingsForm().findChild<QLineEdit *>(QStringLiteral("CaptureFolderEdit"));
+    ASSERT_TRUE(atOnce && hide && folder);
+    EXPECT_FALSE(atOnce->isChecked());
+    EXPECT_TRUE(hide->isChecked());
+    atOnce->setChecked(true);
+    hide->setChecked(false);
+    folder->setText(path("shots"));
+    emit folder->editingFinished();
+    TSettingsDBIni store("setings.ini", dir.path().toStdString() + "/");
+    const CaptureOptions stored = CaptureOptions::load(store);
+    EXPECT_TRUE(stored.uploadAtOnce);
+    EXPECT_FALSE(stored.hideWindow);
+    EXPECT_EQ(stored.folder, path("shots"));
 }
 
 } // namespace
