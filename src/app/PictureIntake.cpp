@@ -5,6 +5,7 @@
 #include "capture/PictureFetcher.h"
 #include "capture/PortalScreenshot.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPointer>
@@ -135,9 +136,15 @@ void PictureIntake::fetchAll(QList<QUrl> addresses, QStringList files, QStringLi
                 failures << QStringLiteral("Cannot keep %1: %2")
                                 .arg(address.toDisplayString(QUrl::RemoveUserInfo), failureText(saved));
         }
-        if (self)
-            QMetaObject::invokeMethod(
-                self.data(), [done, files, failures] { done(files, failures); }, Qt::QueuedConnection);
+        // Told on the application's thread, and only while the intake (and so the program
+        // that waits for it) still exists; it is looked at there, not here.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, done, files, failures] {
+                if (self)
+                    done(files, failures);
+            },
+            Qt::QueuedConnection);
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();

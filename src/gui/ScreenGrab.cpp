@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace tovrel
 {
 
@@ -41,7 +44,11 @@ RegionChooser::RegionChooser(QImage screen, QWidget *parent) : QDialog(parent), 
 
 QRect RegionChooser::selection() const
 {
-    return QRect(from_, to_).normalized().intersected(screen_.rect());
+    // From the pressed pixel up to the released one, which stays outside: a 40-pixel drag
+    // is 40 pixels wide.
+    return QRect(std::min(from_.x(), to_.x()), std::min(from_.y(), to_.y()), std::abs(to_.x() - from_.x()),
+                 std::abs(to_.y() - from_.y()))
+        .intersected(screen_.rect());
 }
 
 QImage RegionChooser::chosen() const

@@ -998,9 +998,19 @@ void TSettingsForm::setHelpPages(std::function<QString(HelpPage)> address, std::
 
 bool TSettingsForm::execSettings()
 {
+    const CaptureOptions capture = CaptureOptions::load(model_.store());
     const bool ok = exec() == QDialog::Accepted;
-    if (!ok)
+    if (!ok) {
         reloadAfterCancel();
+        // The capture controls wrote their keys at once: Cancel puts them back too.
+        capture.save(model_.store());
+        const QSignalBlocker blockFolder(findChild<QLineEdit *>(u"CaptureFolderEdit"_s));
+        const QSignalBlocker blockHide(findChild<QCheckBox *>(u"HideWhileCapturingCheckBox"_s));
+        const QSignalBlocker blockAtOnce(findChild<QCheckBox *>(u"UploadCapturedAtOnceCheckBox"_s));
+        findChild<QLineEdit *>(u"CaptureFolderEdit"_s)->setText(capture.folder);
+        findChild<QCheckBox *>(u"HideWhileCapturingCheckBox"_s)->setChecked(capture.hideWindow);
+        findChild<QCheckBox *>(u"UploadCapturedAtOnceCheckBox"_s)->setChecked(capture.uploadAtOnce);
+    }
     return ok;
 }
 

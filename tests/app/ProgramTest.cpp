@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/TovrelProgram.h"
 #include "capture/CaptureOptions.h"
@@ -518,6 +519,16 @@ TEST_F(ProgramTest, CaptureSettingsAreEditedInTheDialog)
     EXPECT_TRUE(stored.uploadAtOnce);
     EXPECT_FALSE(stored.hideWindow);
     EXPECT_EQ(stored.folder, path("shots"));
+
+    // Cancel puts back what the dialog was opened with.
+    QTimer::singleShot(0, &program.SettingsForm(), [&] {
+        atOnce->setChecked(false);
+        program.SettingsForm().reject();
+    });
+    program.SettingsForm().execSettings();
+    EXPECT_TRUE(
+        CaptureOptions::load(TSettingsDBIni("setings.ini", dir.path().toStdString() + "/")).uploadAtOnce);
+    EXPECT_TRUE(atOnce->isChecked());
 }
 
 } // namespace
