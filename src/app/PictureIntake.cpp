@@ -86,7 +86,8 @@ void PictureIntake::capture(Done done)
             done(files, failures);
         });
     // The window leaves the screen before the desktop takes the picture.
-    QTimer::singleShot(hide ? HideDelayMs : 0, portal, [portal] { portal->start(); });
+    const QString parent = ParentWindow && !hide ? ParentWindow() : QString();
+    QTimer::singleShot(hide ? HideDelayMs : 0, portal, [portal, parent] { portal->start(parent); });
 }
 
 void PictureIntake::paste(const QMimeData &data, Done done)

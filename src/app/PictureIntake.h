@@ -32,6 +32,9 @@ public:
     // The program's own capture where no portal answers: nullopt when cancelled, a null
     // picture when the window system allows none.
     std::function<std::optional<QImage>()> GrabScreen;
+    // The portal's identifier of the window the desktop's chooser belongs to ("x11:HEX"),
+    // empty for none.
+    std::function<QString()> ParentWindow;
     // Hides the window while the capture runs (true), shows it again (false).
     std::function<void(bool hidden)> HideWindow;
     // The portal's time limit (tests shorten it).

@@ -179,6 +179,13 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
             return screen;
         return chooseScreenRegion(screen);
     };
+    Intake_->ParentWindow = [this] {
+        // Wayland's identifier needs a handle exported through a protocol Qt 6.4 does not
+        // offer; the desktop then shows its chooser on its own.
+        if (QGuiApplication::platformName() != u"xcb" || !Main_->isVisible())
+            return QString();
+        return QStringLiteral("x11:%1").arg(Main_->winId(), 0, 16);
+    };
     Intake_->HideWindow = [this](bool hidden) {
         if (!Main_->isVisible() && hidden)
             return;

@@ -75,6 +75,9 @@ protected:
         return p;
     }
 
+    // A history file of the test's own, so tests running side by side never share one.
+    std::string ownHistory() const { return path("history.sqlite").toStdString(); }
+
     static void waitForUpload(TovrelProgram &program)
     {
         QElapsedTimer timer;
@@ -430,7 +433,7 @@ TEST_F(ProgramTest, UploadAtOnceWaitsForTheRunGoingAndTouchesNoCheckMark)
         behaviour.outcome = outcome;
         behaviour.delayMs = 100;
         host.configure(behaviour);
-        TovrelProgram program(paths());
+        TovrelProgram program(paths(), ownHistory());
         PictureListModel &pictures = *program.Main().FPictureView->pictures();
         program.Main().AddPictureFiles({path("photo.png"), path("photo.png")});
         pictures.setChecked(0, true);
@@ -469,7 +472,7 @@ TEST_F(ProgramTest, PastedPictureIsListedAndSentAtOnceWhenSet)
         options.uploadAtOnce = true;
         options.save(store);
     }
-    TovrelProgram program(paths());
+    TovrelProgram program(paths(), ownHistory());
     PictureListModel &pictures = *program.Main().FPictureView->pictures();
     QImage picture(6, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -502,7 +505,7 @@ namespace
 // The settings dialog's capture controls write the capture section at once.
 TEST_F(ProgramTest, CaptureSettingsAreEditedInTheDialog)
 {
-    TovrelProgram program(paths());
+    TovrelProgram program(paths(), ownHistory());
     auto *atOnce =
         program.SettingsForm().findChild<QCheckBox *>(QStringLiteral("UploadCapturedAtOnceCheckBox"));
     auto *hide = program.SettingsForm().findChild<QCheckBox *>(QStringLiteral("HideWhileCapturingCheckBox"));
