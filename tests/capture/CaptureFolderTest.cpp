@@ -7,9 +7,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "capture/CaptureFolder.h"
 #include "capture/CaptureOptions.h"
 #include "settings/SettingsDB.h"
@@ -86,16 +83,20 @@ TEST(CaptureFolder, APngIsWrittenAndACopyKeepsTheBytes)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("q.png"))));
 }
 
-TEST(CaptureFolder, AFolderThatCannotBeWrittenSaysSo)
+// A folder that cannot be made (a file stands where it would be) is said, and nothing is
+// written anywhere.
+TEST(CaptureFolder, AFolderThatCannotBeMadeSaysSo)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes everywhere";
     QTemporaryDir dir;
-    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0500), 0);
-    const auto saved = CaptureFolder(dir.path()).saveBytes(QStringLiteral("a.png"), "x");
-    chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    QFile blocker(dir.filePath(QStringLiteral("taken")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto saved = CaptureFolder(dir.filePath(QStringLiteral("taken/Screenshots")))
+                           .saveBytes(QStringLiteral("a.png"), "x");
     ASSERT_FALSE(saved.ok());
-    EXPECT_NE(saved.error().find("Cannot write"), std::string::npos);
+    EXPECT_NE(saved.error().find("Cannot make the folder"), std::string::npos) << saved.error();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("taken")});
 }
 
 TEST(CaptureOptions, StoredAndDefaults)
