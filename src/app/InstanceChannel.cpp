@@ -4,9 +4,11 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTimer>
@@ -25,10 +27,15 @@ namespace tovrel
 namespace
 {
 
-// The message: this line, one absolute path a line, then an empty line. The window
-// answers Accepted once it has taken the files.
-const QByteArray Greeting = QByteArrayLiteral(TOVREL_PACKAGE_NAME " open 1\n");
+// The message: this line, then one line for each action asked ("capture", "paste",
+// "upload") and one "file PATH" line for each absolute path, then an empty line. The window
+// answers Accepted once it has taken the request, and for an upload later AllSent or
+// NotAllSent.
+const QByteArray Greeting = QByteArrayLiteral(TOVREL_PACKAGE_NAME " open 2\n");
 const QByteArray Accepted = QByteArrayLiteral("ok\n");
+const QByteArray AllSent = QByteArrayLiteral("sent\n");
+const QByteArray NotAllSent = QByteArrayLiteral("failed\n");
+const QByteArray FilePrefix = QByteArrayLiteral("file ");
 
 bool isPrivateFolder(const QByteArray &path)
 {
@@ -67,23 +74,37 @@ bool callerIsUser(const QLocalSocket &caller)
 #endif
 }
 
-// The paths of a complete message; nothing when it is not one.
-std::optional<QStringList> parseMessage(const QByteArray &message)
+// The request of a complete message; nothing when it is not one.
+std::optional<InstanceRequest> parseMessage(const QByteArray &message)
 {
     if (!message.startsWith(Greeting) || !message.endsWith("\n\n"))
         return std::nullopt;
     const QByteArray body = message.mid(Greeting.size(), message.size() - Greeting.size() - 1);
-    QStringList paths;
+    InstanceRequest request;
     for (const QByteArray &line : body.split('\n')) {
         if (line.isEmpty())
             continue;
-        const QString path = QString::fromUtf8(line);
-        if (!QDir::isAbsolutePath(path) || hasControlCharacter(path) ||
-            paths.size() == InstanceChannel::MaxFiles)
+        if (line == "capture") {
+            request.actions.capture = true;
+            continue;
+        }
+        if (line == "paste") {
+            request.actions.paste = true;
+            continue;
+        }
+        if (line == "upload") {
+            request.actions.upload = true;
+            continue;
+        }
+        if (!line.startsWith(FilePrefix))
             return std::nullopt;
-        paths << path;
+        const QString path = QString::fromUtf8(line.mid(FilePrefix.size()));
+        if (!QDir::isAbsolutePath(path) || hasControlCharacter(path) ||
+            request.paths.size() == InstanceChannel::MaxFiles)
+            return std::nullopt;
+        request.paths << path;
     }
-    return paths;
+    return request;
 }
 
 } // namespace
@@ -137,32 +158,52 @@ QString InstanceChannel::socketPath() const
                : QDir(runtimeFolder_).filePath(QStringLiteral(TOVREL_PACKAGE_NAME "-%1.socket").arg(scope_));
 }
 
-bool InstanceChannel::handOver(const QStringList &paths, int timeoutMs) const
+InstanceChannel::HandOver InstanceChannel::handOver(const QStringList &paths, StartActions actions,
+                                                    int timeoutMs, int uploadWaitMs) const
 {
     if (runtimeFolder_.isEmpty())
-        return false;
+        return HandOver::NoWindow;
     QByteArray message = Greeting;
+    if (actions.capture)
+        message += "capture\n";
+    if (actions.paste)
+        message += "paste\n";
+    if (actions.upload)
+        message += "upload\n";
     for (const QString &path : paths) {
         // A name the message cannot carry: this program opens the files itself.
         if (!QDir::isAbsolutePath(path) || hasControlCharacter(path))
-            return false;
-        message += path.toUtf8() + '\n';
+            return HandOver::NoWindow;
+        message += FilePrefix + path.toUtf8() + '\n';
     }
     message += '\n';
     if (message.size() > MaxMessageBytes || paths.size() > MaxFiles)
-        return false;
+        return HandOver::NoWindow;
 
     QLocalSocket socket;
     socket.connectToServer(socketPath());
     if (!socket.waitForConnected(timeoutMs))
-        return false;
+        return HandOver::NoWindow;
     socket.write(message);
     if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    QByteArray answer;
-    while (answer.size() < Accepted.size() && socket.waitForReadyRead(timeoutMs))
-        answer += socket.read(Accepted.size() - answer.size());
-    return answer == Accepted;
+        return HandOver::NoWindow;
+    auto readLine = [&socket](int waitMs, qsizetype longest) {
+        QByteArray line;
+        QElapsedTimer clock;
+        clock.start();
+        while (!line.endsWith('\n') && line.size() < longest) {
+            const qint64 left = waitMs - clock.elapsed();
+            if (!socket.bytesAvailable() && (left <= 0 || !socket.waitForReadyRead(int(left))))
+                break;
+            line += socket.read(1);
+        }
+        return line;
+    };
+    if (readLine(timeoutMs, Accepted.size()) != Accepted)
+        return HandOver::NoWindow;
+    if (!actions.upload)
+        return HandOver::Taken;
+    return readLine(uploadWaitMs, NotAllSent.size()) == AllSent ? HandOver::AllSent : HandOver::NotAllSent;
 }
 
 bool InstanceChannel::listen()
@@ -218,17 +259,40 @@ void InstanceChannel::readCaller(QLocalSocket *caller)
     caller->setProperty("message", message);
     if (!message.endsWith("\n\n"))
         return;
-    const std::optional<QStringList> paths = parseMessage(message);
-    if (paths) {
+    const std::optional<InstanceRequest> request = parseMessage(message);
+    const bool waits = request && request->actions.upload && waitingCallers_ < MaxWaitingCallers;
+    if (request && (!request->actions.upload || waits)) {
         caller->write(Accepted);
         caller->flush();
     }
-    caller->disconnectFromServer();
+    if (!waits) {
+        caller->disconnectFromServer();
+        if (!request || request->actions.upload)
+            return;
+    } else {
+        // The caller now waits for the outcome, not for its message: a longer bound, and
+        // nothing more is read from it.
+        ++waitingCallers_;
+        connect(caller, &QObject::destroyed, this, [this] { --waitingCallers_; });
+        disconnect(caller, &QLocalSocket::readyRead, this, nullptr);
+        if (auto *deadline = caller->findChild<QTimer *>())
+            deadline->start(UploadWaitMs);
+    }
+    InstanceRequest handed = *request;
+    QPointer<QLocalSocket> to(caller);
+    handed.reply = [to](bool allSent) {
+        if (!to || to->state() != QLocalSocket::ConnectedState)
+            return;
+        to->write(allSent ? AllSent : NotAllSent);
+        to->flush();
+        to->disconnectFromServer();
+    };
+    if (!waits)
+        handed.reply = [](bool) {};
     // Opening the files may show boxes with event loops of their own: not from inside the
     // socket's signal.
-    if (paths)
-        QMetaObject::invokeMethod(
-            this, [this, files = *paths] { emit filesReceived(files); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, handed] { emit requestReceived(handed); }, Qt::QueuedConnection);
 }
 
 } // namespace tovrel

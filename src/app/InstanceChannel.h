@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include "app/ProgramArguments.h"
+
 class QLocalServer;
 class QLocalSocket;
 class QProcessEnvironment;
@@ -11,9 +15,20 @@ class QProcessEnvironment;
 namespace tovrel
 {
 
+// A request a later start handed over: absolute paths in the caller's order, what else is
+// asked, and how to tell an upload request's caller its outcome (once; it does nothing for
+// other requests, or once the caller has gone).
+struct InstanceRequest {
+    QStringList paths;
+    StartActions actions;
+    std::function<void(bool allSent)> reply;
+};
+
 // One window per user, display and settings folder: a program started while such a window
-// is open hands its files to that window through a local socket and leaves, so opening files
-// one after another fills one list. A program on another display (another X server or
+// is open hands its request (files, a capture, a paste, sending at once) to that window
+// through a local socket and leaves, so opening files one after another fills one list. A
+// request to send at once waits for the window's word on that same socket, so only its
+// caller hears whether its pictures were sent. A program on another display (another X server or
 // Wayland session), or one that keeps its settings elsewhere (a portable copy beside an
 // installed one), has a socket of its own and opens its own window. The socket lives in the
 // user's private runtime folder and accepts only the user.
@@ -26,6 +41,17 @@ public:
     static constexpr int MaxFiles = 4096;
     static constexpr int ReadTimeoutMs = 5000;
     static constexpr int MaxCallers = 8;
+    // Callers waiting for the outcome of their upload, and how long one is waited for.
+    static constexpr int MaxWaitingCallers = 64;
+    static constexpr int UploadWaitMs = 4 * 60 * 60 * 1000;
+
+    // What a hand-over came to.
+    enum class HandOver {
+        NoWindow,   // nobody took it: this program does the work itself
+        Taken,      // the window has it
+        AllSent,    // an upload request: every picture of it was sent
+        NotAllSent, // an upload request: a picture failed, or the window went away
+    };
 
     // `runtimeFolder`: where the socket is made; it must be the user's own (userRuntimeFolder).
     // `scope`: which windows are one (scopeOf); it names the socket.
@@ -46,17 +72,18 @@ public:
     // How long the window waits for a caller's whole message (ReadTimeoutMs by default).
     void setCallerTimeout(int ms) { callerTimeoutMs_ = ms; }
 
-    // The caller's side: hands the absolute paths to a running window. True when the
-    // window took them; false when none listens (or it did not answer in time).
-    bool handOver(const QStringList &paths, int timeoutMs = 3000) const;
+    // The caller's side: hands the absolute paths and the actions to a running window.
+    // NoWindow when none listens (or it did not answer in time); for an upload request, waits
+    // up to `uploadWaitMs` for the window's outcome.
+    HandOver handOver(const QStringList &paths, StartActions actions = {}, int timeoutMs = 3000,
+                      int uploadWaitMs = UploadWaitMs) const;
 
     // The window's side: listens for callers; false when the socket cannot be made (another
     // window has it). Replaces a socket left behind by a window that ended abruptly.
     bool listen();
 
 signals:
-    // Absolute paths, in the caller's order.
-    void filesReceived(const QStringList &paths);
+    void requestReceived(const tovrel::InstanceRequest &request);
 
 private:
     void acceptCallers();
@@ -66,7 +93,10 @@ private:
     QString scope_;
     QLocalServer *server_ = nullptr;
     int callers_ = 0;
+    int waitingCallers_ = 0;
     int callerTimeoutMs_ = ReadTimeoutMs;
 };
 
 } // namespace tovrel
+
+Q_DECLARE_METATYPE(tovrel::InstanceRequest)

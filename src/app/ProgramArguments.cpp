@@ -23,14 +23,27 @@ ProgramArguments ProgramArguments::parse(const QStringList &arguments, const QSt
     parser.setApplicationDescription(
         QStringLiteral("Uploads pictures to image hosts. Pictures are added to the list, picture lists\n"
                        "(.pli) are loaded and custom uploader descriptions (.sxcu) are offered for\n"
-                       "import. When the window is already open, the files go to it."));
+                       "import. When the window is already open, the files go to it.\n"
+                       "With --upload the pictures are sent at once with the stored host and settings;\n"
+                       "the exit status is 0 when every one was sent, 1 otherwise."));
     // Our own help and version options: the parser's would also offer Qt's options, which
     // the window takes before the arguments come here.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Prints this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Prints the version."));
-    parser.addOptions({help, version});
+    const QCommandLineOption capture(
+        QStringLiteral("capture"),
+        QCoreApplication::translate("ProgramArguments", "Takes a screenshot and adds it to the list."));
+    const QCommandLineOption paste(
+        QStringLiteral("paste"),
+        QCoreApplication::translate("ProgramArguments",
+                                    "Adds what the clipboard holds: a picture, files or addresses."));
+    const QCommandLineOption upload(
+        QStringLiteral("upload"),
+        QCoreApplication::translate("ProgramArguments",
+                                    "Sends the files given, the screenshot or the pasted pictures at once."));
+    parser.addOptions({help, version, capture, paste, upload});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A picture, a .pli list or a .sxcu description."),
                                  QStringLiteral("[FILE...]"));
@@ -57,6 +70,7 @@ ProgramArguments ProgramArguments::parse(const QStringList &arguments, const QSt
         return result;
     }
 
+    result.actions = {parser.isSet(capture), parser.isSet(paste), parser.isSet(upload)};
     const QDir base(currentDir);
     for (const QString &argument : parser.positionalArguments()) {
         // A file manager may hand over addresses instead of paths.
@@ -66,6 +80,24 @@ ProgramArguments ProgramArguments::parse(const QStringList &arguments, const QSt
             continue;
         const QString absolute = QDir::cleanPath(base.absoluteFilePath(path));
         result.files.append({kindOf(absolute), absolute});
+    }
+    if (result.actions.upload) {
+        QString wrong;
+        if (result.files.isEmpty() && !result.actions.capture && !result.actions.paste)
+            wrong = QCoreApplication::translate("ProgramArguments",
+                                                "--upload needs picture files, --capture or --paste.");
+        for (const OpenedFile &file : result.files) {
+            if (file.kind != OpenedFile::Kind::Picture)
+                wrong = QCoreApplication::translate("ProgramArguments",
+                                                    "Only pictures can be uploaded at once: %1")
+                            .arg(file.path);
+        }
+        if (!wrong.isEmpty()) {
+            result.action = Action::Fail;
+            result.text =
+                wrong + QStringLiteral("\nTry '%1 --help'.\n").arg(QCoreApplication::applicationName());
+            result.files.clear();
+        }
     }
     return result;
 }

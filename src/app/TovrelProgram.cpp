@@ -1,12 +1,16 @@
 #include "app/TovrelProgram.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
+#include "app/PictureIntake.h"
 #include "app/PictureListRows.h"
 #include "app/UploaderDescriptionImport.h"
 #include "customuploader/ConfigStore.h"
@@ -15,6 +19,7 @@
 #include "gui/Help.h"
 #include "gui/HistoryWindow.h"
 #include "gui/LinkCopy.h"
+#include "gui/ScreenGrab.h"
 #include "gui/TAboutBox.h"
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
@@ -26,6 +31,7 @@
 #include "platform/AppPaths.h"
 #include "upload/HostProgramInfo.h"
 #include "upload/PictureUploadJob.h"
+#include "upload/UploadAtOnceQueue.h"
 #include "upload/UploadQuestion.h"
 
 namespace tovrel
@@ -136,11 +142,21 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     Upload_ = std::make_unique<PictureUploadJob>(*Rows_, [&model] { return model.uploadOptions(); });
     Upload_->setAttemptLog(History_.get());
     // The commands follow the job: "Stop upload" while a run goes, "Retry failed" after.
+    AtOnce_ = std::make_unique<UploadAtOnceQueue>();
     Upload_->setFinishedHandler([this] {
         TMain *main = Main_.get();
-        PictureUploadJob *job = Upload_.get();
         QMetaObject::invokeMethod(
-            main, [main, job] { main->setUploadRunning(job->isRunning()); }, Qt::QueuedConnection);
+            main,
+            [this, main] {
+                main->setUploadRunning(Upload_->isRunning());
+                if (Upload_->isRunning())
+                    return;
+                const PictureListModel &rows = *Main_->FPictureView->pictures();
+                AtOnce_->runEnded(
+                    [&rows](int32_t id) { return rows.state(id) == rowStateText(RowState::Done); });
+                startQueuedUpload();
+            },
+            Qt::QueuedConnection);
     });
     auto started = [this](bool started) {
         if (started)
@@ -154,6 +170,33 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     Main_->setUploadQuestion([this, &pictures, &model] {
         return Upload_->isRunning() ? QString() : uploadQuestion(pictures, model);
     });
+
+    Intake_ = std::make_unique<PictureIntake>();
+    Intake_->Options = [&model] { return CaptureOptions::load(model.store()); };
+    Intake_->GrabScreen = []() -> std::optional<QImage> {
+        const QImage screen = grabWholeScreen();
+        if (screen.isNull())
+            return screen;
+        return chooseScreenRegion(screen);
+    };
+    Intake_->ParentWindow = [this] {
+        // Wayland's identifier needs a handle exported through a protocol Qt 6.4 does not
+        // offer; the desktop then shows its chooser on its own.
+        if (QGuiApplication::platformName() != u"xcb" || !Main_->isVisible())
+            return QString();
+        return QStringLiteral("x11:%1").arg(Main_->winId(), 0, 16);
+    };
+    Intake_->HideWindow = [this](bool hidden) {
+        if (!Main_->isVisible() && hidden)
+            return;
+        Main_->setVisible(!hidden);
+    };
+    Main_->setCaptureCommand([this] { capture(); });
+    Main_->setPasteCommand([this] { paste(); });
+    Main_->FPictureView->DropIncoming = [this](const QMimeData &data) {
+        pasteData(data, {});
+        return true;
+    };
 
     ConfirmDescriptionImport = [this](const QString &question) {
         return askToImportDescription(Main_.get(), question);
@@ -194,8 +237,124 @@ void TovrelProgram::openFiles(const QList<OpenedFile> &files)
     }
 }
 
+std::vector<int32_t> TovrelProgram::listIncoming(const QStringList &files, const QStringList &failures)
+{
+    PictureListModel &pictures = *Main_->FPictureView->pictures();
+    std::vector<int32_t> ids;
+    for (const QString &file : files) {
+        const int32_t id = pictures.AddPicture(file.toStdString());
+        pictures.setChecked(pictures.rowOfId(id), true);
+        ids.push_back(id);
+    }
+    if (!ids.empty())
+        pictures.setCurrentId(ids.back());
+    // A failure has no row: it is said once, naming what failed and why.
+    if (!failures.isEmpty()) {
+        if (Main_->isVisible())
+            Main_->ShowWarning(failures.join(u'\n'));
+        else
+            std::fputs((failures.join(u'\n') + u'\n').toLocal8Bit().constData(), stderr);
+    }
+    return ids;
+}
+
+void TovrelProgram::capture(std::function<void(std::vector<int32_t>)> added)
+{
+    Intake_->capture([this, added](const QStringList &files, const QStringList &failures) {
+        const std::vector<int32_t> ids = listIncoming(files, failures);
+        if (added)
+            added(ids);
+        else if (!ids.empty() && CaptureOptions::load(SettingsModel_->store()).uploadAtOnce)
+            uploadAtOnce(ids, {});
+    });
+}
+
+void TovrelProgram::paste(std::function<void(std::vector<int32_t>)> added)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data) {
+        listIncoming({}, {QCoreApplication::translate("TovrelProgram", "The clipboard is empty.")});
+        if (added)
+            added({});
+        return;
+    }
+    pasteData(*data, std::move(added));
+}
+
+void TovrelProgram::pasteData(const QMimeData &data, std::function<void(std::vector<int32_t>)> added)
+{
+    Intake_->paste(data, [this, added](const QStringList &files, const QStringList &failures) {
+        const std::vector<int32_t> ids = listIncoming(files, failures);
+        if (added)
+            added(ids);
+        else if (!ids.empty() && CaptureOptions::load(SettingsModel_->store()).uploadAtOnce)
+            uploadAtOnce(ids, {});
+    });
+}
+
+void TovrelProgram::uploadAtOnce(std::vector<int32_t> rowIds, std::function<void(bool allSent)> done)
+{
+    AtOnce_->add(std::move(rowIds), std::move(done));
+    startQueuedUpload();
+}
+
+void TovrelProgram::startQueuedUpload()
+{
+    if (Upload_->isRunning() || !AtOnce_->waiting())
+        return;
+    std::vector<int32_t> rows = AtOnce_->takeNextRun();
+    if (rows.empty())
+        return;
+    if (Upload_->startRows(std::move(rows)))
+        Main_->setUploadRunning(true);
+    else
+        AtOnce_->runNotStarted();
+}
+
+void TovrelProgram::handleRequest(const QList<OpenedFile> &files, StartActions actions,
+                                  std::function<void(bool allSent)> done)
+{
+    if (!actions.upload) {
+        openFiles(files);
+        if (actions.capture)
+            capture();
+        if (actions.paste)
+            paste();
+        return;
+    }
+    // The request's own rows: its files, then what the capture and the paste bring.
+    PictureListModel &pictures = *Main_->FPictureView->pictures();
+    auto ids = std::make_shared<std::vector<int32_t>>();
+    for (const OpenedFile &file : files) {
+        ids->push_back(pictures.AddPicture(file.path.toStdString()));
+        pictures.setChecked(pictures.rowOfId(ids->back()), true);
+    }
+    auto pending = std::make_shared<int>(int(actions.capture) + int(actions.paste));
+    // A capture or paste that brought nothing fails the request: its caller asked for a picture.
+    auto missing = std::make_shared<bool>(false);
+    auto finishPart = [this, ids, pending, missing, done](const std::vector<int32_t> &more, bool expected) {
+        ids->insert(ids->end(), more.begin(), more.end());
+        if (expected && more.empty())
+            *missing = true;
+        if (--*pending > 0)
+            return;
+        if (*missing) {
+            uploadAtOnce(*ids, [done](bool) { done(false); });
+            return;
+        }
+        uploadAtOnce(*ids, done);
+    };
+    ++*pending;
+    if (actions.capture)
+        capture([finishPart](std::vector<int32_t> more) { finishPart(more, true); });
+    if (actions.paste)
+        paste([finishPart](std::vector<int32_t> more) { finishPart(more, true); });
+    finishPart({}, false);
+}
+
 TovrelProgram::~TovrelProgram()
 {
+    Intake_.reset();
     // The job reads the settings model and the rows and records into the history: it goes
     // before them. The dialog works on the model: it goes before it.
     Upload_.reset();

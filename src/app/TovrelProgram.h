@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QList>
+
+class QMimeData;
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ProgramArguments.h"
 #include "settings/TSettings.h"
@@ -14,6 +17,8 @@ namespace tovrel
 {
 
 class HistoryDatabase;
+class PictureIntake;
+class UploadAtOnceQueue;
 class HistoryWindow;
 class PictureListRows;
 class PictureUploadJob;
@@ -52,6 +57,21 @@ public:
     // Asks whether to import a description (the question as argument); tests replace it.
     std::function<bool(const QString &question)> ConfirmDescriptionImport;
 
+    // Sends the rows `rowIds` as "Upload checked" sends them (stored host and settings),
+    // without touching any check mark; after the run going now, if one is. `done` is told on
+    // this thread whether every one of them was sent.
+    void uploadAtOnce(std::vector<int32_t> rowIds, std::function<void(bool allSent)> done);
+    // A request from the command line or a later start: files opened as openFiles does, a
+    // screenshot taken, the clipboard pasted; with actions.upload all of the request's
+    // pictures are sent at once and `done` is told the outcome (without, it is not called).
+    void handleRequest(const QList<OpenedFile> &files, StartActions actions,
+                       std::function<void(bool allSent)> done);
+    // "Take screenshot..." and "Paste": the new rows are checked and the last one highlighted;
+    // `added` gets their ids (empty when nothing came or it was cancelled).
+    void capture(std::function<void(std::vector<int32_t>)> added = {});
+    void paste(std::function<void(std::vector<int32_t>)> added = {});
+    PictureIntake &Intake() { return *Intake_; }
+
     // Stops a running upload and waits at most `seconds` for it; false when a host that
     // cannot be stopped is still inside its upload call then.
     bool stopUpload(double seconds);
@@ -65,6 +85,14 @@ private:
     std::unique_ptr<HistoryDatabase> History_;
     std::unique_ptr<PictureUploadJob> Upload_;
     HistoryWindow *HistoryWindow_ = nullptr; // a child of the main window
+    std::unique_ptr<UploadAtOnceQueue> AtOnce_;
+    std::unique_ptr<PictureIntake> Intake_;
+
+    void startQueuedUpload();
+    // Lists the files the intake brought, tells its failures, and sends them at once when
+    // the settings say so and no request decides that itself.
+    std::vector<int32_t> listIncoming(const QStringList &files, const QStringList &failures);
+    void pasteData(const QMimeData &data, std::function<void(std::vector<int32_t>)> added);
 };
 
 } // namespace tovrel

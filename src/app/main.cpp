@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcessEnvironment>
@@ -58,27 +59,52 @@ int main(int argc, char **argv)
     InstanceChannel channel(InstanceChannel::userRuntimeFolder(),
                             InstanceChannel::scopeOf(QProcessEnvironment::systemEnvironment(),
                                                      QString::fromStdString(programFolders().configDir)));
-    if (channel.handOver(paths))
+    switch (channel.handOver(paths, arguments.actions)) {
+    case InstanceChannel::HandOver::NoWindow:
+        break;
+    case InstanceChannel::HandOver::Taken:
+    case InstanceChannel::HandOver::AllSent:
         return EXIT_SUCCESS;
+    case InstanceChannel::HandOver::NotAllSent:
+        return EXIT_FAILURE;
+    }
 
     auto program = std::make_unique<TovrelProgram>();
     TMain &window = program->Main();
     const WindowLayout layout(QString::fromStdString(programFolders().configDir) +
                               QStringLiteral("window.ini"));
     layout.restore(window);
-    QObject::connect(
-        &channel, &InstanceChannel::filesReceived, &window, [&program, &window](const QStringList &files) {
-            QList<OpenedFile> opened;
-            for (const QString &file : files)
-                opened.append({ProgramArguments::kindOf(file), file});
-            window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-            window.raise();
-            window.activateWindow();
-            program->openFiles(opened);
+    // Sending at once with no window open: the work is done without one, and the program
+    // ends with the outcome.
+    if (arguments.actions.upload) {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // No window to hold a box: what would be said in one goes to standard error.
+        window.ShowWarning = [](const QString &text) { printed(text + u'\n', stderr, 0); };
+        program->handleRequest(arguments.files, arguments.actions, [](bool allSent) {
+            QCoreApplication::exit(allSent ? EXIT_SUCCESS : EXIT_FAILURE);
         });
+        const int result = app.exec();
+        if (!program->stopUpload(5.0))
+            std::quick_exit(result);
+        program.reset();
+        return result;
+    }
+    QObject::connect(&channel, &InstanceChannel::requestReceived, &window,
+                     [&program, &window](const InstanceRequest &request) {
+                         QList<OpenedFile> opened;
+                         for (const QString &file : request.paths)
+                             opened.append({ProgramArguments::kindOf(file), file});
+                         if (!request.actions.upload) {
+                             window.setWindowState((window.windowState() & ~Qt::WindowMinimized) |
+                                                   Qt::WindowActive);
+                             window.raise();
+                             window.activateWindow();
+                         }
+                         program->handleRequest(opened, request.actions, request.reply);
+                     });
     channel.listen();
     window.show();
-    program->openFiles(arguments.files);
+    program->handleRequest(arguments.files, arguments.actions, {});
     const int result = app.exec();
     layout.save(window);
 

@@ -30,6 +30,8 @@ const CommandKey Keys[] = {
     {"CopyCheckedItem", QKeySequence::UnknownKey, "Ctrl+Shift+C"},
     {"StopUploadInList", QKeySequence::Cancel, "Esc"},
     {"HistoryItem", QKeySequence::UnknownKey, "Ctrl+H"},
+    {"PasteItem", QKeySequence::Paste, "Ctrl+V"},
+    {"TakeScreenshotItem", QKeySequence::UnknownKey, "Print"},
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -201,7 +202,14 @@ void TMain::buildCommands()
     separator(file, "N5");
     addCommand(file, "QuitItem", QStringLiteral("&Quit"), -1, &TMain::Quit);
 
+    QMenu *edit = topMenu("EditItem", tr("&Edit"));
+    addCommand(edit, "PasteItem", tr("&Paste"), -1, &TMain::Paste);
+
     QMenu *picture = topMenu("PictureItem", QStringLiteral("&Picture"));
+    QAction *capture =
+        addCommand(picture, "TakeScreenshotItem", tr("Take scree&nshot..."), -1, &TMain::TakeScreenshot);
+    capture->setIcon(QIcon::fromTheme(QStringLiteral("camera-photo"), toolBarIcon(AddPictureImage)));
+    separator(picture, "N6");
     QAction *upload = addCommand(picture, "UploadSelectedItem", QStringLiteral("&Upload checked"),
                                  UploadImage, &TMain::UploadChecked);
     retryFailed_ = addCommand(picture, "RetryFailedItem", QStringLiteral("&Retry failed"), RetryFailedImage,
@@ -264,12 +272,12 @@ void TMain::buildCommands()
     ToolBar->setIconSize(QSize(24, 24));
     ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const std::pair<QAction *, const char *> buttons[] = {
-        {load, "LoadPictureListTool"},   {save, "SavePictureListTool"},  {add, "AddPictureTool"},
-        {nullptr, "ToolButton10"},       {upload, "UploadSelectedTool"}, {retryFailed_, "RetryFailedTool"},
-        {stopUpload_, "StopUploadTool"}, {del, "DeleteChechedTool"},     {copy, "CopyCheckedTool"},
-        {nullptr, "ToolButton11"},       {all, "SelectAllTool"},         {none, "UnselectAllTool"},
-        {invert, "InvertSelectionTool"}, {options, "OptionsTool"},       {helpPages, "HelpPagesToolButton"},
-        {nullptr, "ToolButton12"},
+        {load, "LoadPictureListTool"},      {save, "SavePictureListTool"},   {add, "AddPictureTool"},
+        {capture, "TakeScreenshotTool"},    {nullptr, "ToolButton10"},       {upload, "UploadSelectedTool"},
+        {retryFailed_, "RetryFailedTool"},  {stopUpload_, "StopUploadTool"}, {del, "DeleteChechedTool"},
+        {copy, "CopyCheckedTool"},          {nullptr, "ToolButton11"},       {all, "SelectAllTool"},
+        {none, "UnselectAllTool"},          {invert, "InvertSelectionTool"}, {options, "OptionsTool"},
+        {helpPages, "HelpPagesToolButton"}, {nullptr, "ToolButton12"},
     };
     for (const auto &[action, name] : buttons) {
         if (!action) {
@@ -313,6 +321,26 @@ void TMain::setUploadCommand(std::function<void()> command)
 void TMain::setRetryFailedCommand(std::function<void()> command)
 {
     retryFailedCommand_ = std::move(command);
+}
+
+void TMain::setCaptureCommand(std::function<void()> command)
+{
+    captureCommand_ = std::move(command);
+}
+
+void TMain::setPasteCommand(std::function<void()> command)
+{
+    pasteCommand_ = std::move(command);
+}
+
+void TMain::TakeScreenshot()
+{
+    runAttached(captureCommand_, tr("Take screenshot..."));
+}
+
+void TMain::Paste()
+{
+    runAttached(pasteCommand_, tr("Paste"));
 }
 
 void TMain::setStopUploadCommand(std::function<void()> command)

@@ -48,6 +48,8 @@ public:
     void setCopyLinksCommand(std::function<void()> command);
     void setSettingsCommand(std::function<void()> command);
     void setHistoryCommand(std::function<void()> command);
+    void setCaptureCommand(std::function<void()> command);
+    void setPasteCommand(std::function<void()> command);
     // The box "About..." shows modally.
     void setAboutBox(QDialog *aboutBox);
     // The title the caption takes after a list is loaded.
@@ -80,6 +82,8 @@ public:
     void InvertChecks();
     void Settings();
     void History();
+    void TakeScreenshot();
+    void Paste();
     void HelpPagesCommand();
     void About();
     void Quit();
@@ -122,6 +126,8 @@ private:
     std::function<void()> copyLinksCommand_;
     std::function<void()> settingsCommand_;
     std::function<void()> historyCommand_;
+    std::function<void()> captureCommand_;
+    std::function<void()> pasteCommand_;
     std::function<QString()> title_;
     QDialog *aboutBox_ = nullptr;
     AnnouncementFetcher *announcement_ = nullptr;

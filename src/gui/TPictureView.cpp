@@ -465,7 +465,7 @@ void TPictureView::dropEvent(QDropEvent *event)
         return;
     }
     // Picture files dragged from the file manager are added as "Add Picture(s)..." does.
-    if (ViewDropFiles(event->mimeData()))
+    if (DropIncoming ? DropIncoming(*event->mimeData()) : ViewDropFiles(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();

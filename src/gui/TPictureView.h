@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "gui/TListViewEx.h"
 #include "picturelist/PictureListModel.h"
 
@@ -62,6 +64,9 @@ public:
     // Adds the local files (not folders) among the dropped addresses, as "Add Picture(s)..."
     // does; false when there were none.
     bool ViewDropFiles(const QMimeData *mime);
+    // What a drop from outside the list brings (pictures' data, files, addresses); when set
+    // it takes every such drop instead of ViewDropFiles. True when it took something.
+    std::function<bool(const QMimeData &)> DropIncoming;
 
     // Sizes the columns to the client width: every column but "File name" as wide as the
     // user dragged it, else as its contents (the link's at most a third of the width), and

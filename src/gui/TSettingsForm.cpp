@@ -1,4 +1,6 @@
 #include "gui/TSettingsForm.h"
+
+#include "capture/CaptureOptions.h"
 #include "gui/AccessibleNames.h"
 #include "gui/Icons.h"
 #include "gui/PlainTextBoxes.h"
@@ -551,8 +553,48 @@ QWidget *TSettingsForm::buildUploadPage()
     autoOrientCheck_ = checkBox(u"Turn modified photos upright"_s, "AutoOrientCheckBox");
     confirmUploadCheck_ = checkBox(u"Ask before uploading"_s, "ConfirmUploadCheckBox");
     layout->addWidget(before);
+    layout->addWidget(captureGroup());
     addHelpButton(page, "UploadHelpBitBtn", HelpPage::SettingsUpload, u"Help on upload settings"_s);
     return page;
+}
+
+// The capture settings live in their own section of the settings file: each control writes
+// its key at once, as the record's controls do.
+QGroupBox *TSettingsForm::captureGroup()
+{
+    QGroupBox *box = group(tr("Screenshots and pasted pictures:"), "CaptureGroupBox");
+    auto *v = new QVBoxLayout(box);
+    const CaptureOptions options = CaptureOptions::load(model_.store());
+    auto change = [this](const std::function<void(CaptureOptions &)> &edit) {
+        CaptureOptions stored = CaptureOptions::load(model_.store());
+        edit(stored);
+        stored.save(model_.store());
+    };
+    auto *folderLabel = new QLabel(tr("Folder:"));
+    auto *folder = new QLineEdit(options.folder);
+    folder->setObjectName(u"CaptureFolderEdit"_s);
+    folder->setPlaceholderText(CaptureOptions::defaultFolder());
+    folderLabel->setBuddy(folder);
+    auto *row = new QHBoxLayout;
+    row->addWidget(folderLabel);
+    row->addWidget(folder, 1);
+    v->addLayout(row);
+    connect(folder, &QLineEdit::editingFinished, this, [change, folder] {
+        change([folder](CaptureOptions &o) { o.folder = folder->text().trimmed(); });
+    });
+    auto *hide = new QCheckBox(tr("Hide the window while capturing"));
+    hide->setObjectName(u"HideWhileCapturingCheckBox"_s);
+    hide->setChecked(options.hideWindow);
+    connect(hide, &QCheckBox::toggled, this,
+            [change](bool on) { change([on](CaptureOptions &o) { o.hideWindow = on; }); });
+    v->addWidget(hide);
+    auto *atOnce = new QCheckBox(tr("Upload captured and pasted pictures at once"));
+    atOnce->setObjectName(u"UploadCapturedAtOnceCheckBox"_s);
+    atOnce->setChecked(options.uploadAtOnce);
+    connect(atOnce, &QCheckBox::toggled, this,
+            [change](bool on) { change([on](CaptureOptions &o) { o.uploadAtOnce = on; }); });
+    v->addWidget(atOnce);
+    return box;
 }
 
 void TSettingsForm::edit(const std::function<void(SettingsRecord &)> &change)
@@ -956,9 +998,19 @@ void TSettingsForm::setHelpPages(std::function<QString(HelpPage)> address, std::
 
 bool TSettingsForm::execSettings()
 {
+    const CaptureOptions capture = CaptureOptions::load(model_.store());
     const bool ok = exec() == QDialog::Accepted;
-    if (!ok)
+    if (!ok) {
         reloadAfterCancel();
+        // The capture controls wrote their keys at once: Cancel puts them back too.
+        capture.save(model_.store());
+        const QSignalBlocker blockFolder(findChild<QLineEdit *>(u"CaptureFolderEdit"_s));
+        const QSignalBlocker blockHide(findChild<QCheckBox *>(u"HideWhileCapturingCheckBox"_s));
+        const QSignalBlocker blockAtOnce(findChild<QCheckBox *>(u"UploadCapturedAtOnceCheckBox"_s));
+        findChild<QLineEdit *>(u"CaptureFolderEdit"_s)->setText(capture.folder);
+        findChild<QCheckBox *>(u"HideWhileCapturingCheckBox"_s)->setChecked(capture.hideWindow);
+        findChild<QCheckBox *>(u"UploadCapturedAtOnceCheckBox"_s)->setChecked(capture.uploadAtOnce);
+    }
     return ok;
 }
 

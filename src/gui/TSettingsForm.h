@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
@@ -119,6 +120,7 @@ private:
     void HelpButtonClick(HelpPage help);
     void showQualityTip(int value);
 
+    QGroupBox *captureGroup();
     TSettings &model_;
     FilePicker pickFile_;
     TSettings::MessageHandler message_;

@@ -6,20 +6,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/TovrelProgram.h"
+#include "capture/CaptureOptions.h"
 #include "gui/CantLoadPictureBox.h"
 #include "gui/HistoryWindow.h"
 #include "gui/TMain.h"
@@ -28,6 +32,7 @@
 #include "history/HistoryDatabase.h"
 #include "history/HistoryTableModel.h"
 #include "picturelist/PictureListModel.h"
+#include "settings/SettingsDB.h"
 #include "upload/FileSize.h"
 #include "upload/PictureUploadJob.h"
 #include "upload/TestHost.h"
@@ -69,6 +74,9 @@ protected:
         p.configDir = p.sharedDir = dir.path().toStdString();
         return p;
     }
+
+    // A history file of the test's own, so tests running side by side never share one.
+    std::string ownHistory() const { return path("history.sqlite").toStdString(); }
 
     static void waitForUpload(TovrelProgram &program)
     {
@@ -408,6 +416,122 @@ TEST_F(ProgramTest, FilesGivenAtStartOpenInTheirOrderAndDescriptionsAreOffered)
     EXPECT_TRUE(QFile::exists(QDir(store.path()).filePath(QStringLiteral("Pictures.sxcu"))));
     EXPECT_TRUE(program.Main().Info->currentMessage().contains(QStringLiteral("Pictures")));
     qunsetenv("TOVREL_CUSTOMUPLOADER_DIR");
+}
+
+} // namespace
+
+namespace
+{
+
+// A request to send at once: its rows go after the run going now, checked or not, other
+// rows' check marks stay, and the request is told whether all its pictures were sent.
+TEST_F(ProgramTest, UploadAtOnceWaitsForTheRunGoingAndTouchesNoCheckMark)
+{
+    for (const int32_t outcome : {0, 1}) {
+        SCOPED_TRACE(outcome == 0 ? "sent" : "failing");
+        testhost::Behaviour behaviour;
+        behaviour.outcome = outcome;
+        behaviour.delayMs = 100;
+        host.configure(behaviour);
+        TovrelProgram program(paths(), ownHistory());
+        PictureListModel &pictures = *program.Main().FPictureView->pictures();
+        program.Main().AddPictureFiles({path("photo.png"), path("photo.png")});
+        pictures.setChecked(0, true);
+        program.Main().UploadChecked();
+        ASSERT_TRUE(program.Upload().isRunning());
+
+        std::optional<bool> told;
+        program.handleRequest({{OpenedFile::Kind::Picture, path("photo.png")}}, {false, false, true},
+                              [&told](bool allSent) { told = allSent; });
+        ASSERT_EQ(pictures.count(), 3);
+        QElapsedTimer timer;
+        timer.start();
+        while (!told && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_TRUE(told.has_value());
+        EXPECT_EQ(*told, outcome == 0);
+        EXPECT_EQ(pictures.subItem(2, PictureListModel::SubItemState), outcome == 0 ? "Done" : "Failed");
+        EXPECT_EQ(pictures.subItem(1, PictureListModel::SubItemState), "Ready");
+        EXPECT_FALSE(pictures.checked(1));
+        EXPECT_EQ(host.record().uploads.size(), 2u);
+        host.reset();
+    }
+}
+
+// A pasted picture is written into the screenshots folder and listed checked and highlighted;
+// with "upload at once" on it is sent straight away.
+TEST_F(ProgramTest, PastedPictureIsListedAndSentAtOnceWhenSet)
+{
+    host.configure({});
+    writeSettings("[Settings]\r\nHostName=Test host\r\n");
+    {
+        TSettingsDBIni store("setings.ini", dir.path().toStdString() + "/");
+        CaptureOptions options = CaptureOptions::defaults();
+        options.folder = path("shots");
+        options.pastedPattern = QStringLiteral("Pasted HH.png");
+        options.uploadAtOnce = true;
+        options.save(store);
+    }
+    TovrelProgram program(paths(), ownHistory());
+    PictureListModel &pictures = *program.Main().FPictureView->pictures();
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QApplication::clipboard()->setImage(picture);
+    program.paste();
+    ASSERT_EQ(pictures.count(), 1);
+    const QString file = QString::fromStdString(pictures.record(0).FileName);
+    EXPECT_TRUE(file.startsWith(path("shots/Pasted "))) << file.toStdString();
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_TRUE(pictures.checked(0));
+    EXPECT_EQ(pictures.currentId(), pictures.rowIds().front());
+    waitForUpload(program);
+    EXPECT_EQ(pictures.subItem(0, PictureListModel::SubItemState), "Done");
+
+    // Nothing pastable: a message, no row.
+    QString warning;
+    program.Main().ShowWarning = [&warning](const QString &text) { warning = text; };
+    program.Main().show();
+    QApplication::clipboard()->setText(QStringLiteral("just words"));
+    program.paste();
+    EXPECT_EQ(pictures.count(), 1);
+    EXPECT_TRUE(warning.contains(QStringLiteral("no picture"))) << warning.toStdString();
+}
+
+} // namespace
+
+namespace
+{
+
+// The settings dialog's capture controls write the capture section at once.
+TEST_F(ProgramTest, CaptureSettingsAreEditedInTheDialog)
+{
+    TovrelProgram program(paths(), ownHistory());
+    auto *atOnce =
+        program.SettingsForm().findChild<QCheckBox *>(QStringLiteral("UploadCapturedAtOnceCheckBox"));
+    auto *hide = program.SettingsForm().findChild<QCheckBox *>(QStringLiteral("HideWhileCapturingCheckBox"));
+    auto *folder = program.SettingsForm().findChild<QLineEdit *>(QStringLiteral("CaptureFolderEdit"));
+    ASSERT_TRUE(atOnce && hide && folder);
+    EXPECT_FALSE(atOnce->isChecked());
+    EXPECT_TRUE(hide->isChecked());
+    atOnce->setChecked(true);
+    hide->setChecked(false);
+    folder->setText(path("shots"));
+    emit folder->editingFinished();
+    TSettingsDBIni store("setings.ini", dir.path().toStdString() + "/");
+    const CaptureOptions stored = CaptureOptions::load(store);
+    EXPECT_TRUE(stored.uploadAtOnce);
+    EXPECT_FALSE(stored.hideWindow);
+    EXPECT_EQ(stored.folder, path("shots"));
+
+    // Cancel puts back what the dialog was opened with.
+    QTimer::singleShot(0, &program.SettingsForm(), [&] {
+        atOnce->setChecked(false);
+        program.SettingsForm().reject();
+    });
+    program.SettingsForm().execSettings();
+    EXPECT_TRUE(
+        CaptureOptions::load(TSettingsDBIni("setings.ini", dir.path().toStdString() + "/")).uploadAtOnce);
+    EXPECT_TRUE(atOnce->isChecked());
 }
 
 } // namespace

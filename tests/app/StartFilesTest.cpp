@@ -53,6 +53,39 @@ TEST(ProgramArguments, FilesKeepTheirOrderAndAreSortedByKind)
     EXPECT_TRUE(parse({}).files.isEmpty());
 }
 
+TEST(ProgramArguments, CapturePasteAndUpload)
+{
+    const struct {
+        QStringList words;
+        ProgramArguments::Action action;
+        StartActions actions;
+    } cases[] = {
+        {{QStringLiteral("--capture")}, ProgramArguments::Action::Run, {true, false, false}},
+        {{QStringLiteral("--paste"), QStringLiteral("--upload")},
+         ProgramArguments::Action::Run,
+         {false, true, true}},
+        {{QStringLiteral("--capture"), QStringLiteral("--upload")},
+         ProgramArguments::Action::Run,
+         {true, false, true}},
+        {{QStringLiteral("--upload"), QStringLiteral("a.jpg"), QStringLiteral("b.png")},
+         ProgramArguments::Action::Run,
+         {false, false, true}},
+        {{QStringLiteral("--upload")}, ProgramArguments::Action::Fail, {false, false, true}},
+        {{QStringLiteral("--upload"), QStringLiteral("list.pli")},
+         ProgramArguments::Action::Fail,
+         {false, false, true}},
+    };
+    for (const auto &c : cases) {
+        const ProgramArguments a = parse(c.words);
+        EXPECT_EQ(a.action, c.action) << c.words.join(u' ').toStdString();
+        EXPECT_EQ(a.actions, c.actions) << c.words.join(u' ').toStdString();
+    }
+    EXPECT_EQ(parse({QStringLiteral("--upload"), QStringLiteral("a.jpg")}).files.size(), 1);
+    const QString help = parse({QStringLiteral("--help")}).text;
+    for (const char *option : {"--capture", "--paste", "--upload"})
+        EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option;
+}
+
 TEST(ProgramArguments, HelpVersionAndWrongOptions)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
@@ -117,13 +150,15 @@ TEST_F(InstanceChannelTest, ASecondStartHandsItsFilesToTheOpenWindow)
     InstanceChannel window(runtime.path(), scope);
     const QStringList files = {QStringLiteral("/p/b.jpg"), QStringLiteral("/p/ä ö.png"),
                                QStringLiteral("/p/l.pli")};
-    EXPECT_FALSE(channel().handOver(files, 500)) << "no window listens yet";
+    EXPECT_EQ(channel().handOver(files, {}, 500), InstanceChannel::HandOver::NoWindow)
+        << "no window listens yet";
 
     ASSERT_TRUE(window.listen());
-    QSignalSpy received(&window, &InstanceChannel::filesReceived);
-    EXPECT_TRUE(whileServing([&] { return channel().handOver(files); }));
+    QSignalSpy received(&window, &InstanceChannel::requestReceived);
+    EXPECT_EQ(whileServing([&] { return channel().handOver(files); }), InstanceChannel::HandOver::Taken);
     ASSERT_EQ(received.size(), 1);
-    EXPECT_EQ(received[0][0].toStringList(), files);
+    EXPECT_EQ(received[0][0].value<InstanceRequest>().paths, files);
+    EXPECT_FALSE(received[0][0].value<InstanceRequest>().actions.any());
 
     // Only the user may reach the socket.
     struct stat info {
@@ -143,7 +178,7 @@ TEST_F(InstanceChannelTest, OnlyAStartOnTheSameDisplayWithTheSameSettingsHandsOv
     QTemporaryDir otherSettings;
     InstanceChannel window(runtime.path(), scope);
     ASSERT_TRUE(window.listen());
-    QSignalSpy received(&window, &InstanceChannel::filesReceived);
+    QSignalSpy received(&window, &InstanceChannel::requestReceived);
     const QString sameFolder = settings.path() + QStringLiteral("/.");
     const struct {
         const char *what;
@@ -164,7 +199,10 @@ TEST_F(InstanceChannelTest, OnlyAStartOnTheSameDisplayWithTheSameSettingsHandsOv
     for (const auto &c : cases) {
         const InstanceChannel caller(runtime.path(), InstanceChannel::scopeOf(c.env, c.settingsFolder));
         const QStringList files{QStringLiteral("/p/%1.jpg").arg(QString::fromLatin1(c.what))};
-        EXPECT_EQ(whileServing([&] { return caller.handOver(files, 500); }), c.handsOver) << c.what;
+        EXPECT_EQ(
+            whileServing([&] { return caller.handOver(files, {}, 500) == InstanceChannel::HandOver::Taken; }),
+            c.handsOver)
+            << c.what;
         EXPECT_EQ(received.size(), c.handsOver ? 1 : 0) << c.what;
         received.clear();
     }
@@ -173,10 +211,11 @@ TEST_F(InstanceChannelTest, OnlyAStartOnTheSameDisplayWithTheSameSettingsHandsOv
     InstanceChannel other(runtime.path(),
                           InstanceChannel::scopeOf(environment({{"DISPLAY", ":92"}}), settings.path()));
     ASSERT_TRUE(other.listen());
-    QSignalSpy receivedThere(&other, &InstanceChannel::filesReceived);
+    QSignalSpy receivedThere(&other, &InstanceChannel::requestReceived);
     const InstanceChannel callerThere(
         runtime.path(), InstanceChannel::scopeOf(environment({{"DISPLAY", ":92.0"}}), settings.path()));
-    EXPECT_TRUE(whileServing([&] { return callerThere.handOver({QStringLiteral("/p/there.jpg")}); }));
+    EXPECT_EQ(whileServing([&] { return callerThere.handOver({QStringLiteral("/p/there.jpg")}); }),
+              InstanceChannel::HandOver::Taken);
     EXPECT_EQ(receivedThere.size(), 1);
     EXPECT_EQ(received.size(), 0);
     EXPECT_NE(other.socketPath(), window.socketPath());
@@ -252,6 +291,112 @@ TEST(InstanceChannelProgram, AStartOnAnotherDisplayOpensAWindowOfItsOwn)
     }
 }
 
+// An upload request's caller waits for the window's outcome, hears only its own, and
+// hears "not sent" when the window goes away without an answer.
+TEST_F(InstanceChannelTest, AnUploadRequestWaitsForItsOwnOutcome)
+{
+    using H = InstanceChannel::HandOver;
+    auto window = std::make_unique<InstanceChannel>(runtime.path(), scope);
+    ASSERT_TRUE(window->listen());
+    std::vector<InstanceRequest> requests;
+    QObject::connect(window.get(), &InstanceChannel::requestReceived,
+                     [&](const InstanceRequest &request) { requests.push_back(request); });
+    auto first = std::async(std::launch::async, [this] {
+        return channel().handOver({QStringLiteral("/p/a.jpg")}, {false, false, true});
+    });
+    auto second = std::async(std::launch::async, [this] {
+        return channel().handOver({}, {true, false, true});
+    });
+    while (requests.size() < 2)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Each caller is answered on its own socket: the capture's fails, the file's is sent.
+    for (const InstanceRequest &request : requests)
+        request.reply(!request.actions.capture);
+    EXPECT_EQ(whileServing([&] { return first.get(); }), H::AllSent);
+    EXPECT_EQ(whileServing([&] { return second.get(); }), H::NotAllSent);
+    EXPECT_EQ(requests[0].actions.upload, true);
+
+    auto orphan = std::async(std::launch::async, [this] {
+        return channel().handOver({QStringLiteral("/p/b.jpg")}, {false, false, true});
+    });
+    while (requests.size() < 3)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    window.reset();
+    EXPECT_EQ(whileServing([&] { return orphan.get(); }), H::NotAllSent);
+}
+
+// `tovrel --upload` as a script or a file manager runs it, with the test plug-in as the
+// stored host: without a window it does the work with none and ends 0 when every picture was
+// sent, 1 otherwise; with a window open, the window does the work and the caller gets the
+// same status.
+TEST(UploadAtOnceProgram, ExitStatusSaysWhetherEveryPictureWasSent)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir built = QFileInfo(QStringLiteral(TOVREL_PROGRAM_PATH)).dir();
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString runtime = dir.filePath(QStringLiteral("run"));
+    QDir(dir.path()).mkpath(QStringLiteral("program/Hosts"));
+    QDir(dir.path()).mkpath(QStringLiteral("run"));
+    ::chmod(QFile::encodeName(runtime).constData(), 0700);
+    for (const char *file : {"tovrel", "libtovrel_pack_codec.so", "libtovrel_qt_codec.so"})
+        ASSERT_TRUE(QFile::copy(built.filePath(QString::fromLatin1(file)),
+                                QDir(program).filePath(QString::fromLatin1(file))));
+    // The default watermark and border, whose absence a first start would report in a box.
+    for (const QString &folder : {QStringLiteral("watermarks"), QStringLiteral("borders")}) {
+        QDir(program).mkpath(folder);
+        for (const QString &file : QDir(built.filePath(folder)).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(built.filePath(folder + u'/' + file),
+                                    QDir(program).filePath(folder + u'/' + file)));
+    }
+    ASSERT_TRUE(QFile::copy(QDir::current().filePath(QStringLiteral("Hosts/testhost.so")),
+                            QDir(program).filePath(QStringLiteral("Hosts/testhost.so"))));
+    for (const char *name : {"portable.txt", "setings.ini"}) {
+        QFile file(QDir(program).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (QByteArray(name) == "setings.ini")
+            file.write("[Settings]\r\nHostName=Test host\r\nPictureModify=1\r\n");
+    }
+    const QString picture = QStringLiteral(TOVREL_TESTDATA_DIR "/pngsuite/basn2c08.png");
+    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+
+    const auto start = [&](QProcess &process, const QStringList &arguments) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"WAYLAND_DISPLAY", "XDG_SESSION_ID"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":95"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + runtime + QStringLiteral("/no-bus"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(QDir(program).filePath(QStringLiteral("tovrel")), arguments);
+        return process.waitForStarted(10000);
+    };
+    const auto status = [&](const QStringList &arguments) {
+        QProcess process;
+        if (!start(process, arguments) || !process.waitForFinished(30000))
+            return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    };
+    const QString upload = QStringLiteral("--upload");
+
+    EXPECT_EQ(status({upload, picture, picture}), 0) << "no window: both sent";
+    EXPECT_EQ(status({upload, picture, missing}), 1) << "no window: one cannot be loaded";
+
+    QProcess window;
+    ASSERT_TRUE(start(window, {}));
+    for (int i = 0; i < 200 && QDir(runtime).entryList({QStringLiteral("*.socket")}, QDir::System).isEmpty();
+         ++i)
+        QTest::qWait(50);
+    EXPECT_EQ(status({upload, picture}), 0) << "the window sends it";
+    EXPECT_EQ(status({upload, missing}), 1) << "the window fails it";
+    EXPECT_EQ(window.state(), QProcess::Running);
+    window.kill();
+    window.waitForFinished(5000);
+}
+
 TEST_F(InstanceChannelTest, ASocketLeftByAnEndedWindowIsTakenOver)
 {
     InstanceChannel window(runtime.path(), scope);
@@ -266,14 +411,17 @@ TEST_F(InstanceChannelTest, MessagesThatAreNotOnesAreDropped)
     InstanceChannel window(runtime.path(), scope);
     window.setCallerTimeout(300);
     ASSERT_TRUE(window.listen());
-    QSignalSpy received(&window, &InstanceChannel::filesReceived);
-    const QByteArray greeting = QByteArrayLiteral("kestrin-tovrel open 1\n");
+    QSignalSpy received(&window, &InstanceChannel::requestReceived);
+    const QByteArray greeting = QByteArrayLiteral("kestrin-tovrel open 2\n");
     const QByteArray cases[] = {
-        greeting + "relative.jpg\n\n",
-        greeting + "/p/a\tb.jpg\n\n",
-        QByteArrayLiteral("something else\n/p/a.jpg\n\n"),
+        greeting + "file relative.jpg\n\n",
+        greeting + "file /p/a\tb.jpg\n\n",
+        greeting + "/p/a.jpg\n\n",
+        greeting + "shutdown\n\n",
+        QByteArrayLiteral("kestrin-tovrel open 1\n/p/a.jpg\n\n"),
+        QByteArrayLiteral("something else\nfile /p/a.jpg\n\n"),
         greeting + QByteArray(InstanceChannel::MaxMessageBytes, 'x') + "\n\n",
-        greeting + QByteArray("/p/a.jpg\n").repeated(InstanceChannel::MaxFiles + 1) + "\n",
+        greeting + QByteArray("file /p/a.jpg\n").repeated(InstanceChannel::MaxFiles + 1) + "\n",
     };
     for (const QByteArray &message : cases) {
         const QByteArray answer = whileServing([&] {
@@ -304,7 +452,8 @@ TEST_F(InstanceChannelTest, MessagesThatAreNotOnesAreDropped)
         return slow.waitForDisconnected(3000);
     });
     EXPECT_TRUE(dropped);
-    EXPECT_TRUE(whileServing([&] { return channel().handOver({QStringLiteral("/p/x.jpg")}); }));
+    EXPECT_EQ(whileServing([&] { return channel().handOver({QStringLiteral("/p/x.jpg")}); }),
+              InstanceChannel::HandOver::Taken);
     EXPECT_EQ(received.size(), 1);
 }
 

@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -97,8 +99,11 @@ TEST_F(MainWindow, MenusAndToolBarHoldTheCommandsInOrder)
           QStringLiteral("&Load picture list..."),
           {},
           QStringLiteral("&Quit")}},
+        {QStringLiteral("&Edit"), {QStringLiteral("&Paste")}},
         {QStringLiteral("&Picture"),
-         {QStringLiteral("&Upload checked"),
+         {QStringLiteral("Take scree&nshot..."),
+          {},
+          QStringLiteral("&Upload checked"),
           QStringLiteral("&Retry failed"),
           QStringLiteral("&Stop upload"),
           QStringLiteral("&Delete checked"),
@@ -124,6 +129,7 @@ TEST_F(MainWindow, MenusAndToolBarHoldTheCommandsInOrder)
         QStringLiteral("LoadPictureListTool:Load picture list..."),
         QStringLiteral("SavePictureListTool:Save picture list"),
         QStringLiteral("AddPictureTool:Add Picture(s)..."),
+        QStringLiteral("TakeScreenshotTool:Take screenshot..."),
         QStringLiteral("ToolButton10"),
         QStringLiteral("UploadSelectedTool:Upload checked"),
         QStringLiteral("RetryFailedTool:Retry failed"),
@@ -182,6 +188,28 @@ TEST_F(MainWindow, CommandsOfOtherPartsRunTheirHooks)
     action("CopyCheckedItem")->trigger();
     action("OptionsItem")->trigger();
     EXPECT_EQ(uploads + copies * 10 + settings * 100, 111);
+}
+
+// "Take screenshot..." (Print) and "Paste" (Ctrl+V) run the program's routines; Ctrl+V in the
+// comment pastes text there instead.
+TEST_F(MainWindow, CaptureAndPasteKeysRunTheirHooks)
+{
+    int captures = 0, pastes = 0;
+    main.setCaptureCommand([&] { ++captures; });
+    main.setPasteCommand([&] { ++pastes; });
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.FPictureView->setFocus();
+    QTest::keyClick(main.FPictureView, Qt::Key_Print);
+    QTest::keyClick(main.FPictureView, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(captures, 1);
+    EXPECT_EQ(pastes, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("typed"));
+    main.CommentMemo->setFocus();
+    QTest::keyClick(main.CommentMemo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pastes, 1);
+    EXPECT_EQ(main.CommentMemo->toPlainText(), QStringLiteral("typed"));
 }
 
 // "Stop upload" acts while a run goes; "Retry failed" when none does and a row has failed,

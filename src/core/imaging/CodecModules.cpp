@@ -15,12 +15,6 @@
 namespace tovrel::codecs
 {
 
-namespace
-{
-
-// The folders a module is taken from: the program's module folder; and for programs of the
-// build tree that run from elsewhere in it (tests, benchmarks), the tree's bin folder. An
-// installed program never looks at a path of the machine it was built on.
 std::vector<std::filesystem::path> moduleFolders()
 {
     std::vector<std::filesystem::path> dirs{programFolders().moduleDir};
@@ -29,6 +23,9 @@ std::vector<std::filesystem::path> moduleFolders()
         dirs.emplace_back(TOVREL_CODEC_MODULE_DIR);
     return dirs;
 }
+
+namespace
+{
 
 template <typename Table>
 Result<const Table *> loadTable(const char *fileName, const char *entryName, DynamicLibrary *&kept)

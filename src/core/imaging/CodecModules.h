@@ -11,11 +11,17 @@
 
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace tovrel::codecs
 {
+
+// The folders a module is taken from: the program's module folder; and for programs of the
+// build tree that run from elsewhere in it (tests, benchmarks), the tree's bin folder. An
+// installed program never looks at a path of the machine it was built on.
+std::vector<std::filesystem::path> moduleFolders();
 
 // Raised when a module's tables change shape, so a module of another build is refused.
 inline constexpr int CodecModuleAbi = 2;

@@ -64,6 +64,8 @@ public:
 
     static std::string Title() { return TOVREL_EDITION_TITLE; }
     const std::string &configDir() const { return configDir_; }
+    // The settings file itself, for the sections kept apart from the record (capture).
+    TSettingsDB &store() { return *db_; }
     const std::string &sharedDir() const { return sharedDir_; }
     const std::vector<std::string> &hostFolders() const { return hostFolders_; }
     // Why the settings file was not read (too large, no regular file); empty when it was.
