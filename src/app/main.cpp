@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QProcessEnvironment>
 
+#include "app/ClipboardHandOver.h"
 #include "app/InstanceChannel.h"
 #include "app/ProgramArguments.h"
 #include "app/TovrelApplication.h"
@@ -81,6 +82,8 @@ int main(int argc, char **argv)
     program->openFiles(arguments.files);
     const int result = app.exec();
     layout.save(window);
+    keepClipboardAfterExit(std::chrono::minutes(program->SettingsModel().record().clipboardKeepMinutes),
+                           clipboardKeeperProgram());
 
     // A host that never returns from its upload call must not keep a closed window's
     // process alive: give the current picture a few seconds, then leave without waiting.
