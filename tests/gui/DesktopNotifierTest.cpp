@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include "../support/FakeNotificationServer.h"
 #include "../support/PrivateBus.h"
 #include "platform/BuildConfig.h"
 
@@ -18,30 +19,6 @@ namespace
 {
 
 using namespace Qt::StringLiterals;
-
-// A notification server of the test's own: records each Notify call and answers with
-// increasing ids, as a desktop's server does.
-class FakeNotificationServer : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Call {
-        QString appName;
-        uint replacesId;
-        QString icon, summary, body;
-        QStringList actions;
-    };
-    QList<Call> calls;
-
-public slots:
-    uint Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
-                const QString &body, const QStringList &actions, const QVariantMap &, int)
-    {
-        calls.append({appName, replacesId, icon, summary, body, actions});
-        return uint(calls.size()) + 40;
-    }
-};
 
 // Receives what "Open" hands the desktop services.
 class UrlRecorder : public QObject
@@ -133,9 +110,7 @@ protected:
         if (bus_.address().isEmpty())
             GTEST_SKIP() << "dbus-daemon could not be started";
         server_ = bus_.connect(QStringLiteral("notification-server"));
-        ASSERT_TRUE(server_.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &fake_,
-                                           QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(server_.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        ASSERT_TRUE(test::serveNotifications(server_, fake_));
         notifier_ = std::make_unique<DesktopNotifier>(bus_.connect(QStringLiteral("program")));
     }
     void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
@@ -147,18 +122,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return fake_.calls.size() > before && notifier_->lastId() != 0; }));
         QTest::qWait(20);
     }
-    void invoke(uint id, const QString &action)
-    {
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
-                                                         QStringLiteral("org.freedesktop.Notifications"),
-                                                         QStringLiteral("ActionInvoked"));
-        signal << id << action;
-        server_.send(signal);
-    }
+    void invoke(uint id, const QString &action) { test::invokeAction(server_, id, action); }
 
     PrivateBus bus_;
     QDBusConnection server_{QString()};
-    FakeNotificationServer fake_;
+    tovrel::test::FakeNotificationServer fake_;
     std::unique_ptr<DesktopNotifier> notifier_;
 };
 
