@@ -15,6 +15,7 @@
 #include "gui/CantLoadPictureBox.h"
 #include "gui/DescriptionImportBox.h"
 #include "gui/DesktopNotifier.h"
+#include "gui/GlobalShortcutPortal.h"
 #include "gui/Help.h"
 #include "gui/HistoryWindow.h"
 #include "gui/LinkCopy.h"
@@ -232,6 +233,21 @@ void TovrelProgram::applyTraySetting()
     QGuiApplication::setQuitOnLastWindowClosed(!Tray_->isShown());
 }
 
+void TovrelProgram::setCaptureAndUploadCommand(std::function<void()> command)
+{
+    captureAndUpload_ = std::move(command);
+    if (Shortcut_)
+        return;
+    Shortcut_ = std::make_unique<GlobalShortcutPortal>(
+        QDBusConnection::sessionBus(), QStringLiteral("capture-upload"),
+        QCoreApplication::translate("TovrelProgram", "Take screenshot and upload"));
+    QObject::connect(Shortcut_.get(), &GlobalShortcutPortal::activated, Main_.get(), [this] {
+        if (captureAndUpload_)
+            captureAndUpload_();
+    });
+    Shortcut_->bind();
+}
+
 bool TovrelProgram::startOneStepRun(std::vector<int32_t> ids)
 {
     const int total = int(ids.size());
@@ -367,6 +383,7 @@ TovrelProgram::~TovrelProgram()
     // The tray's menu reaches into the main window.
     Tray_.reset();
     Notifier_.reset();
+    Shortcut_.reset();
     // The History window reads the history: it goes with the main window's children first.
     delete HistoryWindow_;
     HistoryWindow_ = nullptr;

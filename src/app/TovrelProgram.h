@@ -15,6 +15,7 @@ namespace tovrel
 {
 
 class DesktopNotifier;
+class GlobalShortcutPortal;
 class HistoryDatabase;
 class HistoryWindow;
 class PictureListRows;
@@ -75,6 +76,9 @@ public:
     // Shows or hides the tray icon as "Show in the tray" says; while it shows, closing the
     // window hides it and the program ends with "Quit".
     void applyTraySetting();
+    // "Take screenshot and upload" as the window runs it; setting it offers the command as a
+    // global shortcut where the desktop's portal has them.
+    void setCaptureAndUploadCommand(std::function<void()> command);
 
 private:
     enum class RunKind { Checked, OneStep };
@@ -106,6 +110,8 @@ private:
     HistoryWindow *HistoryWindow_ = nullptr; // a child of the main window
     std::unique_ptr<DesktopNotifier> Notifier_;
     std::unique_ptr<TrayIcon> Tray_;
+    std::unique_ptr<GlobalShortcutPortal> Shortcut_;
+    std::function<void()> captureAndUpload_;
     Run run_;
     std::vector<LinkRow> lastLinks_; // the last run's sent rows
     bool toldAboutTray_ = false;

@@ -78,6 +78,12 @@ protected:
         env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        // Under the sanitizers the display's client libraries keep allocations to the end of
+        // these short programs; a leak report there would only hide what is tested.
+        const QString asan = env_.value(QStringLiteral("ASAN_OPTIONS"));
+        env_.insert(QStringLiteral("ASAN_OPTIONS"), asan.isEmpty()
+                                                        ? QStringLiteral("detect_leaks=0")
+                                                        : asan + QStringLiteral(":detect_leaks=0"));
     }
     void TearDown() override
     {
