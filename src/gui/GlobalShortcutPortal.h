@@ -2,9 +2,9 @@
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>
-#include <QVariantMap>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 namespace tovrel
 {
