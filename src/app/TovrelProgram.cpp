@@ -199,7 +199,7 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
             copyLinks({lastLinks_[size_t(index)]});
     });
     QObject::connect(Tray_.get(), &TrayIcon::quitRequested, Main_.get(), [this] { Main_->Quit(); });
-    Main_->HideOnClose = [this] { return Tray_->isShown(); };
+    Main_->HideOnClose = [this] { return Tray_ && Tray_->isShown(); };
     QObject::connect(Main_.get(), &TMain::hiddenOnClose, Main_.get(), [this] {
         if (!toldAboutTray_)
             Tray_->showMessage(QCoreApplication::translate(

@@ -433,7 +433,8 @@ protected:
     }
     std::unique_ptr<TovrelProgram> start()
     {
-        auto program = std::make_unique<TovrelProgram>(paths());
+        // A history of its own: parallel test processes never share one database.
+        auto program = std::make_unique<TovrelProgram>(paths(), path("history.sqlite").toStdString());
         program->setNotifier(std::make_unique<DesktopNotifier>(bus.connect(QStringLiteral("program"))));
         return program;
     }
