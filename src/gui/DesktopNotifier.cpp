@@ -23,9 +23,15 @@ const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 // The icon the desktop entry names, so the notification shows the program's own.
 const QString IconName = QStringLiteral("org.kestrin.Tovrel");
 
-QString tr(const char *text, int n = -1)
+QString tr(const char *text)
 {
-    return QCoreApplication::translate("DesktopNotifier", text, nullptr, n);
+    return QCoreApplication::translate("DesktopNotifier", text);
+}
+
+// The text for one picture or for `n` (its %1).
+QString counted(int n, const char *one, const char *many)
+{
+    return n == 1 ? tr(one) : tr(many).arg(n);
 }
 
 QString qs(const std::string &text)
@@ -45,22 +51,24 @@ RunNotification composeRunNotification(const RunSummary &run, bool linksCopied)
                   << tr("Copy again");
     }
     if (run.stopped) {
-        n.summary = tr("Upload stopped: %n picture(s) uploaded", sent);
+        n.summary =
+            counted(sent, "Upload stopped: 1 picture uploaded", "Upload stopped: %1 pictures uploaded");
         n.body = n.firstLink;
         return n;
     }
     if (!run.failed.empty()) {
         const RunSummary::Row &failed = run.failed.front();
-        n.summary = tr("%n picture(s) failed", int(run.failed.size()));
+        n.summary = counted(int(run.failed.size()), "1 picture failed", "%1 pictures failed");
         if (sent > 0)
-            n.summary += tr(", %n uploaded", sent);
+            n.summary += tr(", %1 uploaded").arg(sent);
         n.body = qs(failed.caption) + QStringLiteral(": ") + qs(failed.reason);
         n.failedRowId = failed.id;
         n.actions << DesktopNotifier::ShowAction << tr("Show");
         return n;
     }
-    n.summary =
-        linksCopied ? tr("%n picture(s) uploaded, links copied", sent) : tr("%n picture(s) uploaded", sent);
+    n.summary = linksCopied
+                    ? counted(sent, "1 picture uploaded, link copied", "%1 pictures uploaded, links copied")
+                    : counted(sent, "1 picture uploaded", "%1 pictures uploaded");
     n.body = n.firstLink;
     return n;
 }

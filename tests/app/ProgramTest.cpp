@@ -490,7 +490,7 @@ TEST_F(RunEndTest, AOneStepRunCopiesItsOwnLinksInListOrderAndSaysSo)
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               "[IMG]https://pictures.test/p[/IMG]\r\n\r\n[IMG]https://pictures.test/p[/IMG]\r\n\r\n");
     waitForNotifications(1);
-    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("2 picture(s) uploaded, links copied"));
+    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("2 pictures uploaded, links copied"));
     EXPECT_EQ(notifications.calls.value(0).body, QStringLiteral("https://pictures.test/p"));
 
     // "Copy again" puts the same links back after something else was copied.
@@ -519,7 +519,7 @@ TEST_F(RunEndTest, UploadCheckedCopiesOnlyWhenTheSettingSaysSo)
         EXPECT_EQ(QGuiApplication::clipboard()->text() != QStringLiteral("before"), copy == std::string("1"));
     }
     waitForNotifications(2);
-    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("1 picture(s) uploaded"));
+    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("1 picture uploaded"));
 }
 
 TEST_F(RunEndTest, AFailedRunNamesTheFileAndShowBringsUpItsRow)
@@ -536,7 +536,7 @@ TEST_F(RunEndTest, AFailedRunNamesTheFileAndShowBringsUpItsRow)
     ASSERT_TRUE(program->startOneStepRun({ids[0]}));
     waitForUpload(*program);
     waitForNotifications(1);
-    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("1 picture(s) failed"));
+    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("1 picture failed"));
     EXPECT_EQ(notifications.calls.value(0).body, QStringLiteral("photo.png: HTTP 413: file too large"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
@@ -560,7 +560,7 @@ TEST_F(RunEndTest, AStoppedRunSaysSoAndNotifyingCanBeTurnedOff)
     program->Main().findChild<QAction *>(QStringLiteral("StopUploadItem"))->trigger();
     waitForUpload(*program);
     waitForNotifications(1);
-    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("Upload stopped: 0 picture(s) uploaded"));
+    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("Upload stopped: 0 pictures uploaded"));
 
     program->SettingsModel().editRecord([](SettingsRecord &r) { r.notifyWhenRunEnds = false; });
     host.configure({});

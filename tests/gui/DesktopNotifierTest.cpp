@@ -63,28 +63,28 @@ TEST(RunNotification, TellsWhatTheRunDid)
         {"done",
          doneRun(),
          true,
-         u"2 picture(s) uploaded, links copied"_s,
+         u"2 pictures uploaded, links copied"_s,
          u"https://host.test/a?x=1&y=2"_s,
          {u"open"_s, u"copy"_s},
          -1},
         {"done, not copied",
          doneRun(),
          false,
-         u"2 picture(s) uploaded"_s,
+         u"2 pictures uploaded"_s,
          u"https://host.test/a?x=1&y=2"_s,
          {u"open"_s, u"copy"_s},
          -1},
         {"failed",
          failed,
          true,
-         u"1 picture(s) failed, 2 uploaded"_s,
+         u"1 picture failed, 2 uploaded"_s,
          u"<c>.gif: HTTP 413: file too large"_s,
          {u"open"_s, u"copy"_s, u"show"_s},
          7},
         {"stopped",
          stopped,
          false,
-         u"Upload stopped: 1 picture(s) uploaded"_s,
+         u"Upload stopped: 1 picture uploaded"_s,
          u"https://host.test/a"_s,
          {u"open"_s, u"copy"_s},
          -1},
@@ -146,7 +146,7 @@ TEST_F(DesktopNotifierTest, ShowsDoneFailedAndStoppedRunsEachReplacingTheLast)
     EXPECT_EQ(done.appName, QStringLiteral(TOVREL_WINDOW_TITLE));
     EXPECT_EQ(done.icon, u"org.kestrin.Tovrel"_s);
     EXPECT_EQ(done.replacesId, 0u);
-    EXPECT_EQ(done.summary, u"2 picture(s) uploaded, links copied"_s);
+    EXPECT_EQ(done.summary, u"2 pictures uploaded, links copied"_s);
     // Markup characters arrive escaped, so a server that reads markup shows them as written.
     EXPECT_EQ(done.body, u"https://host.test/a?x=1&amp;y=2"_s);
     EXPECT_EQ(done.actions, (QStringList{u"open"_s, u"Open"_s, u"copy"_s, u"Copy again"_s}));
@@ -154,7 +154,7 @@ TEST_F(DesktopNotifierTest, ShowsDoneFailedAndStoppedRunsEachReplacingTheLast)
     EXPECT_EQ(fake_.calls[1].body, u"x.png: &lt;b&gt;refused&lt;/b&gt;"_s);
     EXPECT_EQ(fake_.calls[1].actions, (QStringList{u"show"_s, u"Show"_s}));
     EXPECT_EQ(fake_.calls[2].replacesId, 42u);
-    EXPECT_EQ(fake_.calls[2].summary, u"Upload stopped: 0 picture(s) uploaded"_s);
+    EXPECT_EQ(fake_.calls[2].summary, u"Upload stopped: 0 pictures uploaded"_s);
 }
 
 TEST_F(DesktopNotifierTest, ActionsOfItsOwnNotificationAreAnswered)
