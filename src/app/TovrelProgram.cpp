@@ -304,7 +304,7 @@ void TovrelProgram::runEnded()
     Tray_->setIdle();
     Tray_->setLastLinks(links);
     if (settings.notifyWhenRunEnds && summary.total() > 0)
-        Notifier_->show(composeRunNotification(summary, copied));
+        Notifier_->show(DesktopNotifier::compose(summary, copied));
     if (RunEnded)
         RunEnded(summary);
 }

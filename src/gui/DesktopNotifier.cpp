@@ -23,17 +23,6 @@ const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 // The icon the desktop entry names, so the notification shows the program's own.
 const QString IconName = QStringLiteral("org.kestrin.Tovrel");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DesktopNotifier", text);
-}
-
-// The text for one picture or for `n` (its %1).
-QString counted(int n, const char *one, const char *many)
-{
-    return n == 1 ? tr(one) : tr(many).arg(n);
-}
-
 QString qs(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -41,7 +30,7 @@ QString qs(const std::string &text)
 
 } // namespace
 
-RunNotification composeRunNotification(const RunSummary &run, bool linksCopied)
+RunNotification DesktopNotifier::compose(const RunSummary &run, bool linksCopied)
 {
     RunNotification n;
     const int sent = int(run.sent.size());
@@ -51,14 +40,15 @@ RunNotification composeRunNotification(const RunSummary &run, bool linksCopied)
                   << tr("Copy again");
     }
     if (run.stopped) {
-        n.summary =
-            counted(sent, "Upload stopped: 1 picture uploaded", "Upload stopped: %1 pictures uploaded");
+        n.summary = sent == 1 ? tr("Upload stopped: 1 picture uploaded")
+                              : tr("Upload stopped: %1 pictures uploaded").arg(sent);
         n.body = n.firstLink;
         return n;
     }
     if (!run.failed.empty()) {
         const RunSummary::Row &failed = run.failed.front();
-        n.summary = counted(int(run.failed.size()), "1 picture failed", "%1 pictures failed");
+        n.summary =
+            run.failed.size() == 1 ? tr("1 picture failed") : tr("%1 pictures failed").arg(run.failed.size());
         if (sent > 0)
             n.summary += tr(", %1 uploaded").arg(sent);
         n.body = qs(failed.caption) + QStringLiteral(": ") + qs(failed.reason);
@@ -66,9 +56,9 @@ RunNotification composeRunNotification(const RunSummary &run, bool linksCopied)
         n.actions << DesktopNotifier::ShowAction << tr("Show");
         return n;
     }
-    n.summary = linksCopied
-                    ? counted(sent, "1 picture uploaded, link copied", "%1 pictures uploaded, links copied")
-                    : counted(sent, "1 picture uploaded", "%1 pictures uploaded");
+    n.summary = linksCopied ? (sent == 1 ? tr("1 picture uploaded, link copied")
+                                         : tr("%1 pictures uploaded, links copied").arg(sent))
+                            : (sent == 1 ? tr("1 picture uploaded") : tr("%1 pictures uploaded").arg(sent));
     n.body = n.firstLink;
     return n;
 }

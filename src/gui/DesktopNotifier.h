@@ -25,10 +25,6 @@ struct RunNotification {
     int32_t failedRowId = -1; // the row "Show" brings up; -1 when none failed
 };
 
-// The notification for a run as the summary tells it; `linksCopied`: its links are on the
-// clipboard now.
-RunNotification composeRunNotification(const RunSummary &run, bool linksCopied);
-
 // Shows run notifications through the desktop's notification server
 // (org.freedesktop.Notifications over D-Bus), each replacing the program's previous one,
 // and answers their actions. Where no server runs nothing is shown and nothing fails: the
@@ -42,6 +38,10 @@ public:
     static inline const QString ShowAction = QStringLiteral("show");
 
     explicit DesktopNotifier(QDBusConnection bus, QObject *parent = nullptr);
+
+    // The notification for a run as the summary tells it; `linksCopied`: its links are on
+    // the clipboard now.
+    static RunNotification compose(const RunSummary &run, bool linksCopied);
 
     void show(const RunNotification &notification);
     // The server's id of the last notification shown; 0 before one was.

@@ -91,7 +91,7 @@ TEST(RunNotification, TellsWhatTheRunDid)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const RunNotification n = composeRunNotification(c.run, c.copied);
+        const RunNotification n = DesktopNotifier::compose(c.run, c.copied);
         EXPECT_EQ(n.summary, c.summary);
         EXPECT_EQ(n.body, c.body);
         QStringList keys;
@@ -118,7 +118,7 @@ protected:
     void showAndWait(const RunSummary &run, bool copied)
     {
         const qsizetype before = fake_.calls.size();
-        notifier_->show(composeRunNotification(run, copied));
+        notifier_->show(DesktopNotifier::compose(run, copied));
         ASSERT_TRUE(QTest::qWaitFor([&] { return fake_.calls.size() > before && notifier_->lastId() != 0; }));
         QTest::qWait(20);
     }
@@ -186,7 +186,7 @@ TEST(DesktopNotifier, WithoutAServerNothingFails)
     if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon could not be started";
     DesktopNotifier notifier(bus.connect(QStringLiteral("lonely")));
-    notifier.show(composeRunNotification(doneRun(), true));
+    notifier.show(DesktopNotifier::compose(doneRun(), true));
     QTest::qWait(200);
     EXPECT_EQ(notifier.lastId(), 0u);
 }
