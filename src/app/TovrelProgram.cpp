@@ -1,9 +1,11 @@
 #include "app/TovrelProgram.h"
 
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <chrono>
@@ -16,6 +18,8 @@
 #include "customuploader/ConfigStore.h"
 #include "gui/CantLoadPictureBox.h"
 #include "gui/DescriptionImportBox.h"
+#include "gui/DesktopNotifier.h"
+#include "gui/GlobalShortcutPortal.h"
 #include "gui/Help.h"
 #include "gui/HistoryWindow.h"
 #include "gui/LinkCopy.h"
@@ -24,10 +28,12 @@
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
 #include "gui/TSettingsForm.h"
+#include "gui/TrayIcon.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryTsvImport.h"
 #include "picturelist/FailedRows.h"
 #include "picturelist/PictureListModel.h"
+#include "picturelist/RunSummary.h"
 #include "platform/AppPaths.h"
 #include "upload/HostProgramInfo.h"
 #include "upload/PictureUploadJob.h"
@@ -59,6 +65,18 @@ std::vector<LinkRow> checkedLinkRows(const PictureListModel &pictures)
     }
     return rows;
 }
+
+// A run's sent rows as the link formatter takes them.
+std::vector<LinkRow> linkRows(const std::vector<RunSummary::Row> &sent)
+{
+    std::vector<LinkRow> rows;
+    for (const RunSummary::Row &row : sent)
+        rows.push_back({row.caption, row.link, row.comment});
+    return rows;
+}
+
+// The tray menu shows as many of the last run's links.
+constexpr size_t TrayLinks = 10;
 
 // "Upload checked"'s confirmation when the settings ask for one and a picture is checked.
 QString uploadQuestion(const PictureListModel &pictures, TSettings &model)
@@ -93,15 +111,13 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     SettingsForm_->setHelpPages(&helpPageAddress, &ShowHelpPage);
 
     Main_->setTitleSource([] { return QString::fromStdString(TSettings::Title()); });
-    Main_->setSettingsCommand([this] { SettingsForm_->execSettings(); });
+    Main_->setSettingsCommand([this] {
+        SettingsForm_->execSettings();
+        applyTraySetting();
+    });
 
     PictureListModel &pictures = *Main_->FPictureView->pictures();
-    Main_->setCopyLinksCommand([this, &pictures, &model] {
-        const QString notice =
-            CopyCheckedLinks(checkedLinkRows(pictures), model, QGuiApplication::clipboard());
-        if (!notice.isEmpty())
-            Main_->Info->showMessage(notice);
-    });
+    Main_->setCopyLinksCommand([this, &pictures] { copyLinks(checkedLinkRows(pictures)); });
 
     // The job reaches the rows through a mirror that never makes it wait for this thread,
     // so closing the window while a picture is being sent cannot dead-lock.
@@ -143,29 +159,33 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     Upload_->setAttemptLog(History_.get());
     // The commands follow the job: "Stop upload" while a run goes, "Retry failed" after.
     AtOnce_ = std::make_unique<UploadAtOnceQueue>();
+    // Queued after the rows' last updates, so the run's end reads them as they ended.
     Upload_->setFinishedHandler([this] {
-        TMain *main = Main_.get();
         QMetaObject::invokeMethod(
-            main,
-            [this, main] {
-                main->setUploadRunning(Upload_->isRunning());
-                if (Upload_->isRunning())
-                    return;
-                const PictureListModel &rows = *Main_->FPictureView->pictures();
-                AtOnce_->runEnded(
-                    [&rows](int32_t id) { return rows.state(id) == rowStateText(RowState::Done); });
-                startQueuedUpload();
-            },
-            Qt::QueuedConnection);
+            Main_.get(), [this] { runEnded(); }, Qt::QueuedConnection);
     });
-    auto started = [this](bool started) {
-        if (started)
-            Main_->setUploadRunning(true);
-    };
-    Main_->setUploadCommand([this, started] { started(Upload_->start()); });
-    Main_->setRetryFailedCommand(
-        [this, started, &pictures] { started(Upload_->startRows(FailedRowIds(pictures))); });
-    Main_->setStopUploadCommand([this] { Upload_->requestStop(); });
+    QObject::connect(&pictures, &QAbstractItemModel::dataChanged, Main_.get(),
+                     [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                         if (topLeft.column() <= PictureListModel::ColState &&
+                             bottomRight.column() >= PictureListModel::ColState)
+                             rowsChanged(topLeft.row(), bottomRight.row());
+                     });
+    Main_->setUploadCommand([this, &pictures] {
+        int checked = 0;
+        for (int row = 0; row < pictures.count(); ++row)
+            checked += pictures.checked(row) ? 1 : 0;
+        startRun(RunKind::Checked, checked, [this] { return Upload_->start(); });
+    });
+    Main_->setRetryFailedCommand([this, &pictures] {
+        std::vector<int32_t> failed = FailedRowIds(pictures);
+        const int total = int(failed.size());
+        startRun(RunKind::Checked, total, [this, &failed] { return Upload_->startRows(std::move(failed)); });
+    });
+    Main_->setStopUploadCommand([this] {
+        if (Upload_->isRunning())
+            run_.stopped = true;
+        Upload_->requestStop();
+    });
     // A run in progress ignores the command, so nothing is asked then.
     Main_->setUploadQuestion([this, &pictures, &model] {
         return Upload_->isRunning() ? QString() : uploadQuestion(pictures, model);
@@ -201,6 +221,169 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     ConfirmDescriptionImport = [this](const QString &question) {
         return askToImportDescription(Main_.get(), question);
     };
+
+    // The desktop: notifications when a run ends, and the tray icon.
+    setNotifier(std::make_unique<DesktopNotifier>(QDBusConnection::sessionBus()));
+    Tray_ = std::make_unique<TrayIcon>(*Main_, [] { return QSystemTrayIcon::isSystemTrayAvailable(); });
+    QObject::connect(Tray_.get(), &TrayIcon::uploadFilesRequested, Main_.get(),
+                     [this] { uploadChosenFiles(); });
+    QObject::connect(Tray_.get(), &TrayIcon::showWindowRequested, Main_.get(), [this] { showRow(-1); });
+    QObject::connect(Tray_.get(), &TrayIcon::linkChosen, Main_.get(), [this](int index) {
+        if (index >= 0 && size_t(index) < lastLinks_.size())
+            copyLinks({lastLinks_[size_t(index)]});
+    });
+    QObject::connect(Tray_.get(), &TrayIcon::quitRequested, Main_.get(), [this] { Main_->Quit(); });
+    Main_->HideOnClose = [this] { return Tray_ && Tray_->isShown(); };
+    QObject::connect(Main_.get(), &TMain::hiddenOnClose, Main_.get(), [this] {
+        if (!toldAboutTray_)
+            Tray_->showMessage(QCoreApplication::translate(
+                "TovrelProgram", "Still running in the tray. Choose Quit in its menu to end the program."));
+        toldAboutTray_ = true;
+    });
+    // With the window hidden a dialog may be the last window that closes: the program ends
+    // when the main window closes for good, not then.
+    QObject::connect(Main_.get(), &TMain::closed, QCoreApplication::instance(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    applyTraySetting();
+}
+
+void TovrelProgram::setNotifier(std::unique_ptr<DesktopNotifier> notifier)
+{
+    Notifier_ = std::move(notifier);
+    connectNotifier();
+}
+
+void TovrelProgram::connectNotifier()
+{
+    QObject::connect(Notifier_.get(), &DesktopNotifier::copyAgainRequested, Main_.get(),
+                     [this] { copyLinks(lastLinks_); });
+    QObject::connect(Notifier_.get(), &DesktopNotifier::showRowRequested, Main_.get(),
+                     [this](int32_t id) { showRow(id); });
+}
+
+void TovrelProgram::applyTraySetting()
+{
+    Tray_->setWanted(SettingsModel_->record().showInTray);
+    QGuiApplication::setQuitOnLastWindowClosed(!Tray_->isShown());
+}
+
+void TovrelProgram::setCaptureAndUploadCommand(std::function<void()> command)
+{
+    captureAndUpload_ = std::move(command);
+    if (Shortcut_)
+        return;
+    Shortcut_ = std::make_unique<GlobalShortcutPortal>(
+        QDBusConnection::sessionBus(), QStringLiteral("capture-upload"),
+        QCoreApplication::translate("TovrelProgram", "Take screenshot and upload"));
+    QObject::connect(Shortcut_.get(), &GlobalShortcutPortal::activated, Main_.get(), [this] {
+        if (captureAndUpload_)
+            captureAndUpload_();
+    });
+    Shortcut_->bind();
+}
+
+bool TovrelProgram::startOneStepRun(std::vector<int32_t> ids)
+{
+    const int total = int(ids.size());
+    return startRun(RunKind::OneStep, total, [this, &ids] { return Upload_->startRows(std::move(ids)); });
+}
+
+bool TovrelProgram::startRun(RunKind kind, int total, const std::function<bool()> &start)
+{
+    if (Upload_->isRunning())
+        return false;
+    run_ = {kind, true, false, {}, total};
+    if (!start()) {
+        run_.active = false;
+        return false;
+    }
+    Main_->setUploadRunning(true);
+    Tray_->setProgress(0, total);
+    return true;
+}
+
+void TovrelProgram::rowsChanged(int first, int last)
+{
+    if (!run_.active)
+        return;
+    const PictureListModel &pictures = *Main_->FPictureView->pictures();
+    // Every row the job reaches has its State written: those are the run's rows.
+    for (int row = first; row <= last && row < pictures.count(); ++row) {
+        const int32_t id = pictures.record(row).Id;
+        if (std::find(run_.rows.begin(), run_.rows.end(), id) == run_.rows.end())
+            run_.rows.push_back(id);
+    }
+    const std::string done = rowStateText(RowState::Done);
+    int sent = 0;
+    for (int32_t id : run_.rows)
+        sent += pictures.state(id) == done ? 1 : 0;
+    Tray_->setProgress(sent, std::max(run_.total, int(run_.rows.size())));
+}
+
+void TovrelProgram::runEnded()
+{
+    Main_->setUploadRunning(Upload_->isRunning());
+    if (Upload_->isRunning())
+        return;
+    if (run_.active)
+        summarizeRun();
+    // The one-step requests are answered once their links are on the clipboard: a caller
+    // that ends then leaves them pasteable.
+    const PictureListModel &rows = *Main_->FPictureView->pictures();
+    AtOnce_->runEnded([&rows](int32_t id) { return rows.state(id) == rowStateText(RowState::Done); });
+    startQueuedUpload();
+}
+
+void TovrelProgram::summarizeRun()
+{
+    run_.active = false;
+    const RunSummary summary = RunSummary::of(*Main_->FPictureView->pictures(), run_.rows, run_.stopped);
+    const SettingsRecord settings = SettingsModel_->record();
+    lastLinks_ = linkRows(summary.sent);
+    const bool copy =
+        run_.kind == RunKind::OneStep ? settings.copyLinksAfterOneStepRun : settings.copyLinksAfterCheckedRun;
+    const bool copied = copy && !lastLinks_.empty() && copyLinks(lastLinks_);
+    QStringList links;
+    for (size_t i = 0; i < lastLinks_.size() && i < TrayLinks; ++i)
+        links << QString::fromStdString(lastLinks_[i].link);
+    Tray_->setIdle();
+    Tray_->setLastLinks(links);
+    if (settings.notifyWhenRunEnds && summary.total() > 0)
+        Notifier_->show(DesktopNotifier::compose(summary, copied));
+    if (RunEnded)
+        RunEnded(summary);
+}
+
+bool TovrelProgram::copyLinks(const std::vector<LinkRow> &rows)
+{
+    const QString notice = CopyCheckedLinks(rows, *SettingsModel_, QGuiApplication::clipboard());
+    if (!notice.isEmpty())
+        Main_->Info->showMessage(notice);
+    return notice.isEmpty();
+}
+
+void TovrelProgram::showRow(int32_t id)
+{
+    TMain &window = *Main_;
+    window.show();
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.raise();
+    window.activateWindow();
+    if (id >= 0)
+        window.FPictureView->pictures()->setCurrentId(id);
+}
+
+void TovrelProgram::uploadChosenFiles()
+{
+    const QStringList files = Main_->ChoosePictures();
+    if (files.isEmpty())
+        return;
+    PictureListModel &pictures = *Main_->FPictureView->pictures();
+    const int before = pictures.count();
+    Main_->AddPictureFiles(files);
+    const std::vector<int32_t> all = pictures.rowIds();
+    uploadAtOnce(
+        std::vector<int32_t>(all.begin() + std::min<std::ptrdiff_t>(before, std::ssize(all)), all.end()), {});
 }
 
 HistoryWindow &TovrelProgram::historyWindow()
@@ -305,9 +488,7 @@ void TovrelProgram::startQueuedUpload()
     std::vector<int32_t> rows = AtOnce_->takeNextRun();
     if (rows.empty())
         return;
-    if (Upload_->startRows(std::move(rows)))
-        Main_->setUploadRunning(true);
-    else
+    if (!startOneStepRun(std::move(rows)))
         AtOnce_->runNotStarted();
 }
 
@@ -358,6 +539,10 @@ TovrelProgram::~TovrelProgram()
     // The job reads the settings model and the rows and records into the history: it goes
     // before them. The dialog works on the model: it goes before it.
     Upload_.reset();
+    // The tray's menu reaches into the main window.
+    Tray_.reset();
+    Notifier_.reset();
+    Shortcut_.reset();
     // The History window reads the history: it goes with the main window's children first.
     delete HistoryWindow_;
     HistoryWindow_ = nullptr;

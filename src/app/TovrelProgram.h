@@ -16,6 +16,8 @@ class QMimeData;
 namespace tovrel
 {
 
+class DesktopNotifier;
+class GlobalShortcutPortal;
 class HistoryDatabase;
 class PictureIntake;
 class UploadAtOnceQueue;
@@ -25,6 +27,9 @@ class PictureUploadJob;
 class TAboutBox;
 class TMain;
 class TSettingsForm;
+class TrayIcon;
+struct LinkRow;
+struct RunSummary;
 
 // The whole program, composed in its start order: the main window (which builds the
 // picture list and starts the announcement), the about box, the settings model, then the
@@ -76,7 +81,46 @@ public:
     // cannot be stopped is still inside its upload call then.
     bool stopUpload(double seconds);
 
+    // Sends these rows now, checked or not, as a one-step run: when it ends, its links are
+    // copied as the setting for such runs says. False while another run goes.
+    bool startOneStepRun(std::vector<int32_t> ids);
+    // Called on the user-interface thread when a run has ended, once its links were copied
+    // and the desktop was told.
+    std::function<void(const RunSummary &run)> RunEnded;
+
+    // What the desktop is told when a run ends; a test hands one on a bus of its own.
+    DesktopNotifier &Notifier() { return *Notifier_; }
+    void setNotifier(std::unique_ptr<DesktopNotifier> notifier);
+    TrayIcon &Tray() { return *Tray_; }
+    // Shows or hides the tray icon as "Show in the tray" says; while it shows, closing the
+    // window hides it and the program ends with "Quit".
+    void applyTraySetting();
+    // "Take screenshot and upload" as the window runs it; setting it offers the command as a
+    // global shortcut where the desktop's portal has them.
+    void setCaptureAndUploadCommand(std::function<void()> command);
+
 private:
+    enum class RunKind { Checked, OneStep };
+    // The run in progress: its kind, the rows it has reached so far, and what it is to send.
+    struct Run {
+        RunKind kind = RunKind::Checked;
+        bool active = false;
+        bool stopped = false;
+        std::vector<int32_t> rows;
+        int total = 0;
+    };
+    bool startRun(RunKind kind, int total, const std::function<bool()> &start);
+    void rowsChanged(int first, int last);
+    void runEnded();
+    // Copies the ended run's links as the settings say, tells the desktop and the tray.
+    void summarizeRun();
+    // Copies the links as "Copy checked links" does; false (with a note in the status bar)
+    // when no link format is selected.
+    bool copyLinks(const std::vector<LinkRow> &rows);
+    void showRow(int32_t id);
+    void uploadChosenFiles();
+    void connectNotifier();
+
     std::unique_ptr<TMain> Main_;
     std::unique_ptr<TAboutBox> AboutBox_;
     std::unique_ptr<TSettings> SettingsModel_;
@@ -87,6 +131,13 @@ private:
     HistoryWindow *HistoryWindow_ = nullptr; // a child of the main window
     std::unique_ptr<UploadAtOnceQueue> AtOnce_;
     std::unique_ptr<PictureIntake> Intake_;
+    std::unique_ptr<DesktopNotifier> Notifier_;
+    std::unique_ptr<TrayIcon> Tray_;
+    std::unique_ptr<GlobalShortcutPortal> Shortcut_;
+    std::function<void()> captureAndUpload_;
+    Run run_;
+    std::vector<LinkRow> lastLinks_; // the last run's sent rows
+    bool toldAboutTray_ = false;
 
     void startQueuedUpload();
     // Lists the files the intake brought, tells its failures, and sends them at once when

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QProcessEnvironment>
 
+#include "app/ClipboardHandOver.h"
 #include "app/InstanceChannel.h"
 #include "app/ProgramArguments.h"
 #include "app/TovrelApplication.h"
@@ -84,11 +85,15 @@ int main(int argc, char **argv)
             QCoreApplication::exit(allSent ? EXIT_SUCCESS : EXIT_FAILURE);
         });
         const int result = app.exec();
+        keepClipboardAfterExit(std::chrono::minutes(program->SettingsModel().record().clipboardKeepMinutes),
+                               clipboardKeeperProgram());
         if (!program->stopUpload(5.0))
             std::quick_exit(result);
         program.reset();
         return result;
     }
+    program->setCaptureAndUploadCommand(
+        [&program] { program->handleRequest({}, StartActions{.capture = true, .upload = true}, {}); });
     QObject::connect(&channel, &InstanceChannel::requestReceived, &window,
                      [&program, &window](const InstanceRequest &request) {
                          QList<OpenedFile> opened;
@@ -107,6 +112,8 @@ int main(int argc, char **argv)
     program->handleRequest(arguments.files, arguments.actions, {});
     const int result = app.exec();
     layout.save(window);
+    keepClipboardAfterExit(std::chrono::minutes(program->SettingsModel().record().clipboardKeepMinutes),
+                           clipboardKeeperProgram());
 
     // A host that never returns from its upload call must not keep a closed window's
     // process alive: give the current picture a few seconds, then leave without waiting.

@@ -14,6 +14,7 @@
 #include "picturelist/FailedRows.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -500,7 +501,22 @@ void TMain::HelpPagesCommand()
 
 void TMain::Quit()
 {
+    quitting_ = true;
     close();
+    quitting_ = false;
+}
+
+void TMain::closeEvent(QCloseEvent *event)
+{
+    if (!quitting_ && HideOnClose && HideOnClose()) {
+        event->ignore();
+        hide();
+        emit hiddenOnClose();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 void TMain::About()

@@ -63,6 +63,9 @@ public:
     std::function<void(const QString &text)> ShowWarning;
     // Asks the upload question with Yes and No; true for Yes.
     std::function<bool(const QString &question)> AskToUpload;
+    // Asked when the window is closed other than by "Quit": true hides it instead (the
+    // program goes on in the tray).
+    std::function<bool()> HideOnClose;
 
     // The commands' routines. Those that save throw tovrel::WriteError when the file
     // cannot be written; the actions report it in a message box.
@@ -104,6 +107,15 @@ public:
     QLabel *CommentLable = nullptr;
     QPlainTextEdit *CommentMemo = nullptr;
 
+signals:
+    // The window was closed and hid instead (see HideOnClose).
+    void hiddenOnClose();
+    // The window has closed for good: the program ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QAction *addCommand(QMenu *menu, const char *itemName, const QString &caption, int image,
                         void (TMain::*routine)());
@@ -131,6 +143,7 @@ private:
     std::function<QString()> title_;
     QDialog *aboutBox_ = nullptr;
     AnnouncementFetcher *announcement_ = nullptr;
+    bool quitting_ = false; // "Quit" closes for good, whatever HideOnClose says
 };
 
 } // namespace tovrel

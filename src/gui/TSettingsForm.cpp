@@ -554,6 +554,28 @@ QWidget *TSettingsForm::buildUploadPage()
     confirmUploadCheck_ = checkBox(u"Ask before uploading"_s, "ConfirmUploadCheckBox");
     layout->addWidget(before);
     layout->addWidget(captureGroup());
+
+    QGroupBox *after = group(tr("When a run ends:"), "AfterRunGroupBox");
+    auto *a = new QGridLayout(after);
+    auto afterCheck = [a, after](const QString &caption, const char *name) {
+        auto *c = new QCheckBox(caption, after);
+        c->setObjectName(QLatin1StringView(name));
+        a->addWidget(c, a->rowCount(), 0, 1, 2);
+        return c;
+    };
+    copyAfterOneStepCheck_ = afterCheck(
+        tr("Copy links of pictures sent at once (command line, file manager)"), "CopyAfterOneStepCheckBox");
+    copyAfterCheckedCheck_ =
+        afterCheck(tr("Copy links after \"Upload checked\""), "CopyAfterCheckedCheckBox");
+    notifyCheck_ = afterCheck(tr("Notify when a run ends"), "NotifyCheckBox");
+    trayCheck_ = afterCheck(tr("Show in the tray"), "ShowInTrayCheckBox");
+    QLabel *keepCaption = label(tr("Keep copied links after quitting (minutes):"), "ClipboardKeepStaticText");
+    clipboardKeepSpin_ = spin("ClipboardKeepEdit", "ClipboardKeepMinutes");
+    tieLabel(keepCaption, clipboardKeepSpin_);
+    const int keepRow = a->rowCount();
+    a->addWidget(keepCaption, keepRow, 0);
+    a->addWidget(clipboardKeepSpin_, keepRow, 1);
+    layout->addWidget(after);
     addHelpButton(page, "UploadHelpBitBtn", HelpPage::SettingsUpload, u"Help on upload settings"_s);
     return page;
 }
@@ -659,6 +681,7 @@ void TSettingsForm::connectControls()
     bindNumber(yOffsetSpin_, &SettingsRecord::watermarkYOffset);
     bindNumber(retriesSpin_, &SettingsRecord::uploadRetries);
     bindNumber(parallelSpin_, &SettingsRecord::parallelUploads);
+    bindNumber(clipboardKeepSpin_, &SettingsRecord::clipboardKeepMinutes);
     bindNumber(webpQualitySpin_, &SettingsRecord::webpQuality);
     bindNumber(avifQualitySpin_, &SettingsRecord::avifQuality);
     auto bindSwitch = [this](QCheckBox *c, bool SettingsRecord::*member) {
@@ -668,6 +691,10 @@ void TSettingsForm::connectControls()
     bindSwitch(removeMetadataCheck_, &SettingsRecord::removeMetadata);
     bindSwitch(autoOrientCheck_, &SettingsRecord::autoOrient);
     bindSwitch(confirmUploadCheck_, &SettingsRecord::confirmUpload);
+    bindSwitch(copyAfterCheckedCheck_, &SettingsRecord::copyLinksAfterCheckedRun);
+    bindSwitch(copyAfterOneStepCheck_, &SettingsRecord::copyLinksAfterOneStepRun);
+    bindSwitch(notifyCheck_, &SettingsRecord::notifyWhenRunEnds);
+    bindSwitch(trayCheck_, &SettingsRecord::showInTray);
     bindSwitch(convertUnshownCheck_, &SettingsRecord::convertUnshown);
     connect(qualitySlider_, &QSlider::valueChanged, this,
             [this](int v) { edit([&](SettingsRecord &r) { r.jpegQuality = v; }); });
@@ -718,6 +745,11 @@ void TSettingsForm::refreshRecord()
     removeMetadataCheck_->setChecked(r.removeMetadata);
     autoOrientCheck_->setChecked(r.autoOrient);
     confirmUploadCheck_->setChecked(r.confirmUpload);
+    copyAfterCheckedCheck_->setChecked(r.copyLinksAfterCheckedRun);
+    copyAfterOneStepCheck_->setChecked(r.copyLinksAfterOneStepRun);
+    notifyCheck_->setChecked(r.notifyWhenRunEnds);
+    trayCheck_->setChecked(r.showInTray);
+    clipboardKeepSpin_->setValue(r.clipboardKeepMinutes);
     refreshing_ = false;
     applyResizeRule(r.resizeOption);
     applyWatermarkRule(r.watermarkOption);

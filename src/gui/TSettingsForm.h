@@ -161,6 +161,11 @@ private:
     QCheckBox *removeMetadataCheck_ = nullptr;
     QCheckBox *autoOrientCheck_ = nullptr;
     QCheckBox *confirmUploadCheck_ = nullptr;
+    QCheckBox *copyAfterCheckedCheck_ = nullptr;
+    QCheckBox *copyAfterOneStepCheck_ = nullptr;
+    QCheckBox *notifyCheck_ = nullptr;
+    QCheckBox *trayCheck_ = nullptr;
+    QSpinBox *clipboardKeepSpin_ = nullptr;
 };
 
 } // namespace tovrel

@@ -1,5 +1,7 @@
 // The program composed whole: start order, and the commands wired across subsystems
 // ("Upload checked" through the test plug-in, "Copy checked links", the title).
+#include "support/FakeNotificationServer.h"
+#include "support/PrivateBus.h"
 #include "support/ShownText.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTableView>
@@ -25,13 +29,17 @@
 #include "app/TovrelProgram.h"
 #include "capture/CaptureOptions.h"
 #include "gui/CantLoadPictureBox.h"
+#include "gui/DesktopNotifier.h"
 #include "gui/HistoryWindow.h"
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
 #include "gui/TSettingsForm.h"
+#include "gui/TrayIcon.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryTableModel.h"
 #include "picturelist/PictureListModel.h"
+#include "picturelist/RunSummary.h"
+#include "platform/BuildConfig.h"
 #include "settings/SettingsDB.h"
 #include "upload/FileSize.h"
 #include "upload/PictureUploadJob.h"
@@ -416,6 +424,206 @@ TEST_F(ProgramTest, FilesGivenAtStartOpenInTheirOrderAndDescriptionsAreOffered)
     EXPECT_TRUE(QFile::exists(QDir(store.path()).filePath(QStringLiteral("Pictures.sxcu"))));
     EXPECT_TRUE(program.Main().Info->currentMessage().contains(QStringLiteral("Pictures")));
     qunsetenv("TOVREL_CUSTOMUPLOADER_DIR");
+}
+
+// What a run does when it ends: the desktop told through a notification server of the test's
+// own on a private bus, the links copied as the settings say, the tray kept up to date.
+class RunEndTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        if (bus.address().isEmpty())
+            GTEST_SKIP() << "dbus-daemon could not be started";
+        server = bus.connect(QStringLiteral("server"));
+        ASSERT_TRUE(test::serveNotifications(server, notifications));
+    }
+    std::unique_ptr<TovrelProgram> start()
+    {
+        // A history of its own: parallel test processes never share one database.
+        auto program = std::make_unique<TovrelProgram>(paths(), path("history.sqlite").toStdString());
+        program->setNotifier(std::make_unique<DesktopNotifier>(bus.connect(QStringLiteral("program"))));
+        return program;
+    }
+    std::vector<int32_t> addPictures(TovrelProgram &program, int count)
+    {
+        PictureListModel &pictures = *program.Main().FPictureView->pictures();
+        const int before = pictures.count();
+        for (int i = 0; i < count; ++i)
+            program.Main().AddPictureFiles({path("photo.png")});
+        const std::vector<int32_t> ids = pictures.rowIds();
+        return {ids.begin() + before, ids.end()};
+    }
+    void waitForNotifications(qsizetype count)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notifications.calls.size() >= count; }, 5000));
+    }
+
+    // The id the server gave the program's last notification, once the program has it.
+    static uint shownId(TovrelProgram &program)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.Notifier().lastId() != 0; }, 5000));
+        return program.Notifier().lastId();
+    }
+
+    PrivateBus bus;
+    QDBusConnection server{QString()};
+    test::FakeNotificationServer notifications;
+};
+
+TEST_F(RunEndTest, AOneStepRunCopiesItsOwnLinksInListOrderAndSaysSo)
+{
+    writeSettings("[Settings]\r\nHostName=Test host\r\nPictureModify=1\r\nLinkFormat=Forum\r\n");
+    testhost::Behaviour behaviour;
+    behaviour.link = "https://pictures.test/p";
+    host.configure(behaviour);
+    auto program = start();
+    PictureListModel &pictures = *program->Main().FPictureView->pictures();
+    // An earlier row, sent and checked, is no part of the run.
+    const int32_t earlier = addPictures(*program, 1).front();
+    pictures.setCell(earlier, PictureListModel::SubItemState, "Done");
+    pictures.setCell(earlier, PictureListModel::SubItemLink, "https://pictures.test/old");
+    pictures.setChecked(0, true);
+    const std::vector<int32_t> ids = addPictures(*program, 2);
+    std::vector<RunSummary> ended;
+    program->RunEnded = [&](const RunSummary &run) { ended.push_back(run); };
+
+    ASSERT_TRUE(program->startOneStepRun(ids));
+    waitForUpload(*program);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].sent.size(), 2u);
+    EXPECT_TRUE(ended[0].allSent());
+    // The stored link format, the run's rows alone, in list order.
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "[IMG]https://pictures.test/p[/IMG]\r\n\r\n[IMG]https://pictures.test/p[/IMG]\r\n\r\n");
+    waitForNotifications(1);
+    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("2 pictures uploaded, links copied"));
+    EXPECT_EQ(notifications.calls.value(0).body, QStringLiteral("https://pictures.test/p"));
+
+    // "Copy again" puts the same links back after something else was copied.
+    QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+    test::invokeAction(server, shownId(*program), DesktopNotifier::CopyAgainAction);
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return QGuiApplication::clipboard()->text().startsWith(u"[IMG]"); }, 5000));
+}
+
+TEST_F(RunEndTest, UploadCheckedCopiesOnlyWhenTheSettingSaysSo)
+{
+    host.configure({});
+    for (const char *copy : {"0", "1"}) {
+        SCOPED_TRACE(copy);
+        writeSettings(
+            (std::string("[Settings]\r\nHostName=Test host\r\nPictureModify=1\r\nLinkFormat=None\r\n"
+                         "CopyLinksAfterCheckedRun=") +
+             copy + "\r\n")
+                .c_str());
+        auto program = start();
+        addPictures(*program, 1);
+        program->Main().FPictureView->pictures()->setChecked(0, true);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        program->Main().UploadChecked();
+        waitForUpload(*program);
+        EXPECT_EQ(QGuiApplication::clipboard()->text() != QStringLiteral("before"), copy == std::string("1"));
+    }
+    waitForNotifications(2);
+    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("1 picture uploaded"));
+}
+
+TEST_F(RunEndTest, AFailedRunNamesTheFileAndShowBringsUpItsRow)
+{
+    testhost::Behaviour failing;
+    failing.outcome = 5;
+    failing.link = "HTTP 413: file too large";
+    host.configure(failing);
+    auto program = start();
+    const std::vector<int32_t> ids = addPictures(*program, 2);
+    PictureListModel &pictures = *program->Main().FPictureView->pictures();
+    pictures.setCurrentId(ids[1]);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    ASSERT_TRUE(program->startOneStepRun({ids[0]}));
+    waitForUpload(*program);
+    waitForNotifications(1);
+    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("1 picture failed"));
+    EXPECT_EQ(notifications.calls.value(0).body, QStringLiteral("photo.png: HTTP 413: file too large"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    program->Main().hide();
+    test::invokeAction(server, shownId(*program), DesktopNotifier::ShowAction);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.currentId() == ids[0]; }, 5000));
+    EXPECT_TRUE(program->Main().isVisible());
+}
+
+TEST_F(RunEndTest, AStoppedRunSaysSoAndNotifyingCanBeTurnedOff)
+{
+    testhost::Behaviour behaviour;
+    behaviour.edition = 2;
+    behaviour.waitForStop = true;
+    host.configure(behaviour);
+    auto program = start();
+    const std::vector<int32_t> ids = addPictures(*program, 2);
+    const size_t before = host.record().uploads.size();
+    ASSERT_TRUE(program->startOneStepRun(ids));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.record().uploads.size() > before; }, 5000));
+    program->Main().findChild<QAction *>(QStringLiteral("StopUploadItem"))->trigger();
+    waitForUpload(*program);
+    waitForNotifications(1);
+    EXPECT_EQ(notifications.calls.value(0).summary, QStringLiteral("Upload stopped: 0 pictures uploaded"));
+
+    program->SettingsModel().editRecord([](SettingsRecord &r) { r.notifyWhenRunEnds = false; });
+    host.configure({});
+    ASSERT_TRUE(program->startOneStepRun(ids));
+    waitForUpload(*program);
+    QTest::qWait(100);
+    EXPECT_EQ(notifications.calls.size(), 1);
+}
+
+// With a tray, closing the window hides it (said once) and Quit ends the program; the tray
+// counts a run's progress and offers its links.
+TEST_F(RunEndTest, TheTrayKeepsTheProgramAndOffersTheLastLinks)
+{
+    testhost::Behaviour behaviour;
+    behaviour.link = "https://pictures.test/t";
+    host.configure(behaviour);
+    auto program = start();
+    TMain &window = program->Main();
+    QSignalSpy closed(&window, &TMain::closed);
+    window.show();
+    program->Tray().setAvailable([] { return true; });
+    program->applyTraySetting();
+    ASSERT_TRUE(program->Tray().isShown());
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(closed.size(), 0);
+
+    const std::vector<int32_t> ids = addPictures(*program, 2);
+    ASSERT_TRUE(program->startOneStepRun(ids));
+    EXPECT_EQ(program->Tray().toolTip(), QStringLiteral("0 of 2 sent"));
+    waitForUpload(*program);
+    EXPECT_EQ(program->Tray().toolTip(), QStringLiteral(TOVREL_WINDOW_TITLE));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    auto *link = program->Tray().menu()->findChild<QAction *>(QStringLiteral("TrayLinkItem1"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->text(), QStringLiteral("https://pictures.test/t"));
+    link->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://pictures.test/t\r\n"));
+    // The window's own screenshot and paste commands are offered there too.
+    for (const char *name : {"TrayTakeScreenshotItem", "TrayPasteItem"})
+        EXPECT_NE(program->Tray().menu()->findChild<QAction *>(QString::fromLatin1(name)), nullptr) << name;
+
+    program->Tray().menu()->findChild<QAction *>(QStringLiteral("TrayQuitItem"))->trigger();
+    EXPECT_EQ(closed.size(), 1);
+
+    // Turned off: closing closes, as without a tray.
+    auto second = start();
+    second->SettingsModel().editRecord([](SettingsRecord &r) { r.showInTray = false; });
+    second->Tray().setAvailable([] { return true; });
+    second->applyTraySetting();
+    QSignalSpy secondClosed(&second->Main(), &TMain::closed);
+    second->Main().show();
+    second->Main().close();
+    EXPECT_EQ(secondClosed.size(), 1);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 
 } // namespace

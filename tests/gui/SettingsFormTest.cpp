@@ -429,16 +429,52 @@ TEST_F(SettingsDialog, UploadPageShowsTheStoredValuesAndWritesEachEditAtOnce)
     EXPECT_TRUE(messages.seen.empty());
 }
 
+TEST_F(SettingsDialog, WhatARunDoesWhenItEndsIsStoredUnderNewKeys)
+{
+    create();
+    // Defaults: a one-step run copies its links, "Upload checked" leaves the clipboard alone.
+    const struct {
+        const char *box;
+        bool SettingsRecord::*member;
+        const char *key;
+        bool byDefault;
+    } switches[] = {{"CopyAfterOneStepCheckBox", &SettingsRecord::copyLinksAfterOneStepRun,
+                     "CopyLinksAfterOneStepRun", true},
+                    {"CopyAfterCheckedCheckBox", &SettingsRecord::copyLinksAfterCheckedRun,
+                     "CopyLinksAfterCheckedRun", false},
+                    {"NotifyCheckBox", &SettingsRecord::notifyWhenRunEnds, "NotifyWhenRunEnds", true},
+                    {"ShowInTrayCheckBox", &SettingsRecord::showInTray, "ShowInTray", true}};
+    for (const auto &s : switches) {
+        EXPECT_EQ(control<QCheckBox>(s.box)->isChecked(), s.byDefault) << s.box;
+        control<QCheckBox>(s.box)->click();
+        EXPECT_EQ(model->record().*s.member, !s.byDefault) << s.box;
+    }
+    EXPECT_EQ(control<QSpinBox>("ClipboardKeepEdit")->value(), 10);
+    control<QSpinBox>("ClipboardKeepEdit")->setValue(3);
+    EXPECT_TRUE(execAndPress("OptionsOKButton"));
+    for (const auto &s : switches)
+        EXPECT_EQ(folder.store().ReadInteger("", s.key, -1), s.byDefault ? 0 : 1) << s.key;
+    EXPECT_EQ(folder.store().ReadInteger("", "ClipboardKeepMinutes", -1), 3);
+    create();
+    EXPECT_EQ(control<QSpinBox>("ClipboardKeepEdit")->value(), 3);
+    EXPECT_FALSE(control<QCheckBox>("NotifyCheckBox")->isChecked());
+}
+
 TEST_F(SettingsDialog, EveryNumberControlTakesItsRangeFromItsKeysRow)
 {
     create();
     // Each number's control and the key it edits; the range a control allows is the one
     // loading clamps to, so neither can let through what the other refuses.
     const std::pair<const char *, const char *> controls[] = {
-        {"CustomSizeEdit", "PictureResizeCustom"},    {"PercentageSizeEdit", "PictureResizePercentage"},
-        {"WatermarkXOffsetEdit", "WatermarkXOffset"}, {"WatermarkYOffsetEdit", "WatermarkYOffset"},
-        {"UploadRetriesEdit", "UploadRetries"},       {"ParallelUploadsEdit", "ParallelUploads"},
-        {"WebPQualityEdit", "WebPQuality"},           {"AVIFQualityEdit", "AVIFQuality"},
+        {"CustomSizeEdit", "PictureResizeCustom"},
+        {"PercentageSizeEdit", "PictureResizePercentage"},
+        {"WatermarkXOffsetEdit", "WatermarkXOffset"},
+        {"WatermarkYOffsetEdit", "WatermarkYOffset"},
+        {"UploadRetriesEdit", "UploadRetries"},
+        {"ParallelUploadsEdit", "ParallelUploads"},
+        {"WebPQualityEdit", "WebPQuality"},
+        {"AVIFQualityEdit", "AVIFQuality"},
+        {"ClipboardKeepEdit", "ClipboardKeepMinutes"},
     };
     for (const auto &[name, key] : controls) {
         const OptionKey &row = optionKey(key);

@@ -1,28 +1,32 @@
 #pragma once
 
-// A D-Bus session bus of the test's own: dbus-daemon with a configuration in a temporary
-// folder, listening there only, ended with the object. The user's bus is never touched.
 #include <QDBusConnection>
 #include <QFile>
 #include <QProcess>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
+// A session bus of the test's own: dbus-daemon with a temporary configuration listening in a
+// temporary folder, ended with the object, so a test never sees or disturbs the desktop's
+// real session bus. connect() gives a new connection to it under a name of the caller's choice.
 class PrivateBus
 {
 public:
     PrivateBus()
     {
-        const QString config = folder_.filePath(QStringLiteral("bus.conf"));
+        const QString config = dir_.filePath(QStringLiteral("bus.conf"));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly))
             return;
         file.write(QStringLiteral(
                        "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                        " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                       "<busconfig><type>session</type><listen>unix:dir=%1</listen>\n"
-                       "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                       "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
-                       .arg(folder_.path())
+                       "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
+                       "<auth>EXTERNAL</auth><policy context=\"default\">"
+                       "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                       "<allow own=\"*\"/></policy></busconfig>\n")
+                       .arg(dir_.path())
                        .toUtf8());
         file.close();
         daemon_.start(QStringLiteral("dbus-daemon"),
@@ -30,25 +34,33 @@ public:
                        QStringLiteral("--print-address=1")});
         if (!daemon_.waitForStarted(5000))
             return;
-        while (!daemon_.canReadLine() && daemon_.waitForReadyRead(5000)) {
-        }
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        while (address_.isEmpty() && daemon_.waitForReadyRead(5000))
+            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     }
     ~PrivateBus()
     {
-        QDBusConnection::disconnectFromBus(QStringLiteral("private-test-bus"));
+        for (const QString &name : names_)
+            QDBusConnection::disconnectFromBus(name);
+        QDBusConnection::disconnectFromBus(DefaultName);
         daemon_.kill();
         daemon_.waitForFinished(5000);
     }
+    PrivateBus(const PrivateBus &) = delete;
+    PrivateBus &operator=(const PrivateBus &) = delete;
+
     bool ok() const { return !address_.isEmpty(); }
     const QString &address() const { return address_; }
-    QDBusConnection connection() const
+    QDBusConnection connect(const QString &name)
     {
-        return QDBusConnection::connectToBus(address_, QStringLiteral("private-test-bus"));
+        names_ << name;
+        return QDBusConnection::connectToBus(address_, name);
     }
+    QDBusConnection connection() const { return QDBusConnection::connectToBus(address_, DefaultName); }
 
 private:
-    QTemporaryDir folder_;
+    static inline const QString DefaultName = QStringLiteral("private-test-bus");
+    QTemporaryDir dir_;
     QProcess daemon_;
     QString address_;
+    QStringList names_;
 };

@@ -22,7 +22,7 @@ using R = SettingsRecord;
 using G = OptionGroup;
 using F = OptionFit;
 
-const std::array<OptionKey, 23> OptionKeys = {{
+const std::array<OptionKey, 28> OptionKeys = {{
     {G::PictureModify, "PictureModify", F::OneOrZero, numberMember<&R::modifyPicture>(),
      storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::No),
      nullptr},
@@ -64,6 +64,14 @@ const std::array<OptionKey, 23> OptionKeys = {{
     {G::Upload, "RemoveMetadata", F::OneOrZero, numberMember<&R::removeMetadata>(), 1, 0, 1, nullptr},
     {G::Upload, "AutoOrient", F::OneOrZero, numberMember<&R::autoOrient>(), 1, 0, 1, nullptr},
     {G::Upload, "ConfirmUpload", F::OneOrZero, numberMember<&R::confirmUpload>(), 0, 0, 1, nullptr},
+    {G::Upload, "CopyLinksAfterCheckedRun", F::OneOrZero, numberMember<&R::copyLinksAfterCheckedRun>(), 0, 0,
+     1, nullptr},
+    {G::Upload, "CopyLinksAfterOneStepRun", F::OneOrZero, numberMember<&R::copyLinksAfterOneStepRun>(), 1, 0,
+     1, nullptr},
+    {G::Upload, "NotifyWhenRunEnds", F::OneOrZero, numberMember<&R::notifyWhenRunEnds>(), 1, 0, 1, nullptr},
+    {G::Upload, "ClipboardKeepMinutes", F::Clamp, numberMember<&R::clipboardKeepMinutes>(), 10, 1, 1440,
+     nullptr},
+    {G::Upload, "ShowInTray", F::OneOrZero, numberMember<&R::showInTray>(), 1, 0, 1, nullptr},
 }};
 
 const OptionKey &optionKey(std::string_view key)

@@ -95,7 +95,7 @@ struct OptionKey {
 };
 
 // Every option key in save order.
-extern const std::array<OptionKey, 23> OptionKeys;
+extern const std::array<OptionKey, 28> OptionKeys;
 
 // The row of `key` (a name of the table); a name not in it is a mistake in the program.
 const OptionKey &optionKey(std::string_view key);

@@ -59,6 +59,13 @@ struct SettingsRecord {
     bool removeMetadata = true;  // location, camera, owner and text metadata left out
     bool autoOrient = true;      // a modified picture is first turned upright
     bool confirmUpload = false;  // "Upload checked" asks first
+    // What happens when a run ends. A one-step run (pictures sent as they come in) copies its
+    // links by default; an "Upload checked" run leaves the clipboard alone unless asked.
+    bool copyLinksAfterCheckedRun = false;
+    bool copyLinksAfterOneStepRun = true;
+    bool notifyWhenRunEnds = true;
+    int32_t clipboardKeepMinutes = 10; // 1..1440: how long copied links outlive the program
+    bool showInTray = true;
 
     bool operator==(const SettingsRecord &) const = default;
 };
