@@ -20,26 +20,32 @@ OpenedFile::Kind ProgramArguments::kindOf(const QString &path)
 ProgramArguments ProgramArguments::parse(const QStringList &arguments, const QString &currentDir)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Uploads pictures to image hosts. Pictures are added to the list, picture lists\n"
-                       "(.pli) are loaded and custom uploader descriptions (.sxcu) are offered for\n"
-                       "import. When the window is already open, the files go to it."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tovrel::ProgramArguments",
+        "Uploads pictures to image hosts. Pictures are added to the list, picture lists\n"
+        "(.pli) are loaded and custom uploader descriptions (.sxcu) are offered for\n"
+        "import. When the window is already open, the files go to it."));
     // Our own help and version options: the parser's would also offer Qt's options, which
     // the window takes before the arguments come here.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Prints this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Prints the version."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("tovrel::ProgramArguments", "Prints this help."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("tovrel::ProgramArguments", "Prints the version."));
     parser.addOptions({help, version});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A picture, a .pli list or a .sxcu description."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("tovrel::ProgramArguments",
+                                    "A picture, a .pli list or a .sxcu description."),
+        QStringLiteral("[FILE...]"));
 
     ProgramArguments result;
     if (!parser.parse(arguments)) {
         result.action = Action::Fail;
         result.text = parser.errorText() +
-                      QStringLiteral("\nTry '%1 --help'.\n").arg(QCoreApplication::applicationName());
+                      QCoreApplication::translate("tovrel::ProgramArguments", "\nTry '%1 --help'.\n")
+                          .arg(QCoreApplication::applicationName());
         return result;
     }
     if (parser.isSet(help)) {

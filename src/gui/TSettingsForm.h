@@ -55,8 +55,8 @@ public:
         FilePicker pickFile;               // empty: a file dialog with a picture preview
     };
 
-    static const QString WatermarkFilter;
-    static const QString BorderFilter;
+    static QString WatermarkFilter();
+    static QString BorderFilter();
 
     // The model must outlive the dialog.
     explicit TSettingsForm(TSettings &model, Hooks hooks = {}, QWidget *parent = nullptr);
@@ -159,6 +159,7 @@ private:
     QCheckBox *removeMetadataCheck_ = nullptr;
     QCheckBox *autoOrientCheck_ = nullptr;
     QCheckBox *confirmUploadCheck_ = nullptr;
+    QComboBox *languageCombo_ = nullptr;
 };
 
 } // namespace tovrel

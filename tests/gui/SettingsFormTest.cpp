@@ -299,7 +299,7 @@ TEST_F(SettingsDialog, PickersStartInTheirFoldersAndFillTheEditWithTheFullPath)
     control<QToolButton>("WatermarkBitBtn")->click();
     ASSERT_EQ(pickerCalls.size(), 1u);
     EXPECT_EQ(pickerCalls[0].folder.toStdString(), folder.path() + "watermarks");
-    EXPECT_EQ(pickerCalls[0].filter, TSettingsForm::WatermarkFilter);
+    EXPECT_EQ(pickerCalls[0].filter, TSettingsForm::WatermarkFilter());
     const QString expected = QDir::current().absoluteFilePath(pickerAnswer);
     EXPECT_EQ(control<QLineEdit>("WatermarkEdit")->text(), expected);
     EXPECT_EQ(model->record().watermarkFile, expected.toStdString());

@@ -22,7 +22,7 @@ using R = SettingsRecord;
 using G = OptionGroup;
 using F = OptionFit;
 
-const std::array<OptionKey, 23> OptionKeys = {{
+const std::array<OptionKey, 24> OptionKeys = {{
     {G::PictureModify, "PictureModify", F::OneOrZero, numberMember<&R::modifyPicture>(),
      storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::No),
      nullptr},
@@ -64,6 +64,8 @@ const std::array<OptionKey, 23> OptionKeys = {{
     {G::Upload, "RemoveMetadata", F::OneOrZero, numberMember<&R::removeMetadata>(), 1, 0, 1, nullptr},
     {G::Upload, "AutoOrient", F::OneOrZero, numberMember<&R::autoOrient>(), 1, 0, 1, nullptr},
     {G::Upload, "ConfirmUpload", F::OneOrZero, numberMember<&R::confirmUpload>(), 0, 0, 1, nullptr},
+    // The language the program speaks from its next start; empty follows the session's.
+    {G::Upload, "Language", F::Text, &R::language, 0, 0, 0, nullptr},
 }};
 
 const OptionKey &optionKey(std::string_view key)
@@ -94,6 +96,7 @@ void loadStoredNumber(const OptionKey &option, SettingsRecord &record, int32_t s
         member.set(record, std::clamp(stored, option.min, option.max));
         break;
     case F::PathOrDefault:
+    case F::Text:
         break;
     }
 }
@@ -111,6 +114,7 @@ std::optional<int32_t> numberToSave(const OptionKey &option, const SettingsRecor
     case F::IndexOrNone:
     case F::Clamp:
     case F::PathOrDefault:
+    case F::Text:
         break;
     }
     return value;

@@ -63,6 +63,9 @@ public:
     void setMessageHandler(MessageHandler message) { message_ = std::move(message); }
 
     static std::string Title() { return TOVREL_EDITION_TITLE; }
+    // The "Language" setting in the settings file of `configDir`, read before anything else
+    // exists: the catalogues are loaded before the first window is built.
+    static std::string StoredLanguage(const std::string &configDir);
     const std::string &configDir() const { return configDir_; }
     const std::string &sharedDir() const { return sharedDir_; }
     const std::vector<std::string> &hostFolders() const { return hostFolders_; }
