@@ -5,7 +5,7 @@
     <name>customuploader::ConfigEditDialog</name>
     <message>
         <source>Edit %1</source>
-        <translation>Modifier %1</translation>
+        <translation>Modifier&#xa0;%1</translation>
     </message>
     <message>
         <source>Description text</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Show %1</source>
-        <translation>Afficher %1</translation>
+        <translation>Afficher&#xa0;%1</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Not saved: %1</source>
-        <translation>Non enregistré : %1</translation>
+        <translation>Non enregistré&#xa0;:&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -46,7 +46,7 @@
         <source>Hosts described by .sxcu files. The active one receives the uploads.
 Folder: %1</source>
         <translation>Hébergeurs décrits par des fichiers .sxcu. L’actif reçoit les envois.
-Dossier : %1</translation>
+Dossier&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Custom uploader descriptions</source>
@@ -98,7 +98,7 @@ Dossier : %1</translation>
     </message>
     <message>
         <source>No desktop keyring answered: API keys, tokens and passwords are kept in %1, readable only by you.</source>
-        <translation>Aucun trousseau du bureau n’a répondu : clés d’API, jetons et mots de passe sont gardés dans %1, lisible par vous seul.</translation>
+        <translation>Aucun trousseau du bureau n’a répondu&#xa0;: clés d’API, jetons et mots de passe sont gardés dans&#xa0;%1, lisible par vous seul.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -122,7 +122,7 @@ Dossier : %1</translation>
     </message>
     <message>
         <source>Some files in the folder could not be read:</source>
-        <translation>Certains fichiers du dossier n’ont pas pu être lus :</translation>
+        <translation>Certains fichiers du dossier n’ont pas pu être lus&#xa0;:</translation>
     </message>
     <message>
         <source>.
@@ -130,24 +130,24 @@ Dossier : %1</translation>
 Replace it?</source>
         <translation>.
 
-La remplacer ?</translation>
+La remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Imported: %1</source>
-        <translation>Importé : %1</translation>
+        <translation>Importé&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Kept as they were: %1</source>
-        <translation>Gardés tels quels : %1</translation>
+        <translation>Gardés tels quels&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Refused:
 %1</source>
-        <translation>Refusé :
+        <translation>Refusé&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -156,35 +156,35 @@ La remplacer ?</translation>
     </message>
     <message>
         <source>Test not started: %1</source>
-        <translation>Test non lancé : %1</translation>
+        <translation>Test non lancé&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Sending a small test picture to %1...</source>
-        <translation>Envoi d’une petite image de test à %1…</translation>
+        <translation>Envoi d’une petite image de test à&#xa0;%1…</translation>
     </message>
     <message>
         <source>Test upload failed: %1</source>
-        <translation>L’envoi de test a échoué : %1</translation>
+        <translation>L’envoi de test a échoué&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Test upload worked: %1</source>
-        <translation>L’envoi de test a réussi : %1</translation>
+        <translation>L’envoi de test a réussi&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Test upload failed: not enough memory</source>
-        <translation>L’envoi de test a échoué : mémoire insuffisante</translation>
+        <translation>L’envoi de test a échoué&#xa0;: mémoire insuffisante</translation>
     </message>
     <message>
         <source>Test upload failed: internal error (%1)</source>
-        <translation>L’envoi de test a échoué : erreur interne (%1)</translation>
+        <translation>L’envoi de test a échoué&#xa0;: erreur interne (%1)</translation>
     </message>
     <message>
         <source>Test upload failed: internal error</source>
-        <translation>L’envoi de test a échoué : erreur interne</translation>
+        <translation>L’envoi de test a échoué&#xa0;: erreur interne</translation>
     </message>
     <message>
         <source>Remove %1 and its stored secrets?</source>
-        <translation>Retirer %1 et ses secrets enregistrés ?</translation>
+        <translation>Retirer&#xa0;%1 et ses secrets enregistrés&#xa0;?</translation>
     </message>
     <message>
         <source>Removed %1.</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>/home/me/.ssh/id_ed25519 (empty: the password)</source>
-        <translation>/home/moi/.ssh/id_ed25519 (vide : le mot de passe)</translation>
+        <translation>/home/moi/.ssh/id_ed25519 (vide&#xa0;: le mot de passe)</translation>
     </message>
     <message>
         <source>No encryption (plain FTP)</source>
@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>Without encryption the password and the pictures travel in clear: anyone on the way can read them.</source>
-        <translation>Sans chiffrement, le mot de passe et les images circulent en clair : n’importe qui sur le trajet peut les lire.</translation>
+        <translation>Sans chiffrement, le mot de passe et les images circulent en clair&#xa0;: n’importe qui sur le trajet peut les lire.</translation>
     </message>
     <message>
         <source>optional: a CA certificate file to trust</source>
-        <translation>facultatif : un fichier de certificat d’AC de confiance</translation>
+        <translation>facultatif&#xa0;: un fichier de certificat d’AC de confiance</translation>
     </message>
     <message>
         <source>Nextcloud/ownCloud: make a public share link</source>
-        <translation>Nextcloud/ownCloud : créer un lien de partage public</translation>
+        <translation>Nextcloud/ownCloud&#xa0;: créer un lien de partage public</translation>
     </message>
     <message>
         <source>Path-style addresses (endpoint/bucket/key)</source>
@@ -52,8 +52,8 @@
         <translation>Rendre les images publiques (public-read)</translation>
     </message>
     <message>
-        <source>{yyyy} {mm} {dd} {hh} {nn} {ss} {name} {random} {ext}; "/" makes folders</source>
-        <translation>{yyyy} {mm} {dd} {hh} {nn} {ss} {name} {random} {ext} ; « / » crée des dossiers</translation>
+        <source>{yyyy} {mm} {dd} {hh} {nn} {ss} {name} {random} {ext}; &quot;/&quot; makes folders</source>
+        <translation>{yyyy} {mm} {dd} {hh} {nn} {ss} {name} {random} {ext}&#xa0;; «&#xa0;/&#xa0;» crée des dossiers</translation>
     </message>
     <message>
         <source>Replace a file of the same name</source>
@@ -145,15 +145,15 @@
     </message>
     <message>
         <source>Not read: %1</source>
-        <translation>Non lu : %1</translation>
+        <translation>Non lu&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>unchanged</source>
         <translation>inchangé</translation>
     </message>
     <message>
-        <source>The destination "%1" has changes that were not saved. Save them before closing?</source>
-        <translation>La destination « %1 » a des modifications non enregistrées. Les enregistrer avant de fermer ?</translation>
+        <source>The destination &quot;%1&quot; has changes that were not saved. Save them before closing?</source>
+        <translation>La destination «&#xa0;%1&#xa0;» a des modifications non enregistrées. Les enregistrer avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Unsaved destination</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>(no link yet: fill in the link template, e.g. https://i.example.org/{path})</source>
-        <translation>(pas encore de lien : remplissez le modèle de lien, p. ex. https://i.example.org/{path})</translation>
+        <translation>(pas encore de lien&#xa0;: remplissez le modèle de lien, p. ex. https://i.example.org/{path})</translation>
     </message>
     <message>
         <source>My server</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Not saved: %1</source>
-        <translation>Non enregistré : %1</translation>
+        <translation>Non enregistré&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Saved.</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Cannot test: %1</source>
-        <translation>Test impossible : %1</translation>
+        <translation>Test impossible&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -225,15 +225,15 @@ Trust it only if it is the one your server shows: on the server, run
 ssh-keygen -lf /etc/ssh/ssh_host_%4_key.pub
 
 Trust this key?</source>
-        <translation>Le serveur %1 n’est pas encore connu. Sa clé d’hôte %2 a l’empreinte
+        <translation>Le serveur&#xa0;%1 n’est pas encore connu. Sa clé d’hôte %2 a l’empreinte
 
 %3
 
-Ne lui faites confiance que si votre serveur montre la même : sur le serveur, lancez
+Ne lui faites confiance que si votre serveur montre la même&#xa0;: sur le serveur, lancez
 
 ssh-keygen -lf /etc/ssh/ssh_host_%4_key.pub
 
-Faire confiance à cette clé ?</translation>
+Faire confiance à cette clé&#xa0;?</translation>
     </message>
     <message>
         <source>(unnamed type)</source>

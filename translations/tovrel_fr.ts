@@ -5,17 +5,17 @@
     <name>tovrel::CantLoadPictureBox</name>
     <message>
         <source>This picture could not be loaded:</source>
-        <translation>Cette image n’a pas pu être chargée :</translation>
+        <translation>Cette image n’a pas pu être chargée&#xa0;:</translation>
     </message>
     <message>
         <source>These %1 pictures could not be loaded:</source>
-        <translation>Ces %1 images n’ont pas pu être chargées :</translation>
+        <translation>Ces&#xa0;%1 images n’ont pas pu être chargées&#xa0;:</translation>
     </message>
     <message>
         <source>
 ... and %1 more (Show Details lists them all)</source>
         <translation>
-… et %1 de plus (« Afficher les détails » les liste toutes)</translation>
+… et&#xa0;%1 de plus («&#xa0;Afficher les détails&#xa0;» les liste toutes)</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>File name, host or link</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Link &amp;format:</source>
-        <translation>&amp;Format de lien :</translation>
+        <translation>&amp;Format de lien&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Copy links</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>No link format to copy the links with; add one in the settings.</source>
-        <translation>Aucun format de lien pour copier les liens ; ajoutez-en un dans les paramètres.</translation>
+        <translation>Aucun format de lien pour copier les liens&#xa0;; ajoutez-en un dans les paramètres.</translation>
     </message>
     <message>
         <source>The selected entries have no link.</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>%1 link(s) copied.</source>
-        <translation>Liens copiés : %1.</translation>
+        <translation>Liens copiés&#xa0;:&#xa0;%1.</translation>
     </message>
     <message>
         <source>The selected entries have no web link to open.</source>
@@ -152,53 +152,53 @@
     </message>
     <message>
         <source>%1 file(s) added to the picture list.</source>
-        <translation>Fichiers ajoutés à la liste d’images : %1.</translation>
+        <translation>Fichiers ajoutés à la liste d’images&#xa0;:&#xa0;%1.</translation>
     </message>
     <message>
         <source> Gone: %1 and %2 more.</source>
-        <translation> Disparus : %1 et %2 de plus.</translation>
+        <translation> Disparus&#xa0;:&#xa0;%1 et %2 de plus.</translation>
     </message>
     <message>
         <source> Gone: %1.</source>
-        <translation> Disparu : %1.</translation>
+        <translation> Disparu&#xa0;:&#xa0;%1.</translation>
     </message>
     <message>
         <source>The entries were not deleted: %1</source>
-        <translation>Les entrées n’ont pas été supprimées : %1</translation>
+        <translation>Les entrées n’ont pas été supprimées&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>The history was not exported: %1</source>
-        <translation>L’historique n’a pas été exporté : %1</translation>
+        <translation>L’historique n’a pas été exporté&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation>Exporté vers %1.</translation>
+        <translation>Exporté vers&#xa0;%1.</translation>
     </message>
 </context>
 <context>
     <name>tovrel::LinkCopy</name>
     <message>
         <source>No link format is selected; the clipboard was left unchanged. Choose one in the settings.</source>
-        <translation>Aucun format de lien n’est choisi ; le presse-papiers est inchangé. Choisissez-en un dans les paramètres.</translation>
+        <translation>Aucun format de lien n’est choisi&#xa0;; le presse-papiers est inchangé. Choisissez-en un dans les paramètres.</translation>
     </message>
 </context>
 <context>
     <name>tovrel::PictureListModel</name>
     <message>
         <source>Showing %1</source>
-        <translation>Affichage de %1</translation>
+        <translation>Affichage de&#xa0;%1</translation>
     </message>
     <message>
         <source>Cannot show %1: not a picture this program can read</source>
-        <translation>Impossible d’afficher %1 : ce n’est pas une image que ce programme sait lire</translation>
+        <translation>Impossible d’afficher&#xa0;%1&#xa0;: ce n’est pas une image que ce programme sait lire</translation>
     </message>
     <message>
         <source>The picture file %1 does not exist</source>
-        <translation>Le fichier image %1 n’existe pas</translation>
+        <translation>Le fichier image&#xa0;%1 n’existe pas</translation>
     </message>
     <message>
         <source>The picture list %1 cannot be loaded.</source>
-        <translation>La liste d’images %1 ne peut pas être chargée.</translation>
+        <translation>La liste d’images&#xa0;%1 ne peut pas être chargée.</translation>
     </message>
     <message>
         <source>File name</source>
@@ -245,10 +245,10 @@ listes d’images (.pli) sont chargées et les descriptions d’envoi personnali
     </message>
     <message>
         <source>
-Try '%1 --help'.
+Try &apos;%1 --help&apos;.
 </source>
         <translation>
-Essayez « %1 --help ».
+Essayez «&#xa0;%1 --help&#xa0;».
 </translation>
     </message>
 </context>
@@ -279,7 +279,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Copyright © the Kestrin Tovrel developers</source>
@@ -287,7 +287,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Free software: uploads your pictures to image hosts and keeps their links.</source>
-        <translation>Logiciel libre : envoie vos images à des hébergeurs et garde leurs liens.</translation>
+        <translation>Logiciel libre&#xa0;: envoie vos images à des hébergeurs et garde leurs liens.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -326,7 +326,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Picture comment:</source>
-        <translation>Commentaire de l’image :</translation>
+        <translation>Commentaire de l’image&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -406,7 +406,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;ide</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Help &amp;pages</source>
@@ -429,8 +429,8 @@ Essayez « %1 --help ».
         <translation>Outils</translation>
     </message>
     <message>
-        <source>"%1" is not available in this build.</source>
-        <translation>« %1 » n’est pas disponible dans cette version.</translation>
+        <source>&quot;%1&quot; is not available in this build.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas disponible dans cette version.</translation>
     </message>
     <message>
         <source>Upload checked</source>
@@ -457,11 +457,11 @@ Essayez « %1 --help ».
     <name>tovrel::TPictureView</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;:&#xa0;%2</translation>
     </message>
     <message>
         <source>Link: %1</source>
-        <translation>Lien : %1</translation>
+        <translation>Lien&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <source>Details...</source>
@@ -528,11 +528,11 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Host settings:</source>
-        <translation>Paramètres de l’hébergeur :</translation>
+        <translation>Paramètres de l’hébergeur&#xa0;:</translation>
     </message>
     <message>
         <source>Select picture upload host:</source>
-        <translation>Hébergeur des images envoyées :</translation>
+        <translation>Hébergeur des images envoyées&#xa0;:</translation>
     </message>
     <message>
         <source>Host settings...</source>
@@ -544,11 +544,11 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Link format settings:</source>
-        <translation>Paramètres du format de lien :</translation>
+        <translation>Paramètres du format de lien&#xa0;:</translation>
     </message>
     <message>
         <source>Select link format:</source>
-        <translation>Format de lien :</translation>
+        <translation>Format de lien&#xa0;:</translation>
     </message>
     <message>
         <source>Link format template</source>
@@ -584,7 +584,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Modify picture:</source>
-        <translation>Modifier l’image :</translation>
+        <translation>Modifier l’image&#xa0;:</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -608,7 +608,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Picture resize settings:</source>
-        <translation>Paramètres de redimensionnement :</translation>
+        <translation>Paramètres de redimensionnement&#xa0;:</translation>
     </message>
     <message>
         <source>Original size</source>
@@ -620,7 +620,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Predefided width x height:</source>
-        <translation>Largeur × hauteur prédéfinies :</translation>
+        <translation>Largeur × hauteur prédéfinies&#xa0;:</translation>
     </message>
     <message>
         <source>resize to a predefined size</source>
@@ -632,7 +632,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Custom width:</source>
-        <translation>Largeur personnalisée :</translation>
+        <translation>Largeur personnalisée&#xa0;:</translation>
     </message>
     <message>
         <source>resize to a width of your own</source>
@@ -644,7 +644,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Percentage of original:</source>
-        <translation>Pourcentage de l’original :</translation>
+        <translation>Pourcentage de l’original&#xa0;:</translation>
     </message>
     <message>
         <source>resize by a percentage</source>
@@ -656,11 +656,11 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Picture resize algorithm:</source>
-        <translation>Algorithme de redimensionnement :</translation>
+        <translation>Algorithme de redimensionnement&#xa0;:</translation>
     </message>
     <message>
         <source>Select picture resize algorithm:</source>
-        <translation>Algorithme à utiliser :</translation>
+        <translation>Algorithme à utiliser&#xa0;:</translation>
     </message>
     <message>
         <source>Help on resizing</source>
@@ -668,7 +668,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Picture watermark settings:</source>
-        <translation>Paramètres du filigrane :</translation>
+        <translation>Paramètres du filigrane&#xa0;:</translation>
     </message>
     <message>
         <source>No watermark</source>
@@ -676,7 +676,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Use selected watermark:</source>
-        <translation>Utiliser le filigrane choisi :</translation>
+        <translation>Utiliser le filigrane choisi&#xa0;:</translation>
     </message>
     <message>
         <source>Watermark file</source>
@@ -688,19 +688,19 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Watermark position:</source>
-        <translation>Position du filigrane :</translation>
+        <translation>Position du filigrane&#xa0;:</translation>
     </message>
     <message>
         <source>Select watermark offset point:</source>
-        <translation>Coin de référence du filigrane :</translation>
+        <translation>Coin de référence du filigrane&#xa0;:</translation>
     </message>
     <message>
         <source>Select X offset:</source>
-        <translation>Décalage X :</translation>
+        <translation>Décalage X&#xa0;:</translation>
     </message>
     <message>
         <source>Select Y offset:</source>
-        <translation>Décalage Y :</translation>
+        <translation>Décalage Y&#xa0;:</translation>
     </message>
     <message>
         <source>Help on watermarks</source>
@@ -708,7 +708,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Picture border settings:</source>
-        <translation>Paramètres de la bordure :</translation>
+        <translation>Paramètres de la bordure&#xa0;:</translation>
     </message>
     <message>
         <source>No border</source>
@@ -716,7 +716,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Use selected border:</source>
-        <translation>Utiliser la bordure choisie :</translation>
+        <translation>Utiliser la bordure choisie&#xa0;:</translation>
     </message>
     <message>
         <source>Border file</source>
@@ -732,27 +732,27 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Picture quality settings:</source>
-        <translation>Paramètres de qualité :</translation>
+        <translation>Paramètres de qualité&#xa0;:</translation>
     </message>
     <message>
         <source>Select picture quality:</source>
-        <translation>Qualité de l’image :</translation>
+        <translation>Qualité de l’image&#xa0;:</translation>
     </message>
     <message>
         <source>Format of modified pictures:</source>
-        <translation>Format des images modifiées :</translation>
+        <translation>Format des images modifiées&#xa0;:</translation>
     </message>
     <message>
         <source>Send modified pictures as:</source>
-        <translation>Envoyer les images modifiées en :</translation>
+        <translation>Envoyer les images modifiées en&#xa0;:</translation>
     </message>
     <message>
         <source>WebP quality:</source>
-        <translation>Qualité WebP :</translation>
+        <translation>Qualité WebP&#xa0;:</translation>
     </message>
     <message>
         <source>AVIF quality:</source>
-        <translation>Qualité AVIF :</translation>
+        <translation>Qualité AVIF&#xa0;:</translation>
     </message>
     <message>
         <source>Convert pictures hosts may not show (HEIC, AVIF, JPEG XL)</source>
@@ -764,15 +764,15 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Upload settings:</source>
-        <translation>Paramètres d’envoi :</translation>
+        <translation>Paramètres d’envoi&#xa0;:</translation>
     </message>
     <message>
         <source>Tries again after a passing failure:</source>
-        <translation>Nouveaux essais après un échec passager :</translation>
+        <translation>Nouveaux essais après un échec passager&#xa0;:</translation>
     </message>
     <message>
         <source>Pictures sent at once:</source>
-        <translation>Images envoyées à la fois :</translation>
+        <translation>Images envoyées à la fois&#xa0;:</translation>
     </message>
     <message>
         <source>Only hosts that allow it are sent more than one picture at a time.</source>
@@ -780,7 +780,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Before a picture is sent:</source>
-        <translation>Avant l’envoi d’une image :</translation>
+        <translation>Avant l’envoi d’une image&#xa0;:</translation>
     </message>
     <message>
         <source>Remove location, camera and owner details (metadata)</source>
@@ -796,14 +796,14 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Language of the program (from its next start):</source>
-        <translation>Langue du programme (au prochain démarrage) :</translation>
+        <translation>Langue du programme (au prochain démarrage)&#xa0;:</translation>
     </message>
     <message>
-        <source>The system's language</source>
+        <source>The system&apos;s language</source>
         <translation>Langue du système</translation>
     </message>
     <message>
@@ -827,10 +827,10 @@ Essayez « %1 --help ».
     <message>
         <source>Pictures uploaded with the custom uploader description in %1 are sent to %2.
 
-Import it as "%3"?</source>
-        <translation>Les images envoyées avec la description d’envoi personnalisé de %1 vont à %2.
+Import it as &quot;%3&quot;?</source>
+        <translation>Les images envoyées avec la description d’envoi personnalisé de&#xa0;%1 vont à %2.
 
-L’importer sous le nom « %3 » ?</translation>
+L’importer sous le nom «&#xa0;%3&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>
@@ -838,29 +838,29 @@ L’importer sous le nom « %3 » ?</translation>
 %1; importing replaces it.</source>
         <translation>
 
-%1 ; l’import la remplace.</translation>
+%1&#xa0;; l’import la remplace.</translation>
     </message>
     <message>
-        <source>Custom uploader description "%1" imported as %2.</source>
-        <translation>Description d’envoi personnalisé « %1 » importée sous %2.</translation>
+        <source>Custom uploader description &quot;%1&quot; imported as %2.</source>
+        <translation>Description d’envoi personnalisé «&#xa0;%1&#xa0;» importée sous&#xa0;%2.</translation>
     </message>
 </context>
 <context>
     <name>tovrel::cli::CliText</name>
     <message>
-        <source>  --settings FILE     read the settings from FILE instead of "setings.ini" beside
+        <source>  --settings FILE     read the settings from FILE instead of &quot;setings.ini&quot; beside
                       the program; a missing file gives the defaults. Never written.
   -h, --help          show this help
 
 Exit status: 0 when everything succeeded, 1 when any file failed, 2 for a wrong
 command line. Errors and progress go to standard error.
 </source>
-        <translation>  --settings FICHIER  lit les paramètres dans FICHIER au lieu de « setings.ini » à
-                      côté du programme ; un fichier absent donne les valeurs par
+        <translation>  --settings FICHIER  lit les paramètres dans FICHIER au lieu de «&#xa0;setings.ini&#xa0;» à
+                      côté du programme&#xa0;; un fichier absent donne les valeurs par
                       défaut. Jamais écrit.
   -h, --help          affiche cette aide
 
-Code de sortie : 0 si tout a réussi, 1 si un fichier a échoué, 2 pour une ligne de
+Code de sortie&#xa0;: 0 si tout a réussi, 1 si un fichier a échoué, 2 pour une ligne de
 commande erronée. Erreurs et progression vont sur la sortie d’erreur.
 </translation>
     </message>
@@ -871,15 +871,15 @@ Commands:
   upload   send pictures to the image host and print their links
   process  prepare pictures as an upload would and write them to files
   links    print the links of a picture list file
-  hosts    list the usable host plug-ins of the folder "Hosts"
+  hosts    list the usable host plug-ins of the folder &quot;Hosts&quot;
 </source>
-        <translation>Usage : tovrel-cli [--settings FICHIER] COMMANDE [OPTIONS] ARGUMENTS
+        <translation>Usage&#xa0;: tovrel-cli [--settings FICHIER] COMMANDE [OPTIONS] ARGUMENTS
 
-Commandes :
+Commandes&#xa0;:
   upload   envoie des images à l’hébergeur et affiche leurs liens
   process  prépare des images comme pour un envoi et les écrit dans des fichiers
   links    affiche les liens d’un fichier de liste d’images
-  hosts    liste les modules d’hébergeur utilisables du dossier « Hosts »
+  hosts    liste les modules d’hébergeur utilisables du dossier «&#xa0;Hosts&#xa0;»
 </translation>
     </message>
     <message>
@@ -887,13 +887,13 @@ Commandes :
 Options of every command:
 </source>
         <translation>
-Options de toutes les commandes :
+Options de toutes les commandes&#xa0;:
 </translation>
     </message>
     <message>
-        <source>Run 'tovrel-cli COMMAND --help' for the options of a command.
+        <source>Run &apos;tovrel-cli COMMAND --help&apos; for the options of a command.
 </source>
-        <translation>« tovrel-cli COMMANDE --help » affiche les options d’une commande.
+        <translation>«&#xa0;tovrel-cli COMMANDE --help&#xa0;» affiche les options d’une commande.
 </translation>
     </message>
     <message>
@@ -901,26 +901,26 @@ Options de toutes les commandes :
 
 Prepares each picture with the modifications the settings switch on, sends it to
 the host and prints the links, formatted with the link format, of the pictures
-that were sent ("[COMMENT]" is empty).
+that were sent (&quot;[COMMENT]&quot; is empty).
 
-  --host NAME         the host's display name (letter case ignored); default:
+  --host NAME         the host&apos;s display name (letter case ignored); default:
                       the stored host
   --link-format NAME  the link format (letter case ignored); default: the stored one
   --history FILE      the history database the attempts are recorded in; default:
                       the one the window shows
 </source>
-        <translation>Usage : tovrel-cli upload [--host NOM] [--link-format NOM] [--history FICHIER] FICHIER…
+        <translation>Usage&#xa0;: tovrel-cli upload [--host NOM] [--link-format NOM] [--history FICHIER] FICHIER…
 
 Prépare chaque image avec les modifications activées dans les paramètres,
 l’envoie à l’hébergeur et affiche, dans le format de lien, les liens des images
-envoyées (« [COMMENT] » est vide).
+envoyées («&#xa0;[COMMENT]&#xa0;» est vide).
 
-  --host NOM          nom affiché de l’hébergeur (sans tenir compte de la casse) ;
-                      par défaut : l’hébergeur enregistré
-  --link-format NOM   le format de lien (sans tenir compte de la casse) ; par
-                      défaut : celui enregistré
-  --history FICHIER   la base d’historique où les essais sont notés ; par
-                      défaut : celle que montre la fenêtre
+  --host NOM          nom affiché de l’hébergeur (sans tenir compte de la casse)&#xa0;;
+                      par défaut&#xa0;: l’hébergeur enregistré
+  --link-format NOM   le format de lien (sans tenir compte de la casse)&#xa0;; par
+                      défaut&#xa0;: celui enregistré
+  --history FICHIER   la base d’historique où les essais sont notés&#xa0;; par
+                      défaut&#xa0;: celle que montre la fenêtre
 </translation>
     </message>
     <message>
@@ -928,9 +928,9 @@ envoyées (« [COMMENT] » est vide).
 
 Prepares each picture as an upload would, without sending it, and writes it to a
 file; prints the path of each file written. The options override the stored
-settings; those that switch a step on also switch "Modify picture" to "Yes".
+settings; those that switch a step on also switch &quot;Modify picture&quot; to &quot;Yes&quot;.
 
-  --original          keep the picture's size
+  --original          keep the picture&apos;s size
   --predefined INDEX  resize to a predefined width: 0 1280, 1 1024, 2 800, 3 640,
                       4 448, 5 314, 6 160, 7 100
   --width W           resize to W pixels wide (1..5000)
@@ -947,7 +947,7 @@ settings; those that switch a step on also switch "Modify picture" to "Yes".
   --no-border         no border
   --quality Q         quality of a modified picture in the format written:
                       JPEG 5..100, WebP and AVIF 1..100
-  --no-modify         leave the picture as it is ("Modify picture" "No")
+  --no-modify         leave the picture as it is (&quot;Modify picture&quot; &quot;No&quot;)
   --format F          auto: the bytes an upload would send, under its name (a
                       modified picture in the stored output format);
                       jpeg, webp or avif; png or bmp: the prepared picture
@@ -956,38 +956,38 @@ settings; those that switch a step on also switch "Modify picture" to "Yes".
   --output-dir DIR    write each output there under the name an upload would
                       send (extension of the format); created when missing
 </source>
-        <translation>Usage : tovrel-cli process [OPTIONS] FICHIER… (-o SORTIE | --output-dir DOSSIER)
+        <translation>Usage&#xa0;: tovrel-cli process [OPTIONS] FICHIER… (-o SORTIE | --output-dir DOSSIER)
 
 Prépare chaque image comme pour un envoi, sans l’envoyer, et l’écrit dans un
-fichier ; affiche le chemin de chaque fichier écrit. Les options priment sur les
-paramètres enregistrés ; celles qui activent une étape mettent aussi « Modifier
-l’image » sur « Oui ».
+fichier&#xa0;; affiche le chemin de chaque fichier écrit. Les options priment sur les
+paramètres enregistrés&#xa0;; celles qui activent une étape mettent aussi «&#xa0;Modifier
+l’image&#xa0;» sur «&#xa0;Oui&#xa0;».
 
   --original          garder la taille de l’image
-  --predefined INDEX  redimensionner à une largeur prédéfinie : 0 1280, 1 1024,
+  --predefined INDEX  redimensionner à une largeur prédéfinie&#xa0;: 0 1280, 1 1024,
                       2 800, 3 640, 4 448, 5 314, 6 160, 7 100
   --width L           redimensionner à L pixels de large (1..5000)
   --percent P         redimensionner à P pour cent de la largeur (1..100)
   --filter NOM        Bell, Box, Hermite, Lanczos, Mitchell, Spline ou Triangle
   --watermark FICHIER apposer cette image de filigrane
-  --corner 0..3       coin du filigrane : 0 en haut à gauche, 1 en haut à droite,
+  --corner 0..3       coin du filigrane&#xa0;: 0 en haut à gauche, 1 en haut à droite,
                       2 en bas à gauche, 3 en bas à droite
-  --offset X,Y        décalage du filigrane depuis le coin (-100..100 chacun) ;
+  --offset X,Y        décalage du filigrane depuis le coin (-100..100 chacun)&#xa0;;
                       ces deux options apposent le filigrane enregistré sauf si
                       --watermark en nomme un autre
   --no-watermark      pas de filigrane
   --border FICHIER    encadrer l’image avec cette image de bordure
   --no-border         pas de bordure
-  --quality Q         qualité d’une image modifiée dans le format écrit :
+  --quality Q         qualité d’une image modifiée dans le format écrit&#xa0;:
                       JPEG 5..100, WebP et AVIF 1..100
-  --no-modify         laisser l’image telle quelle (« Modifier l’image » « Non »)
-  --format F          auto : les octets qu’un envoi enverrait, sous son nom (une
-                      image modifiée dans le format de sortie enregistré) ;
-                      jpeg, webp ou avif ; png ou bmp : l’image préparée sans
+  --no-modify         laisser l’image telle quelle («&#xa0;Modifier l’image&#xa0;» «&#xa0;Non&#xa0;»)
+  --format F          auto&#xa0;: les octets qu’un envoi enverrait, sous son nom (une
+                      image modifiée dans le format de sortie enregistré)&#xa0;;
+                      jpeg, webp ou avif&#xa0;; png ou bmp&#xa0;: l’image préparée sans
                       perte
   -o SORTIE           le fichier de sortie (une seule image)
   --output-dir DOSSIER écrire chaque sortie là, sous le nom qu’un envoi
-                      utiliserait (extension du format) ; créé s’il manque
+                      utiliserait (extension du format)&#xa0;; créé s’il manque
 </translation>
     </message>
     <message>
@@ -998,39 +998,39 @@ the comments from the file.
 
   --link-format NAME  the link format (letter case ignored); default: the stored one
 </source>
-        <translation>Usage : tovrel-cli links [--link-format NOM] LISTE.pli
+        <translation>Usage&#xa0;: tovrel-cli links [--link-format NOM] LISTE.pli
 
 Affiche chaque ligne du fichier de liste d’images dans le format de lien, avec
 les commentaires du fichier.
 
-  --link-format NOM   le format de lien (sans tenir compte de la casse) ; par
-                      défaut : celui enregistré
+  --link-format NOM   le format de lien (sans tenir compte de la casse)&#xa0;; par
+                      défaut&#xa0;: celui enregistré
 </translation>
     </message>
     <message>
         <source>Usage: tovrel-cli hosts
 
-Lists the usable host plug-ins of the program's plug-in folders, one display name
-a line; the stored host, which upload uses, is marked with '*'. Standard error
+Lists the usable host plug-ins of the program&apos;s plug-in folders, one display name
+a line; the stored host, which upload uses, is marked with &apos;*&apos;. Standard error
 names each plug-in file that is not listed, or cannot upload, and why.
 
 </source>
-        <translation>Usage : tovrel-cli hosts
+        <translation>Usage&#xa0;: tovrel-cli hosts
 
 Liste les modules d’hébergeur utilisables des dossiers de modules du programme,
-un nom affiché par ligne ; l’hébergeur enregistré, qu’utilise upload, est marqué
-d’un « * ». La sortie d’erreur nomme chaque fichier de module non listé, ou qui
+un nom affiché par ligne&#xa0;; l’hébergeur enregistré, qu’utilise upload, est marqué
+d’un «&#xa0;*&#xa0;». La sortie d’erreur nomme chaque fichier de module non listé, ou qui
 ne peut pas envoyer, et pourquoi.
 
 </translation>
     </message>
     <message>
         <source>Done %1/%2: %3</source>
-        <translation>Terminé %1/%2 : %3</translation>
+        <translation>Terminé&#xa0;%1/%2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Done %1/%2: %3 (%4)</source>
-        <translation>Terminé %1/%2 : %3 (%4)</translation>
+        <translation>Terminé&#xa0;%1/%2&#xa0;: %3 (%4)</translation>
     </message>
     <message>
         <source>%1% %2/%3 done, %4 sending</source>
@@ -1039,11 +1039,11 @@ ne peut pas envoyer, et pourquoi.
     <message>
         <source>%1: %2</source>
         <extracomment>A picture whose upload failed: %1 its file, %2 why.</extracomment>
-        <translation>%1 : non envoyé : %2</translation>
+        <translation>%1&#xa0;: non envoyé&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Run 'tovrel-cli %1--help' for the usage.</source>
-        <translation>« tovrel-cli %1--help » affiche l’usage.</translation>
+        <source>Run &apos;tovrel-cli %1--help&apos; for the usage.</source>
+        <translation>«&#xa0;tovrel-cli&#xa0;%1--help&#xa0;» affiche l’usage.</translation>
     </message>
 </context>
 </TS>
