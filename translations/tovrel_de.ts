@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Picture Uploader</source>
+        <translation>Bilder-Uploader</translation>
+    </message>
+    <message>
+        <source>Upload pictures to image hosts and copy their links</source>
+        <translation>Bilder zu Bilder-Hosts hochladen und ihre Links kopieren</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::CantLoadPictureBox</name>
     <message>
         <source>This picture could not be loaded:</source>

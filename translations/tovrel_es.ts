@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Picture Uploader</source>
+        <translation>Subida de imágenes</translation>
+    </message>
+    <message>
+        <source>Upload pictures to image hosts and copy their links</source>
+        <translation>Subir imágenes a servicios de alojamiento y copiar sus enlaces</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::CantLoadPictureBox</name>
     <message>
         <source>This picture could not be loaded:</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Picture Uploader</source>
+        <translation>Envoi d’images</translation>
+    </message>
+    <message>
+        <source>Upload pictures to image hosts and copy their links</source>
+        <translation>Envoyer des images à des hébergeurs et copier leurs liens</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::CantLoadPictureBox</name>
     <message>
         <source>This picture could not be loaded:</source>

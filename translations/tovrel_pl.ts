@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Picture Uploader</source>
+        <translation>Wysyłanie obrazów</translation>
+    </message>
+    <message>
+        <source>Upload pictures to image hosts and copy their links</source>
+        <translation>Wysyłanie obrazów do serwisów hostingu i kopiowanie linków</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::CantLoadPictureBox</name>
     <message>
         <source>This picture could not be loaded:</source>

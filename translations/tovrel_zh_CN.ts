@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Picture Uploader</source>
+        <translation>图片上传工具</translation>
+    </message>
+    <message>
+        <source>Upload pictures to image hosts and copy their links</source>
+        <translation>将图片上传到图床并复制链接</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::CantLoadPictureBox</name>
     <message>
         <source>This picture could not be loaded:</source>
