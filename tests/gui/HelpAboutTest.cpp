@@ -44,6 +44,7 @@ TEST(Help, APageInTheProgramsLanguageIsTakenWhereItExists)
     const QString folder = QUrl(base).toLocalFile() + QStringLiteral("de");
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile page(folder + QStringLiteral("/how_to.html"));
+    ASSERT_FALSE(page.exists()) << "a German page of the tests' own";
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.close();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
@@ -53,7 +54,8 @@ TEST(Help, APageInTheProgramsLanguageIsTakenWhereItExists)
               base + QStringLiteral("settings_border.html"));
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(tovrel::helpPageAddress(HelpPage::HowTo), base + QStringLiteral("how_to.html"));
-    QDir(folder).removeRecursively();
+    page.remove();
+    QDir().rmdir(folder);
 }
 
 TEST(Help, EveryPageOfTheTableIsShipped)
