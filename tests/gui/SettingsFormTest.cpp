@@ -429,6 +429,30 @@ TEST_F(SettingsDialog, UploadPageShowsTheStoredValuesAndWritesEachEditAtOnce)
     EXPECT_TRUE(messages.seen.empty());
 }
 
+// The language is stored by its code, empty for the system's; the program reads it at its
+// next start.
+TEST_F(SettingsDialog, TheLanguageIsStoredByItsCode)
+{
+    create();
+    auto *language = control<QComboBox>("LanguageComboBox");
+    ASSERT_GE(language->count(), 2);
+    EXPECT_EQ(language->currentIndex(), 0);
+    EXPECT_EQ(language->itemText(0), u"The system's language"_s);
+    const int english = language->findData(u"en"_s);
+    ASSERT_GE(english, 0);
+    language->setCurrentIndex(english);
+    EXPECT_EQ(model->record().language, "en");
+    EXPECT_TRUE(execAndPress("OptionsOKButton"));
+    EXPECT_EQ(folder.store().ReadString("", "Language", "?"), "en");
+    EXPECT_EQ(TSettings::StoredLanguage(folder.path()), "en");
+
+    create();
+    EXPECT_EQ(control<QComboBox>("LanguageComboBox")->currentData().toString(), u"en"_s);
+    control<QComboBox>("LanguageComboBox")->setCurrentIndex(0);
+    EXPECT_TRUE(execAndPress("OptionsOKButton"));
+    EXPECT_EQ(folder.store().ReadString("", "Language", "?"), "");
+}
+
 TEST_F(SettingsDialog, EveryNumberControlTakesItsRangeFromItsKeysRow)
 {
     create();
