@@ -4,6 +4,7 @@
 #include "SettingsWindow.h"
 #include "Uploader.h"
 #include "common/CommandBridge.h"
+#include "common/HostCatalogue.h"
 #include "common/ResultText.h"
 
 #include <tovrel_host_glue.h>
@@ -144,6 +145,7 @@ void showWindow()
     if (!app || QThread::currentThread() != app->thread())
         return;
     try {
+        hostcommon::installHostCatalogue(QStringLiteral("customuploader"));
         showSettingsWindow(ConfigStore::defaultFolders());
     } catch (...) {
         // Nothing may unwind into the program; the window is simply gone.

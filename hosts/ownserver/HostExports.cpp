@@ -4,6 +4,7 @@
 #include "Sender.h"
 #include "SettingsWindow.h"
 #include "common/CommandBridge.h"
+#include "common/HostCatalogue.h"
 #include "common/ResultText.h"
 
 #include <tovrel_host_glue.h>
@@ -106,6 +107,7 @@ void showWindow()
     if (!app || QThread::currentThread() != app->thread())
         return;
     try {
+        hostcommon::installHostCatalogue(QStringLiteral("ownserver"));
         initCurlOnce();
         showSettingsWindow(DestinationStore::defaultFolder());
     } catch (...) {

@@ -20,39 +20,46 @@ OpenedFile::Kind ProgramArguments::kindOf(const QString &path)
 ProgramArguments ProgramArguments::parse(const QStringList &arguments, const QString &currentDir)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Uploads pictures to image hosts. Pictures are added to the list, picture lists\n"
-                       "(.pli) are loaded and custom uploader descriptions (.sxcu) are offered for\n"
-                       "import. When the window is already open, the files go to it.\n"
-                       "With --upload the pictures are sent at once with the stored host and settings;\n"
-                       "the exit status is 0 when every one was sent, 1 otherwise."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tovrel::ProgramArguments",
+        "Uploads pictures to image hosts. Pictures are added to the list, picture lists\n"
+        "(.pli) are loaded and custom uploader descriptions (.sxcu) are offered for\n"
+        "import. When the window is already open, the files go to it.\n"
+        "With --upload the pictures are sent at once with the stored host and settings;\n"
+        "the exit status is 0 when every one was sent, 1 otherwise."));
     // Our own help and version options: the parser's would also offer Qt's options, which
     // the window takes before the arguments come here.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Prints this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Prints the version."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("tovrel::ProgramArguments", "Prints this help."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("tovrel::ProgramArguments", "Prints the version."));
     const QCommandLineOption capture(
         QStringLiteral("capture"),
-        QCoreApplication::translate("ProgramArguments", "Takes a screenshot and adds it to the list."));
+        QCoreApplication::translate("tovrel::ProgramArguments",
+                                    "Takes a screenshot and adds it to the list."));
     const QCommandLineOption paste(
         QStringLiteral("paste"),
-        QCoreApplication::translate("ProgramArguments",
+        QCoreApplication::translate("tovrel::ProgramArguments",
                                     "Adds what the clipboard holds: a picture, files or addresses."));
     const QCommandLineOption upload(
         QStringLiteral("upload"),
-        QCoreApplication::translate("ProgramArguments",
+        QCoreApplication::translate("tovrel::ProgramArguments",
                                     "Sends the files given, the screenshot or the pasted pictures at once."));
     parser.addOptions({help, version, capture, paste, upload});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A picture, a .pli list or a .sxcu description."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("tovrel::ProgramArguments",
+                                    "A picture, a .pli list or a .sxcu description."),
+        QStringLiteral("[FILE...]"));
 
     ProgramArguments result;
     if (!parser.parse(arguments)) {
         result.action = Action::Fail;
         result.text = parser.errorText() +
-                      QStringLiteral("\nTry '%1 --help'.\n").arg(QCoreApplication::applicationName());
+                      QCoreApplication::translate("tovrel::ProgramArguments", "\nTry '%1 --help'.\n")
+                          .arg(QCoreApplication::applicationName());
         return result;
     }
     if (parser.isSet(help)) {
@@ -84,11 +91,11 @@ ProgramArguments ProgramArguments::parse(const QStringList &arguments, const QSt
     if (result.actions.upload) {
         QString wrong;
         if (result.files.isEmpty() && !result.actions.capture && !result.actions.paste)
-            wrong = QCoreApplication::translate("ProgramArguments",
+            wrong = QCoreApplication::translate("tovrel::ProgramArguments",
                                                 "--upload needs picture files, --capture or --paste.");
         for (const OpenedFile &file : result.files) {
             if (file.kind != OpenedFile::Kind::Picture)
-                wrong = QCoreApplication::translate("ProgramArguments",
+                wrong = QCoreApplication::translate("tovrel::ProgramArguments",
                                                     "Only pictures can be uploaded at once: %1")
                             .arg(file.path);
         }

@@ -28,7 +28,7 @@ bool TovrelApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         showError(QString::fromUtf8(e.what()));
     } catch (...) {
-        showError(QStringLiteral("An unexpected error occurred."));
+        showError(tr("An unexpected error occurred."));
     }
     return false;
 }

@@ -274,7 +274,7 @@ void TovrelProgram::setCaptureAndUploadCommand(std::function<void()> command)
         return;
     Shortcut_ = std::make_unique<GlobalShortcutPortal>(
         QDBusConnection::sessionBus(), QStringLiteral("capture-upload"),
-        QCoreApplication::translate("TovrelProgram", "Take screenshot and upload"));
+        QCoreApplication::translate("tovrel::TovrelProgram", "Take screenshot and upload"));
     QObject::connect(Shortcut_.get(), &GlobalShortcutPortal::activated, Main_.get(), [this] {
         if (captureAndUpload_)
             captureAndUpload_();
@@ -456,7 +456,7 @@ void TovrelProgram::paste(std::function<void(std::vector<int32_t>)> added)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data) {
-        listIncoming({}, {QCoreApplication::translate("TovrelProgram", "The clipboard is empty.")});
+        listIncoming({}, {QCoreApplication::translate("tovrel::TovrelProgram", "The clipboard is empty.")});
         if (added)
             added({});
         return;

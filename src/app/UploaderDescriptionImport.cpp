@@ -3,6 +3,8 @@
 #include "customuploader/ConfigStore.h"
 #include "platform/PlainText.h"
 
+#include <QCoreApplication>
+
 namespace tovrel
 {
 
@@ -19,14 +21,16 @@ QString fromStd(const std::string &text)
 // real target out of sight. The box shows all of it as plain text.
 QString question(const QString &path, const customuploader::ImportCandidate &candidate)
 {
-    QString text =
-        QStringLiteral("Pictures uploaded with the custom uploader description in %1 are sent to %2.\n\n"
+    QString text = QCoreApplication::translate(
+                       "tovrel::UploaderDescriptionImport",
+                       "Pictures uploaded with the custom uploader description in %1 are sent to %2.\n\n"
                        "Import it as \"%3\"?")
-            .arg(oneLine(path), oneLine(fromStd(customuploader::requestTarget(candidate.config))),
-                 oneLine(fromStd(candidate.config.name), 80));
+                       .arg(oneLine(path), oneLine(fromStd(customuploader::requestTarget(candidate.config))),
+                            oneLine(fromStd(candidate.config.name), 80));
     if (candidate.replaces)
-        text += QStringLiteral("\n\n%1; importing replaces it.")
-                    .arg(oneLine(fromStd(customuploader::replaceNotice(candidate))));
+        text +=
+            QCoreApplication::translate("tovrel::UploaderDescriptionImport", "\n\n%1; importing replaces it.")
+                .arg(oneLine(fromStd(customuploader::replaceNotice(candidate))));
     return text;
 }
 
@@ -51,8 +55,10 @@ UploaderDescriptionImport::run(const QString &path,
     const customuploader::ImportResult stored = store.commitImport(std::move(check.candidate));
     if (!stored.ok)
         return {Outcome::Refused, QStringLiteral("%1: %2").arg(path, fromStd(stored.error))};
-    return {Outcome::Imported, QStringLiteral("Custom uploader description \"%1\" imported as %2.")
-                                   .arg(name, fromStd(stored.fileName))};
+    return {Outcome::Imported,
+            QCoreApplication::translate("tovrel::UploaderDescriptionImport",
+                                        "Custom uploader description \"%1\" imported as %2.")
+                .arg(name, fromStd(stored.fileName))};
 }
 
 } // namespace tovrel

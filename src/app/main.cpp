@@ -17,8 +17,10 @@
 #include "app/TovrelProgram.h"
 #include "gui/TMain.h"
 #include "gui/WindowLayout.h"
+#include "language/Catalogues.h"
 #include "platform/AppPaths.h"
 #include "platform/MemoryUse.h"
+#include "settings/TSettings.h"
 
 namespace
 {
@@ -51,6 +53,9 @@ int main(int argc, char **argv)
 
     // The application takes Qt's own options (-platform, -style ...) out; the rest is ours.
     TovrelApplication app(argc, argv);
+    // The language is settled before anything shows a text.
+    installSessionCatalogues(app,
+                             QString::fromStdString(TSettings::StoredLanguage(programFolders().configDir)));
     arguments = ProgramArguments::parse(QCoreApplication::arguments(), QDir::currentPath());
     if (arguments.action != ProgramArguments::Action::Run)
         return printed(arguments.text, stderr, 2);

@@ -1,4 +1,5 @@
 #include "cli/CliArguments.h"
+#include "cli/CliText.h"
 
 #include "platform/Text.h"
 #include "settings/SettingsOptions.h"
@@ -448,87 +449,103 @@ const char *CommandName(Command command)
 
 std::string HelpText(Command command, const std::vector<PlugInCommandLine> &plugInCommands)
 {
-    static const std::string common =
+    const std::string common = CliText::text(QCoreApplication::translate(
+        "tovrel::cli::CliText",
         "  --settings FILE     read the settings from FILE instead of \"setings.ini\" beside\n"
         "                      the program; a missing file gives the defaults. Never written.\n"
         "  -h, --help          show this help\n"
         "\n"
         "Exit status: 0 when everything succeeded, 1 when any file failed, 2 for a wrong\n"
-        "command line. Errors and progress go to standard error.\n";
+        "command line. Errors and progress go to standard error.\n"));
     switch (command) {
     case Command::None:
-        return "Usage: tovrel-cli [--settings FILE] COMMAND [OPTIONS] ARGUMENTS\n"
-               "\n"
-               "Commands:\n"
-               "  upload   send pictures to the image host and print their links\n"
-               "  process  prepare pictures as an upload would and write them to files\n"
-               "  links    print the links of a picture list file\n"
-               "  hosts    list the usable host plug-ins of the folder \"Hosts\"\n" +
+        return CliText::text(QCoreApplication::translate(
+                   "tovrel::cli::CliText",
+                   "Usage: tovrel-cli [--settings FILE] COMMAND [OPTIONS] ARGUMENTS\n"
+                   "\n"
+                   "Commands:\n"
+                   "  upload   send pictures to the image host and print their links\n"
+                   "  process  prepare pictures as an upload would and write them to files\n"
+                   "  links    print the links of a picture list file\n"
+                   "  hosts    list the usable host plug-ins of the folder \"Hosts\"\n")) +
                plugInLines(plugInCommands) +
-               "\n"
-               "Options of every command:\n" +
-               common + "Run 'tovrel-cli COMMAND --help' for the options of a command.\n";
+               CliText::text(QCoreApplication::translate("tovrel::cli::CliText",
+                                                         "\n"
+                                                         "Options of every command:\n")) +
+               common +
+               CliText::text(QCoreApplication::translate(
+                   "tovrel::cli::CliText",
+                   "Run 'tovrel-cli COMMAND --help' for the options of a command.\n"));
     case Command::Upload:
-        return "Usage: tovrel-cli upload [--host NAME] [--link-format NAME] [--history FILE] FILE...\n"
-               "\n"
-               "Prepares each picture with the modifications the settings switch on, sends it to\n"
-               "the host and prints the links, formatted with the link format, of the pictures\n"
-               "that were sent (\"[COMMENT]\" is empty).\n"
-               "\n"
-               "  --host NAME         the host's display name (letter case ignored); default:\n"
-               "                      the stored host\n"
-               "  --link-format NAME  the link format (letter case ignored); default: the stored one\n"
-               "  --history FILE      the history database the attempts are recorded in; default:\n"
-               "                      the one the window shows\n" +
+        return CliText::text(QCoreApplication::translate(
+                   "tovrel::cli::CliText",
+                   "Usage: tovrel-cli upload [--host NAME] [--link-format NAME] [--history FILE] FILE...\n"
+                   "\n"
+                   "Prepares each picture with the modifications the settings switch on, sends it to\n"
+                   "the host and prints the links, formatted with the link format, of the pictures\n"
+                   "that were sent (\"[COMMENT]\" is empty).\n"
+                   "\n"
+                   "  --host NAME         the host's display name (letter case ignored); default:\n"
+                   "                      the stored host\n"
+                   "  --link-format NAME  the link format (letter case ignored); default: the stored one\n"
+                   "  --history FILE      the history database the attempts are recorded in; default:\n"
+                   "                      the one the window shows\n")) +
                common;
     case Command::Process:
-        return "Usage: tovrel-cli process [OPTIONS] FILE... (-o OUT | --output-dir DIR)\n"
-               "\n"
-               "Prepares each picture as an upload would, without sending it, and writes it to a\n"
-               "file; prints the path of each file written. The options override the stored\n"
-               "settings; those that switch a step on also switch \"Modify picture\" to \"Yes\".\n"
-               "\n"
-               "  --original          keep the picture's size\n"
-               "  --predefined INDEX  resize to a predefined width: 0 1280, 1 1024, 2 800, 3 640,\n"
-               "                      4 448, 5 314, 6 160, 7 100\n"
-               "  --width W           resize to W pixels wide (1..5000)\n"
-               "  --percent P         resize to P percent of the width (1..100)\n"
-               "  --filter NAME       Bell, Box, Hermite, Lanczos, Mitchell, Spline or Triangle\n"
-               "  --watermark FILE    stamp this watermark picture\n"
-               "  --corner 0..3       watermark corner: 0 left top, 1 right top, 2 left bottom,\n"
-               "                      3 right bottom\n"
-               "  --offset X,Y        watermark offset from the corner (-100..100 each);\n"
-               "                      these two stamp the stored watermark unless\n"
-               "                      --watermark names another\n"
-               "  --no-watermark      no watermark\n"
-               "  --border FILE       frame the picture with this border picture\n"
-               "  --no-border         no border\n"
-               "  --quality Q         quality of a modified picture in the format written:\n"
-               "                      JPEG 5..100, WebP and AVIF 1..100\n"
-               "  --no-modify         leave the picture as it is (\"Modify picture\" \"No\")\n"
-               "  --format F          auto: the bytes an upload would send, under its name (a\n"
-               "                      modified picture in the stored output format);\n"
-               "                      jpeg, webp or avif; png or bmp: the prepared picture\n"
-               "                      without loss\n"
-               "  -o OUT              the output file (one picture only)\n"
-               "  --output-dir DIR    write each output there under the name an upload would\n"
-               "                      send (extension of the format); created when missing\n" +
+        return CliText::text(QCoreApplication::translate(
+                   "tovrel::cli::CliText",
+                   "Usage: tovrel-cli process [OPTIONS] FILE... (-o OUT | --output-dir DIR)\n"
+                   "\n"
+                   "Prepares each picture as an upload would, without sending it, and writes it to a\n"
+                   "file; prints the path of each file written. The options override the stored\n"
+                   "settings; those that switch a step on also switch \"Modify picture\" to \"Yes\".\n"
+                   "\n"
+                   "  --original          keep the picture's size\n"
+                   "  --predefined INDEX  resize to a predefined width: 0 1280, 1 1024, 2 800, 3 640,\n"
+                   "                      4 448, 5 314, 6 160, 7 100\n"
+                   "  --width W           resize to W pixels wide (1..5000)\n"
+                   "  --percent P         resize to P percent of the width (1..100)\n"
+                   "  --filter NAME       Bell, Box, Hermite, Lanczos, Mitchell, Spline or Triangle\n"
+                   "  --watermark FILE    stamp this watermark picture\n"
+                   "  --corner 0..3       watermark corner: 0 left top, 1 right top, 2 left bottom,\n"
+                   "                      3 right bottom\n"
+                   "  --offset X,Y        watermark offset from the corner (-100..100 each);\n"
+                   "                      these two stamp the stored watermark unless\n"
+                   "                      --watermark names another\n"
+                   "  --no-watermark      no watermark\n"
+                   "  --border FILE       frame the picture with this border picture\n"
+                   "  --no-border         no border\n"
+                   "  --quality Q         quality of a modified picture in the format written:\n"
+                   "                      JPEG 5..100, WebP and AVIF 1..100\n"
+                   "  --no-modify         leave the picture as it is (\"Modify picture\" \"No\")\n"
+                   "  --format F          auto: the bytes an upload would send, under its name (a\n"
+                   "                      modified picture in the stored output format);\n"
+                   "                      jpeg, webp or avif; png or bmp: the prepared picture\n"
+                   "                      without loss\n"
+                   "  -o OUT              the output file (one picture only)\n"
+                   "  --output-dir DIR    write each output there under the name an upload would\n"
+                   "                      send (extension of the format); created when missing\n")) +
                common;
     case Command::Links:
-        return "Usage: tovrel-cli links [--link-format NAME] LIST.pli\n"
-               "\n"
-               "Prints every row of the picture list file formatted with the link format, with\n"
-               "the comments from the file.\n"
-               "\n"
-               "  --link-format NAME  the link format (letter case ignored); default: the stored one\n" +
+        return CliText::text(QCoreApplication::translate(
+                   "tovrel::cli::CliText",
+                   "Usage: tovrel-cli links [--link-format NAME] LIST.pli\n"
+                   "\n"
+                   "Prints every row of the picture list file formatted with the link format, with\n"
+                   "the comments from the file.\n"
+                   "\n"
+                   "  --link-format NAME  the link format (letter case ignored); default: the stored "
+                   "one\n")) +
                common;
     case Command::Hosts:
-        return "Usage: tovrel-cli hosts\n"
-               "\n"
-               "Lists the usable host plug-ins of the program's plug-in folders, one display name\n"
-               "a line; the stored host, which upload uses, is marked with '*'. Standard error\n"
-               "names each plug-in file that is not listed, or cannot upload, and why.\n"
-               "\n" +
+        return CliText::text(QCoreApplication::translate(
+                   "tovrel::cli::CliText",
+                   "Usage: tovrel-cli hosts\n"
+                   "\n"
+                   "Lists the usable host plug-ins of the program's plug-in folders, one display name\n"
+                   "a line; the stored host, which upload uses, is marked with '*'. Standard error\n"
+                   "names each plug-in file that is not listed, or cannot upload, and why.\n"
+                   "\n")) +
                common;
     case Command::PlugIn:
         break;

@@ -1,9 +1,28 @@
 #include "cli/CliProgress.h"
+#include "cli/CliText.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
 namespace tovrel::cli
 {
+
+namespace
+{
+
+// Counts in the program's language's digits and separators.
+QString number(int value)
+{
+    return QLocale().toString(value);
+}
+
+QString qs(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
 
 ProgressPrinter::ProgressPrinter(std::ostream &out, bool terminal, int pictureCount)
     : out_(out), terminal_(terminal), count_(std::max(pictureCount, 1))
@@ -39,8 +58,12 @@ void ProgressPrinter::end(int index, const std::string &fileName, bool succeeded
     ++ended_;
     clearBar();
     if (succeeded)
-        out_ << "Done " << ended_ << '/' << count_ << ": " << fileName
-             << (detail.empty() ? "" : " (" + detail + ")") << '\n';
+        out_ << CliText::text(
+                    detail.empty()
+                        ? CliText::tr("Done %1/%2: %3").arg(number(ended_), number(count_), qs(fileName))
+                        : CliText::tr("Done %1/%2: %3 (%4)")
+                              .arg(number(ended_), number(count_), qs(fileName), qs(detail)))
+             << '\n';
     draw();
     out_ << std::flush;
 }
@@ -85,8 +108,10 @@ void ProgressPrinter::draw()
          << (percent < 10    ? "  "
              : percent < 100 ? " "
                              : "")
-         << percent << "% " << ended_ << '/' << count_ << " done, " << sending_.size() << " sending\033[K"
-         << std::flush;
+         << CliText::text(CliText::tr("%1% %2/%3 done, %4 sending")
+                              .arg(number(percent), number(ended_), number(count_),
+                                   number(static_cast<int>(sending_.size()))))
+         << "\033[K" << std::flush;
     barShown_ = true;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/CliUploadRows.h"
 
+#include "cli/CliText.h"
 #include "upload/RetryPolicy.h"
 
 namespace tovrel::cli
@@ -57,7 +58,10 @@ void CliUploadRows::setState(int32_t id, RowState state, const std::string &reas
     } else if (state == RowState::Failed) {
         result.done = false;
         progress_.end(id, files_[static_cast<size_t>(id)], false, {});
-        message(id, reason);
+        //: A picture whose upload failed: %1 its file, %2 why.
+        progress_.message("tovrel-cli: " + CliText::text(CliText::tr("%1: %2").arg(
+                                               QString::fromStdString(files_[static_cast<size_t>(id)]),
+                                               QString::fromStdString(reason))));
     }
 }
 

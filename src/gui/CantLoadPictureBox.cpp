@@ -4,6 +4,7 @@
 #include "upload/PictureUploadJob.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 namespace tovrel
 {
@@ -14,8 +15,8 @@ CantLoadPictureBox::CantLoadPictureBox(const std::vector<UnloadedPicture> &pictu
 {
     setObjectName(QStringLiteral("CantLoadPicture"));
     const int count = int(pictures.size());
-    QString listed = count == 1 ? QStringLiteral("This picture could not be loaded:")
-                                : QStringLiteral("These %1 pictures could not be loaded:").arg(count);
+    QString listed = count == 1 ? tr("This picture could not be loaded:")
+                                : tr("These %1 pictures could not be loaded:").arg(QLocale().toString(count));
     QString details;
     for (int i = 0; i < count; ++i) {
         const QString path = QString::fromStdString(pictures[size_t(i)].fileName);
@@ -25,7 +26,8 @@ CantLoadPictureBox::CantLoadPictureBox(const std::vector<UnloadedPicture> &pictu
         details += QStringLiteral("%1\n    %2\n").arg(path, reason);
     }
     if (count > ListedInText)
-        listed += QStringLiteral("\n... and %1 more (Show Details lists them all)").arg(count - ListedInText);
+        listed += tr("\n... and %1 more (Show Details lists them all)")
+                      .arg(QLocale().toString(count - ListedInText));
     setTextFormat(Qt::PlainText);
     setPlainInformativeText(*this, listed);
     setDetailedText(details);

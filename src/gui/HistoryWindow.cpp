@@ -77,7 +77,7 @@ HistoryWindow::HistoryWindow(HistoryDatabase &history, const TSettings &settings
     : QDialog(parent), history_(history), settings_(settings)
 {
     setObjectName(u"HistoryWindow"_s);
-    setWindowTitle(u"Upload history"_s);
+    setWindowTitle(tr("Upload history"));
     setSizeGripEnabled(true);
 
     AddFiles = [](const QStringList &) {};
@@ -86,8 +86,8 @@ HistoryWindow::HistoryWindow(HistoryDatabase &history, const TSettings &settings
                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     ChooseCsvFile = [this] {
-        return QFileDialog::getSaveFileName(this, u"Export history as CSV"_s, u"history.csv"_s,
-                                            u"CSV (*.csv);;All (*)"_s);
+        return QFileDialog::getSaveFileName(this, tr("Export history as CSV"), u"history.csv"_s,
+                                            tr("CSV (*.csv);;All (*)"));
     };
     OpenAddress = [](const QUrl &address) { QDesktopServices::openUrl(address); };
     ShowWarning = [this](const QString &text) {
@@ -108,10 +108,10 @@ void HistoryWindow::buildLayout()
     auto *layout = new QVBoxLayout(this);
 
     auto *searchRow = new QHBoxLayout;
-    auto *searchLabel = new QLabel(u"&Search:"_s, this);
+    auto *searchLabel = new QLabel(tr("&Search:"), this);
     Search = new QLineEdit(this);
     Search->setObjectName(u"Search"_s);
-    Search->setPlaceholderText(u"File name, host or link"_s);
+    Search->setPlaceholderText(tr("File name, host or link"));
     Search->setClearButtonEnabled(true);
     tieLabel(searchLabel, Search);
     searchRow->addWidget(searchLabel);
@@ -120,7 +120,7 @@ void HistoryWindow::buildLayout()
 
     Table = new QTableView(this);
     Table->setObjectName(u"HistoryTable"_s);
-    nameControl(Table, u"Upload history"_s);
+    nameControl(Table, tr("Upload history"));
     Table->setModel(model_);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -144,13 +144,14 @@ void HistoryWindow::buildLayout()
         {HistoryTableModel::Link, 220},
         {HistoryTableModel::Deletion, 160},
     };
+    // Never narrower than the column's caption in the program's language.
     for (const auto &[column, width] : widths)
-        Table->setColumnWidth(column, width);
+        Table->setColumnWidth(column, std::max(width, Table->horizontalHeader()->sectionSizeHint(column)));
     layout->addWidget(Table, 1);
     connect(thumbnails_, &HistoryThumbnails::ready, Table->viewport(), qOverload<>(&QWidget::update));
 
     auto *linkRow = new QHBoxLayout;
-    auto *formatLabel = new QLabel(u"Link &format:"_s, this);
+    auto *formatLabel = new QLabel(tr("Link &format:"), this);
     LinkFormat = new QComboBox(this);
     LinkFormat->setObjectName(u"LinkFormat"_s);
     tieLabel(formatLabel, LinkFormat);
@@ -161,11 +162,11 @@ void HistoryWindow::buildLayout()
         connect(b, &QPushButton::clicked, this, routine);
         return b;
     };
-    CopyLinksButton = button(u"&Copy links"_s, "CopyLinks", &HistoryWindow::CopyLinks);
-    OpenLinkButton = button(u"&Open link"_s, "OpenLink", &HistoryWindow::OpenLinks);
+    CopyLinksButton = button(tr("&Copy links"), "CopyLinks", &HistoryWindow::CopyLinks);
+    OpenLinkButton = button(tr("&Open link"), "OpenLink", &HistoryWindow::OpenLinks);
     OpenDeletionButton =
-        button(u"Open &deletion address"_s, "OpenDeletion", &HistoryWindow::OpenDeletionAddresses);
-    AddToListButton = button(u"&Add to list"_s, "AddToList", &HistoryWindow::AddToList);
+        button(tr("Open &deletion address"), "OpenDeletion", &HistoryWindow::OpenDeletionAddresses);
+    AddToListButton = button(tr("&Add to list"), "AddToList", &HistoryWindow::AddToList);
     linkRow->addWidget(formatLabel);
     linkRow->addWidget(LinkFormat);
     for (QPushButton *b : {CopyLinksButton, OpenLinkButton, OpenDeletionButton, AddToListButton})
@@ -178,9 +179,9 @@ void HistoryWindow::buildLayout()
     Status->setObjectName(u"Status"_s);
     Status->setTextInteractionFlags(Qt::NoTextInteraction);
     makePlainLabel(*Status);
-    DeleteButton = button(u"D&elete..."_s, "Delete", &HistoryWindow::DeleteSelected);
-    ExportButton = button(u"E&xport CSV..."_s, "ExportCsv", &HistoryWindow::ExportCsv);
-    CloseButton = button(u"Close"_s, "Close", &QDialog::close);
+    DeleteButton = button(tr("D&elete..."), "Delete", &HistoryWindow::DeleteSelected);
+    ExportButton = button(tr("E&xport CSV..."), "ExportCsv", &HistoryWindow::ExportCsv);
+    CloseButton = button(tr("Close"), "Close", &QDialog::close);
     bottomRow->addWidget(Status, 1);
     for (QPushButton *b : {DeleteButton, ExportButton, CloseButton})
         bottomRow->addWidget(b);
@@ -246,11 +247,11 @@ void HistoryWindow::refresh()
 void HistoryWindow::showCount()
 {
     if (model_->fetching()) {
-        Status->setText(u"Searching\u2026"_s);
+        Status->setText(tr("Searching…"));
         return;
     }
     const int rows = model_->rowCount();
-    Status->setText(rows == 1 ? u"1 entry"_s : u"%1 entries"_s.arg(QLocale().toString(rows)));
+    Status->setText(rows == 1 ? tr("1 entry") : tr("%1 entries").arg(QLocale().toString(rows)));
 }
 
 void HistoryWindow::updateButtons()
@@ -280,16 +281,17 @@ void HistoryWindow::CopyLinks()
     const int format = LinkFormat->currentIndex();
     const std::vector<std::string> &templates = settings_.linkFormats().templates();
     if (format < 0 || format >= static_cast<int>(templates.size())) {
-        Status->setText(u"No link format to copy the links with; add one in the settings."_s);
+        Status->setText(tr("No link format to copy the links with; add one in the settings."));
         return;
     }
     if (chosen.linkCount() == 0) {
-        Status->setText(u"The selected entries have no link."_s);
+        Status->setText(tr("The selected entries have no link."));
         return;
     }
     QApplication::clipboard()->setText(
         QString::fromStdString(chosen.linksText(templates[static_cast<size_t>(format)])));
-    Status->setText(u"%1 link(s) copied."_s.arg(chosen.linkCount()));
+    Status->setText(
+        tr("%1 link(s) copied.").arg(QLocale().toString(static_cast<qulonglong>(chosen.linkCount()))));
 }
 
 void HistoryWindow::openAddresses(int which)
@@ -298,8 +300,8 @@ void HistoryWindow::openAddresses(int which)
     const std::vector<std::string> addresses = selection().addressesToOpen(kind);
     if (addresses.empty()) {
         Status->setText(kind == HistorySelection::Address::Link
-                            ? u"The selected entries have no web link to open."_s
-                            : u"The selected entries have no web deletion address to open."_s);
+                            ? tr("The selected entries have no web link to open.")
+                            : tr("The selected entries have no web deletion address to open."));
         return;
     }
     for (const std::string &address : addresses)
@@ -326,10 +328,14 @@ void HistoryWindow::AddToList()
         paths << QString::fromStdString(file);
     if (!paths.isEmpty())
         AddFiles(paths);
-    QString text = u"%1 file(s) added to the picture list."_s.arg(paths.size());
-    if (!missing.empty())
-        text += u" Gone: %1"_s.arg(QString::fromStdString(missing.front())) +
-                (missing.size() > 1 ? u" and %1 more."_s.arg(missing.size() - 1) : u"."_s);
+    QString text = tr("%1 file(s) added to the picture list.").arg(QLocale().toString(paths.size()));
+    if (!missing.empty()) {
+        const QString gone = QString::fromStdString(missing.front());
+        text += missing.size() > 1
+                    ? tr(" Gone: %1 and %2 more.")
+                          .arg(gone, QLocale().toString(static_cast<qulonglong>(missing.size() - 1)))
+                    : tr(" Gone: %1.").arg(gone);
+    }
     Status->setText(text);
 }
 
@@ -339,7 +345,7 @@ void HistoryWindow::DeleteSelected()
     if (chosen.empty() || !ConfirmDelete(QString::fromStdString(chosen.deleteQuestion())))
         return;
     if (const Outcome removed = history_.remove(chosen.ids()); !removed)
-        ShowWarning(u"The entries were not deleted: %1"_s.arg(QString::fromStdString(removed.error())));
+        ShowWarning(tr("The entries were not deleted: %1").arg(QString::fromStdString(removed.error())));
     model_->refresh();
     showCount();
 }
@@ -351,9 +357,9 @@ void HistoryWindow::ExportCsv()
         return;
     const std::string error = exportHistoryCsv(history_, model_->search().toStdString(), file.toStdString());
     if (!error.empty())
-        ShowWarning(u"The history was not exported: %1"_s.arg(QString::fromStdString(error)));
+        ShowWarning(tr("The history was not exported: %1").arg(QString::fromStdString(error)));
     else
-        Status->setText(u"Exported to %1."_s.arg(file));
+        Status->setText(tr("Exported to %1.").arg(file));
 }
 
 } // namespace tovrel

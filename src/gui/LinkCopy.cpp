@@ -1,6 +1,7 @@
 #include "gui/LinkCopy.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 
 #include "settings/TSettings.h"
 
@@ -14,7 +15,9 @@ QString CopyCheckedLinks(const std::vector<LinkRow> &checkedRows, const TSetting
 {
     const std::optional<std::string> templ = settings.GetSelectedLinkFormat();
     if (!templ)
-        return u"No link format is selected; the clipboard was left unchanged. Choose one in the settings."_s;
+        return QCoreApplication::translate(
+            "tovrel::LinkCopy",
+            "No link format is selected; the clipboard was left unchanged. Choose one in the settings.");
     clipboard->setText(QString::fromStdString(FormatLinks(*templ, checkedRows)));
     return {};
 }

@@ -42,12 +42,20 @@ QString defaultTitle()
 
 } // namespace
 
-const QString TMain::PictureFilter = QStringLiteral(
-    "All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.webp *.avif *.heic *.heif *.jxl);;JPEG Image File (*.jpg);;"
-    "JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles "
-    "(*.wmf);;"
-    "WebP (*.webp);;AVIF (*.avif);;HEIC/HEIF (*.heic *.heif);;JPEG XL (*.jxl);;All Files (*)");
-const QString TMain::ListFileFilter = QStringLiteral("Picture List (*.pli);;All (*)");
+QString TMain::PictureFilter()
+{
+    return tr(
+        "All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.webp *.avif *.heic *.heif *.jxl);;JPEG Image File "
+        "(*.jpg);;"
+        "JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles "
+        "(*.wmf);;"
+        "WebP (*.webp);;AVIF (*.avif);;HEIC/HEIF (*.heic *.heif);;JPEG XL (*.jxl);;All Files (*)");
+}
+
+QString TMain::ListFileFilter()
+{
+    return tr("Picture List (*.pli);;All (*)");
+}
 
 TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
 {
@@ -56,13 +64,13 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
     setWindowIcon(programIcon());
 
     ChoosePictures = [this] {
-        PictureFileDialog dialog(this, QStringLiteral("Add Picture(s)"), QString(), PictureFilter,
+        PictureFileDialog dialog(this, tr("Add Picture(s)"), QString(), PictureFilter(),
                                  QFileDialog::ExistingFiles);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     };
     ChooseSaveFile = [this] {
-        QFileDialog dialog(this, QStringLiteral("Save picture list as"));
-        dialog.setNameFilter(ListFileFilter);
+        QFileDialog dialog(this, tr("Save picture list as"));
+        dialog.setNameFilter(ListFileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("pli"));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
@@ -70,8 +78,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
                    : QString();
     };
     ChooseListFiles = [this] {
-        QFileDialog dialog(this, QStringLiteral("Load picture list"));
-        dialog.setNameFilter(ListFileFilter);
+        QFileDialog dialog(this, tr("Load picture list"));
+        dialog.setNameFilter(ListFileFilter());
         dialog.setFileMode(QFileDialog::ExistingFiles);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     };
@@ -105,7 +113,7 @@ void TMain::buildLayout()
 
     FPictureView = new TPictureView(Splitter2);
     FPictureView->setObjectName(QStringLiteral("PictureView"));
-    nameControl(FPictureView, QStringLiteral("Picture list"));
+    nameControl(FPictureView, tr("Picture list"));
     for (int c = 0; c < PictureListModel::ColumnCount; ++c)
         FPictureView->AddColumn(PictureListModel::columnCaption(c));
 
@@ -124,7 +132,7 @@ void TMain::buildLayout()
     panel1Layout->setContentsMargins(1, 1, 1, 1);
     Image1 = new TPreviewImage(panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    nameControl(Image1, QStringLiteral("Picture preview"));
+    nameControl(Image1, tr("Picture preview"));
     panel1Layout->addWidget(Image1);
 
     auto *panel3 = new QWidget(Splitter1);
@@ -132,7 +140,7 @@ void TMain::buildLayout()
     auto *panel3Layout = new QVBoxLayout(panel3);
     panel3Layout->setContentsMargins(0, 0, 0, 0);
     panel3Layout->setSpacing(0);
-    CommentLable = new QLabel(QStringLiteral("Picture comment:"), panel3);
+    CommentLable = new QLabel(tr("Picture comment:"), panel3);
     CommentLable->setObjectName(QStringLiteral("CommentLable"));
     CommentLable->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     CommentLable->setMargin(2);
@@ -189,62 +197,59 @@ void TMain::buildCommands()
         return menu;
     };
 
-    QMenu *file = topMenu("FileItem", QStringLiteral("&File"));
-    QAction *add = addCommand(file, "AddPictureItem", QStringLiteral("Add &Picture(s)..."), AddPictureImage,
-                              &TMain::AddPictures);
+    QMenu *file = topMenu("FileItem", tr("&File"));
+    QAction *add =
+        addCommand(file, "AddPictureItem", tr("Add &Picture(s)..."), AddPictureImage, &TMain::AddPictures);
     separator(file, "N2");
-    QAction *save = addCommand(file, "SavePictureListItem", QStringLiteral("&Save picture list"),
-                               SaveListImage, &TMain::SavePictureList);
-    addCommand(file, "SavePictureListAsItem", QStringLiteral("Save picture list &as..."), -1,
-               &TMain::SavePictureListAs);
+    QAction *save = addCommand(file, "SavePictureListItem", tr("&Save picture list"), SaveListImage,
+                               &TMain::SavePictureList);
+    addCommand(file, "SavePictureListAsItem", tr("Save picture list &as..."), -1, &TMain::SavePictureListAs);
     separator(file, "N3");
-    QAction *load = addCommand(file, "LoadPictureListItem", QStringLiteral("&Load picture list..."),
-                               LoadListImage, &TMain::LoadPictureList);
+    QAction *load = addCommand(file, "LoadPictureListItem", tr("&Load picture list..."), LoadListImage,
+                               &TMain::LoadPictureList);
     separator(file, "N5");
-    addCommand(file, "QuitItem", QStringLiteral("&Quit"), -1, &TMain::Quit);
+    addCommand(file, "QuitItem", tr("&Quit"), -1, &TMain::Quit);
 
     QMenu *edit = topMenu("EditItem", tr("&Edit"));
     addCommand(edit, "PasteItem", tr("&Paste"), -1, &TMain::Paste);
 
-    QMenu *picture = topMenu("PictureItem", QStringLiteral("&Picture"));
+    QMenu *picture = topMenu("PictureItem", tr("&Picture"));
     QAction *capture =
         addCommand(picture, "TakeScreenshotItem", tr("Take scree&nshot..."), -1, &TMain::TakeScreenshot);
     capture->setIcon(QIcon::fromTheme(QStringLiteral("camera-photo"), toolBarIcon(AddPictureImage)));
     separator(picture, "N6");
-    QAction *upload = addCommand(picture, "UploadSelectedItem", QStringLiteral("&Upload checked"),
-                                 UploadImage, &TMain::UploadChecked);
-    retryFailed_ = addCommand(picture, "RetryFailedItem", QStringLiteral("&Retry failed"), RetryFailedImage,
-                              &TMain::RetryFailed);
-    stopUpload_ = addCommand(picture, "StopUploadItem", QStringLiteral("&Stop upload"), StopUploadImage,
-                             &TMain::StopUpload);
-    QAction *del = addCommand(picture, "DeleteChechedItem", QStringLiteral("&Delete checked"), DeleteImage,
-                              &TMain::DeleteChecked);
+    QAction *upload =
+        addCommand(picture, "UploadSelectedItem", tr("&Upload checked"), UploadImage, &TMain::UploadChecked);
+    retryFailed_ =
+        addCommand(picture, "RetryFailedItem", tr("&Retry failed"), RetryFailedImage, &TMain::RetryFailed);
+    stopUpload_ =
+        addCommand(picture, "StopUploadItem", tr("&Stop upload"), StopUploadImage, &TMain::StopUpload);
+    QAction *del =
+        addCommand(picture, "DeleteChechedItem", tr("&Delete checked"), DeleteImage, &TMain::DeleteChecked);
     separator(picture, "N1");
-    QAction *copy = addCommand(picture, "CopyCheckedItem", QStringLiteral("&Copy checked links"),
-                               CopyLinksImage, &TMain::CopyCheckedLinks);
+    QAction *copy = addCommand(picture, "CopyCheckedItem", tr("&Copy checked links"), CopyLinksImage,
+                               &TMain::CopyCheckedLinks);
 
-    QMenu *select = topMenu("SelectItem", QStringLiteral("&Select"));
-    QAction *all =
-        addCommand(select, "SelectAllItem", QStringLiteral("&Select all"), SelectAllImage, &TMain::CheckAll);
-    QAction *none = addCommand(select, "UnselectAllItem", QStringLiteral("&Unselect all"), UnselectAllImage,
-                               &TMain::UncheckAll);
-    QAction *invert = addCommand(select, "InvertSelectionItem", QStringLiteral("&Invert selection"),
-                                 InvertImage, &TMain::InvertChecks);
+    QMenu *select = topMenu("SelectItem", tr("&Select"));
+    QAction *all = addCommand(select, "SelectAllItem", tr("&Select all"), SelectAllImage, &TMain::CheckAll);
+    QAction *none =
+        addCommand(select, "UnselectAllItem", tr("&Unselect all"), UnselectAllImage, &TMain::UncheckAll);
+    QAction *invert =
+        addCommand(select, "InvertSelectionItem", tr("&Invert selection"), InvertImage, &TMain::InvertChecks);
 
-    QMenu *tools = topMenu("ToolsItem", QStringLiteral("&Tools"));
-    QAction *options =
-        addCommand(tools, "OptionsItem", QStringLiteral("&Settings..."), SettingsImage, &TMain::Settings);
-    addCommand(tools, "HistoryItem", QStringLiteral("&History..."), -1, &TMain::History);
+    QMenu *tools = topMenu("ToolsItem", tr("&Tools"));
+    QAction *options = addCommand(tools, "OptionsItem", tr("&Settings..."), SettingsImage, &TMain::Settings);
+    addCommand(tools, "HistoryItem", tr("&History..."), -1, &TMain::History);
 
-    QMenu *help = topMenu("HelpItem", QStringLiteral("&Help"));
+    QMenu *help = topMenu("HelpItem", tr("&Help"));
     QAction *helpPages =
-        addCommand(help, "HelpPagesItem", QStringLiteral("Help &pages"), HelpImage, &TMain::HelpPagesCommand);
+        addCommand(help, "HelpPagesItem", tr("Help &pages"), HelpImage, &TMain::HelpPagesCommand);
     separator(help, "N4");
-    addCommand(help, "AboutItem", QStringLiteral("&About..."), -1, &TMain::About);
+    addCommand(help, "AboutItem", tr("&About..."), -1, &TMain::About);
 
     // The Delete key removes the highlighted rows, but only while the list has the focus:
     // in the comment it deletes text.
-    auto *deleteSelected = new QAction(QStringLiteral("Delete selected rows"), FPictureView);
+    auto *deleteSelected = new QAction(tr("Delete selected rows"), FPictureView);
     deleteSelected->setObjectName(QStringLiteral("DeleteSelectedRows"));
     deleteSelected->setShortcuts(commandKeys(deleteSelected->objectName()));
     deleteSelected->setShortcutContext(Qt::WidgetShortcut);
@@ -252,7 +257,7 @@ void TMain::buildCommands()
     FPictureView->addAction(deleteSelected);
 
     // Esc stops a run while the list has the focus; elsewhere it belongs to what has it.
-    stopUploadInList_ = new QAction(QStringLiteral("Stop upload"), FPictureView);
+    stopUploadInList_ = new QAction(tr("Stop upload"), FPictureView);
     stopUploadInList_->setObjectName(QStringLiteral("StopUploadInList"));
     stopUploadInList_->setShortcuts(commandKeys(stopUploadInList_->objectName()));
     stopUploadInList_->setShortcutContext(Qt::WidgetShortcut);
@@ -266,7 +271,7 @@ void TMain::buildCommands()
     connect(model, &PictureListModel::modelReset, this, &TMain::updateUploadCommands);
     updateUploadCommands();
 
-    ToolBar = addToolBar(QStringLiteral("Tools"));
+    ToolBar = addToolBar(tr("Tools"));
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setMovable(false);
     ToolBar->setFloatable(false);
@@ -303,7 +308,7 @@ void TMain::runCommand(void (TMain::*routine)())
 
 void TMain::notAvailable(const QString &command)
 {
-    Info->showMessage(QStringLiteral("\"%1\" is not available in this build.").arg(command));
+    Info->showMessage(tr("\"%1\" is not available in this build.").arg(command));
 }
 
 void TMain::runAttached(const std::function<void()> &command, const QString &name)
@@ -440,7 +445,7 @@ void TMain::LoadPictureListFiles(const QStringList &files)
 void TMain::UploadChecked()
 {
     if (!uploadCommand_) {
-        notAvailable(QStringLiteral("Upload checked"));
+        notAvailable(tr("Upload checked"));
         return;
     }
     const QString question = uploadQuestion_ ? uploadQuestion_() : QString();
@@ -451,12 +456,12 @@ void TMain::UploadChecked()
 
 void TMain::RetryFailed()
 {
-    runAttached(retryFailedCommand_, QStringLiteral("Retry failed"));
+    runAttached(retryFailedCommand_, tr("Retry failed"));
 }
 
 void TMain::StopUpload()
 {
-    runAttached(stopUploadCommand_, QStringLiteral("Stop upload"));
+    runAttached(stopUploadCommand_, tr("Stop upload"));
 }
 
 void TMain::DeleteChecked()
@@ -466,7 +471,7 @@ void TMain::DeleteChecked()
 
 void TMain::CopyCheckedLinks()
 {
-    runAttached(copyLinksCommand_, QStringLiteral("Copy checked links"));
+    runAttached(copyLinksCommand_, tr("Copy checked links"));
 }
 
 void TMain::CheckAll()
@@ -486,12 +491,12 @@ void TMain::InvertChecks()
 
 void TMain::Settings()
 {
-    runAttached(settingsCommand_, QStringLiteral("Settings..."));
+    runAttached(settingsCommand_, tr("Settings..."));
 }
 
 void TMain::History()
 {
-    runAttached(historyCommand_, QStringLiteral("History..."));
+    runAttached(historyCommand_, tr("History..."));
 }
 
 void TMain::HelpPagesCommand()

@@ -32,8 +32,8 @@ public:
     ~TMain() override;
 
     // Dialog filters (description and patterns as Qt filter strings).
-    static const QString PictureFilter;
-    static const QString ListFileFilter;
+    static QString PictureFilter();
+    static QString ListFileFilter();
 
     // Composition: commands whose work lives elsewhere. Until set they leave a note in the
     // status bar.

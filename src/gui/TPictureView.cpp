@@ -261,11 +261,11 @@ void TPictureView::ShowDetails(int row)
     if (row < 0 || row >= pictures_->count())
         return;
     const auto qs = [](const std::string &s) { return QString::fromStdString(s); };
-    QString story = qs(pictures_->subItem(row, PictureListModel::SubItemState));
+    QString story = rowStateCaption(pictures_->subItem(row, PictureListModel::SubItemState));
     if (!pictures_->stateReason(row).empty())
-        story += QStringLiteral(": ") + qs(pictures_->stateReason(row));
+        story = tr("%1: %2").arg(story, qs(pictures_->stateReason(row)));
     if (const std::string &link = pictures_->subItem(row, PictureListModel::SubItemLink); !link.empty())
-        story += QStringLiteral("\nLink: ") + qs(link);
+        story += u'\n' + tr("Link: %1").arg(qs(link));
     QMessageBox *box = newPlainMessageBox(QMessageBox::Information, qs(pictures_->caption(row)),
                                           qs(pictures_->record(row).FileName), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("RowDetails"));
@@ -282,8 +282,7 @@ void TPictureView::contextMenuEvent(QContextMenuEvent *event)
         return;
     QMenu menu(this);
     const int row = index.row();
-    connect(menu.addAction(QStringLiteral("Details...")), &QAction::triggered, this,
-            [this, row] { ShowDetails(row); });
+    connect(menu.addAction(tr("Details...")), &QAction::triggered, this, [this, row] { ShowDetails(row); });
     menu.exec(event->globalPos());
 }
 

@@ -2,11 +2,13 @@
 
 #include "capture/CaptureOptions.h"
 #include "gui/AccessibleNames.h"
+#include "gui/HandLayout.h"
 #include "gui/Icons.h"
 #include "gui/PlainTextBoxes.h"
 
 #include "gui/MemoText.h"
 #include "gui/PictureFileDialog.h"
+#include "language/Catalogues.h"
 #include "settings/SettingsOptions.h"
 
 #include <QButtonGroup>
@@ -19,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -125,12 +128,18 @@ template <typename Choice> void setChecked(QButtonGroup *group, Choice choice)
 
 } // namespace
 
-const QString TSettingsForm::WatermarkFilter =
-    u"All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;JPEG Image File (*.jpg);;"
-    u"JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;"
-    u"Metafiles (*.wmf)"_s;
+QString TSettingsForm::WatermarkFilter()
+{
+    return tr("All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;JPEG Image File (*.jpg);;"
+              "JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;"
+              "Metafiles (*.wmf)");
+}
+
 // "All" means every file, also one without an extension, so "*" rather than "*.*".
-const QString TSettingsForm::BorderFilter = u"Bitmaps (*.bmp);;All (*)"_s;
+QString TSettingsForm::BorderFilter()
+{
+    return tr("Bitmaps (*.bmp);;All (*)");
+}
 
 TSettingsForm::TSettingsForm(TSettings &model, Hooks hooks, QWidget *parent)
     : QDialog(parent), model_(model), pickFile_(std::move(hooks.pickFile))
@@ -177,7 +186,7 @@ void TSettingsForm::FormCreate()
 
 void TSettingsForm::buildForm()
 {
-    setWindowTitle(u"Settings"_s);
+    setWindowTitle(tr("Settings"));
     setFont(QFont(u"Tahoma"_s, 8));
     // The client area; with the frame of the platform the form was laid out for, the
     // window measures 600 by 440, and it cannot be resized.
@@ -185,14 +194,14 @@ void TSettingsForm::buildForm()
 
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(u"SettingsTreeView"_s);
-    tree_->setGeometry(8, 8, 150, 366);
+    placeByHand(tree_, {8, 8, 150, 366});
     tree_->setHeaderHidden(true);
     tree_->setIndentation(19);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Out of the Tab order, yet a click gives it the keyboard, whose arrows then move through
     // the pages.
     tree_->setFocusPolicy(Qt::ClickFocus);
-    nameControl(tree_, u"Settings pages"_s);
+    nameControl(tree_, tr("Settings pages"));
     QPalette palette = tree_->palette();
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
@@ -204,26 +213,29 @@ void TSettingsForm::buildForm()
         nodes_.push_back(item);
         return item;
     };
-    addNode(nullptr, u"Connection"_s);
-    addNode(nullptr, u"Link Format"_s);
-    QTreeWidgetItem *modify = addNode(nullptr, u"Modify Picture"_s);
-    addNode(modify, u"Resize"_s);
-    addNode(modify, u"Watermark"_s);
-    addNode(modify, u"Border"_s);
-    addNode(modify, u"Quality"_s);
-    addNode(nullptr, u"Upload"_s);
+    addNode(nullptr, tr("Connection"));
+    addNode(nullptr, tr("Link Format"));
+    QTreeWidgetItem *modify = addNode(nullptr, tr("Modify Picture"));
+    addNode(modify, tr("Resize"));
+    addNode(modify, tr("Watermark"));
+    addNode(modify, tr("Border"));
+    addNode(modify, tr("Quality"));
+    addNode(nullptr, tr("Upload"));
 
     pages_ = {buildConnectionPage(), buildLinkFormatPage(), buildModifyPage(),  buildResizePage(),
               buildWatermarkPage(),  buildBorderPage(),     buildQualityPage(), buildUploadPage()};
 
-    auto *ok = new QPushButton(u"OK"_s, this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(u"OptionsOKButton"_s);
-    ok->setGeometry(426, 382, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TSettingsForm::OptionsOKButtonClick);
-    auto *cancel = new QPushButton(u"Cancel"_s, this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(u"OptionsCancelButton"_s);
-    cancel->setGeometry(509, 382, 75, 25);
+    // At the right edge, 75 wide unless a caption needs more.
+    const int cancelWidth = std::max(75, cancel->sizeHint().width());
+    const int okWidth = std::max(75, ok->sizeHint().width());
+    placeByHand(cancel, {584 - cancelWidth, 382, cancelWidth, 25});
+    placeByHand(ok, {584 - cancelWidth - 8 - okWidth, 382, okWidth, 25});
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     addPageShortcuts();
 }
@@ -255,7 +267,7 @@ static QFrame *newPage(QWidget *owner, const char *name, QVBoxLayout *&layout)
     auto *page = new QFrame(owner);
     page->setObjectName(QLatin1StringView(name));
     page->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    page->setGeometry(164, 8, 420, 366);
+    placeByHand(page, {164, 8, 420, 366});
     page->hide();
     layout = new QVBoxLayout(page);
     return page;
@@ -282,19 +294,19 @@ QWidget *TSettingsForm::buildConnectionPage()
 {
     QVBoxLayout *layout;
     QFrame *page = newPage(this, "ConnectionPanel", layout);
-    QGroupBox *box = group(u"Host settings:"_s, "HostGroupBox");
+    QGroupBox *box = group(tr("Host settings:"), "HostGroupBox");
     auto *grid = new QVBoxLayout(box);
-    QLabel *hostCaption = label(u"Select picture upload host:"_s, "HostStaticText");
+    QLabel *hostCaption = label(tr("Select picture upload host:"), "HostStaticText");
     grid->addWidget(hostCaption);
     hostCombo_ = dropDownList("HostComboBox");
     tieLabel(hostCaption, hostCombo_);
     grid->addWidget(hostCombo_);
-    hostSettingsButton_ = new QPushButton(u"Host settings..."_s);
+    hostSettingsButton_ = new QPushButton(tr("Host settings..."));
     hostSettingsButton_->setObjectName(u"HostSettingsButton"_s);
     hostSettingsButton_->setEnabled(false);
     grid->addWidget(hostSettingsButton_, 0, Qt::AlignLeft);
     layout->addWidget(box);
-    addHelpButton(page, "ConnectionHelpBitBtn", HelpPage::SettingsConnection, u"Help on connection"_s);
+    addHelpButton(page, "ConnectionHelpBitBtn", HelpPage::SettingsConnection, tr("Help on connection"));
     return page;
 }
 
@@ -302,9 +314,9 @@ QWidget *TSettingsForm::buildLinkFormatPage()
 {
     QVBoxLayout *layout;
     QFrame *page = newPage(this, "LinkFormatPanel", layout);
-    QGroupBox *box = group(u"Link format settings:"_s, "LinkFormatGroupBox");
+    QGroupBox *box = group(tr("Link format settings:"), "LinkFormatGroupBox");
     auto *v = new QVBoxLayout(box);
-    QLabel *caption = label(u"Select link format:"_s, "LinkFormatStaticText");
+    QLabel *caption = label(tr("Select link format:"), "LinkFormatStaticText");
     v->addWidget(caption);
     linkFormatCombo_ = new LinkFormatComboBox;
     linkFormatCombo_->setObjectName(u"LinkFormatComboBox"_s);
@@ -313,7 +325,7 @@ QWidget *TSettingsForm::buildLinkFormatPage()
     v->addWidget(linkFormatCombo_);
     linkFormatMemo_ = new QPlainTextEdit;
     linkFormatMemo_->setObjectName(u"LinkFormatMemo"_s);
-    nameControl(linkFormatMemo_, u"Link format template"_s);
+    nameControl(linkFormatMemo_, tr("Link format template"));
     // Tab moves on to the buttons below rather than typing into the template.
     linkFormatMemo_->setTabChangesFocus(true);
     v->addWidget(linkFormatMemo_);
@@ -322,9 +334,9 @@ QWidget *TSettingsForm::buildLinkFormatPage()
         const char *name;
         QString caption;
         QString spokenName;
-    } commands[] = {{"RenameLinkFormatButton", u"Rename"_s, u"Rename link format"_s},
-                    {"DeleteLinkFormatButton", u"Delete"_s, u"Delete link format"_s},
-                    {"NewLinkFormatButton", u"New"_s, u"New link format"_s}};
+    } commands[] = {{"RenameLinkFormatButton", tr("Rename"), tr("Rename link format")},
+                    {"DeleteLinkFormatButton", tr("Delete"), tr("Delete link format")},
+                    {"NewLinkFormatButton", tr("New"), tr("New link format")}};
     for (const auto &command : commands) {
         auto *b = new QPushButton(command.caption);
         b->setObjectName(QLatin1StringView(command.name));
@@ -334,7 +346,7 @@ QWidget *TSettingsForm::buildLinkFormatPage()
     buttons->addStretch(1);
     v->addLayout(buttons);
     layout->addWidget(box);
-    addHelpButton(page, "LinkFormatHelpBitBtn", HelpPage::SettingsLinkFormat, u"Help on link formats"_s);
+    addHelpButton(page, "LinkFormatHelpBitBtn", HelpPage::SettingsLinkFormat, tr("Help on link formats"));
     return page;
 }
 
@@ -342,15 +354,16 @@ QWidget *TSettingsForm::buildModifyPage()
 {
     QVBoxLayout *layout;
     QFrame *page = newPage(this, "ModifyPicturePanel", layout);
-    QGroupBox *box = group(u"Modify picture:"_s, "ModifyPictureRadioGroup");
+    QGroupBox *box = group(tr("Modify picture:"), "ModifyPictureRadioGroup");
     auto *v = new QVBoxLayout(box);
     modifyGroup_ = new QButtonGroup(this);
-    v->addWidget(radio(u"Yes"_s, "ModifyPictureYesRadioButton", modifyGroup_, ModifyPicture::Yes,
-                       u"modify pictures"_s));
-    v->addWidget(radio(u"No"_s, "ModifyPictureNoRadioButton", modifyGroup_, ModifyPicture::No,
-                       u"send pictures unmodified"_s));
+    v->addWidget(radio(tr("Yes"), "ModifyPictureYesRadioButton", modifyGroup_, ModifyPicture::Yes,
+                       tr("modify pictures")));
+    v->addWidget(radio(tr("No"), "ModifyPictureNoRadioButton", modifyGroup_, ModifyPicture::No,
+                       tr("send pictures unmodified")));
     layout->addWidget(box);
-    addHelpButton(page, "ModifyHelpBitBtn", HelpPage::SettingsModifyPicture, u"Help on modifying pictures"_s);
+    addHelpButton(page, "ModifyHelpBitBtn", HelpPage::SettingsModifyPicture,
+                  tr("Help on modifying pictures"));
     return page;
 }
 
@@ -358,35 +371,35 @@ QWidget *TSettingsForm::buildResizePage()
 {
     QVBoxLayout *layout;
     QFrame *page = newPage(this, "ResizePanel", layout);
-    QGroupBox *box = group(u"Picture resize settings:"_s, "ResizeGroupBox");
+    QGroupBox *box = group(tr("Picture resize settings:"), "ResizeGroupBox");
     auto *grid = new QGridLayout(box);
     resizeGroup_ = new QButtonGroup(this);
-    grid->addWidget(radio(u"Original size"_s, "OriginalSizeRadioButton", resizeGroup_, ResizeOption::Original,
-                          u"keep the size as it is"_s),
+    grid->addWidget(radio(tr("Original size"), "OriginalSizeRadioButton", resizeGroup_,
+                          ResizeOption::Original, tr("keep the size as it is")),
                     0, 0);
-    grid->addWidget(radio(u"Predefided width x height:"_s, "PredefinedSizeRadioButton", resizeGroup_,
-                          ResizeOption::Predefined, u"resize to a predefined size"_s),
+    grid->addWidget(radio(tr("Predefided width x height:"), "PredefinedSizeRadioButton", resizeGroup_,
+                          ResizeOption::Predefined, tr("resize to a predefined size")),
                     1, 0);
     predefinedCombo_ = dropDownList("PredefinedSizeComboBox");
-    nameControl(predefinedCombo_, u"Predefined width"_s);
+    nameControl(predefinedCombo_, tr("Predefined width"));
     grid->addWidget(predefinedCombo_, 1, 1);
-    grid->addWidget(radio(u"Custom width:"_s, "CustomSizeRadioButton", resizeGroup_, ResizeOption::Custom,
-                          u"resize to a width of your own"_s),
+    grid->addWidget(radio(tr("Custom width:"), "CustomSizeRadioButton", resizeGroup_, ResizeOption::Custom,
+                          tr("resize to a width of your own")),
                     2, 0);
     customSpin_ = spin("CustomSizeEdit", "PictureResizeCustom");
-    nameControl(customSpin_, u"Custom width"_s);
+    nameControl(customSpin_, tr("Custom width"));
     grid->addWidget(customSpin_, 2, 1);
-    grid->addWidget(radio(u"Percentage of original:"_s, "PercentageSizeRadioButton", resizeGroup_,
-                          ResizeOption::Percentage, u"resize by a percentage"_s),
+    grid->addWidget(radio(tr("Percentage of original:"), "PercentageSizeRadioButton", resizeGroup_,
+                          ResizeOption::Percentage, tr("resize by a percentage")),
                     3, 0);
     percentageSpin_ = spin("PercentageSizeEdit", "PictureResizePercentage");
-    nameControl(percentageSpin_, u"Percentage of original"_s);
+    nameControl(percentageSpin_, tr("Percentage of original"));
     grid->addWidget(percentageSpin_, 3, 1);
     layout->addWidget(box);
 
-    QGroupBox *algorithm = group(u"Picture resize algorithm:"_s, "ResizeAlgorithmGroupBox");
+    QGroupBox *algorithm = group(tr("Picture resize algorithm:"), "ResizeAlgorithmGroupBox");
     auto *v = new QVBoxLayout(algorithm);
-    QLabel *algorithmCaption = label(u"Select picture resize algorithm:"_s, "ResizeAlgorithmStaticText");
+    QLabel *algorithmCaption = label(tr("Select picture resize algorithm:"), "ResizeAlgorithmStaticText");
     v->addWidget(algorithmCaption);
     algorithmCombo_ = dropDownList("ResizeAlgorithmComboBox");
     tieLabel(algorithmCaption, algorithmCombo_);
@@ -395,7 +408,7 @@ QWidget *TSettingsForm::buildResizePage()
     algorithmCombo_->setCurrentIndex(static_cast<int>(ResizeAlgorithm::Hermite));
     v->addWidget(algorithmCombo_);
     layout->addWidget(algorithm);
-    addHelpButton(page, "ResizeHelpBitBtn", HelpPage::SettingsResize, u"Help on resizing"_s);
+    addHelpButton(page, "ResizeHelpBitBtn", HelpPage::SettingsResize, tr("Help on resizing"));
     return page;
 }
 
@@ -403,27 +416,29 @@ QWidget *TSettingsForm::buildWatermarkPage()
 {
     QVBoxLayout *layout;
     QFrame *page = newPage(this, "WatermarkPanel", layout);
-    QGroupBox *box = group(u"Picture watermark settings:"_s, "WatermarkGroupBox");
+    QGroupBox *box = group(tr("Picture watermark settings:"), "WatermarkGroupBox");
     auto *v = new QVBoxLayout(box);
     watermarkGroup_ = new QButtonGroup(this);
-    v->addWidget(radio(u"No watermark"_s, "NoWatermarkRadioButton", watermarkGroup_, StepSwitch::Off));
+    v->addWidget(radio(tr("No watermark"), "NoWatermarkRadioButton", watermarkGroup_, StepSwitch::Off));
     v->addWidget(
-        radio(u"Use selected watermark:"_s, "UseWatermarkRadioButton", watermarkGroup_, StepSwitch::On));
+        radio(tr("Use selected watermark:"), "UseWatermarkRadioButton", watermarkGroup_, StepSwitch::On));
     auto *fileRow = new QHBoxLayout;
     watermarkEdit_ = new QLineEdit;
     watermarkEdit_->setObjectName(u"WatermarkEdit"_s);
     watermarkEdit_->setFixedWidth(300);
-    nameControl(watermarkEdit_, u"Watermark file"_s);
-    watermarkButton_ = openFolderButton(this, "WatermarkBitBtn", u"Choose watermark file"_s);
+    nameControl(watermarkEdit_, tr("Watermark file"));
+    watermarkButton_ = openFolderButton(this, "WatermarkBitBtn", tr("Choose watermark file"));
     fileRow->addWidget(watermarkEdit_);
     fileRow->addWidget(watermarkButton_);
     fileRow->addStretch(1);
     v->addLayout(fileRow);
     layout->addWidget(box);
 
-    QGroupBox *position = group(u"Watermark position:"_s, "WatermarkPositionRadioGroup");
+    QGroupBox *position = group(tr("Watermark position:"), "WatermarkPositionRadioGroup");
     auto *grid = new QGridLayout(position);
-    QLabel *cornerCaption = label(u"Select watermark offset point:"_s, "WatermarkOffsetStaticText");
+    QLabel *cornerCaption = label(tr("Select watermark offset point:"), "WatermarkOffsetStaticText");
+    // The page is no wider than it is: a longer caption takes two lines.
+    cornerCaption->setWordWrap(true);
     grid->addWidget(cornerCaption, 0, 0);
     cornerCombo_ = dropDownList("WatermarkOffsetComboBox");
     tieLabel(cornerCaption, cornerCombo_);
@@ -431,18 +446,18 @@ QWidget *TSettingsForm::buildWatermarkPage()
         cornerCombo_->addItem(QString::fromUtf8(name));
     cornerCombo_->setCurrentIndex(-1);
     grid->addWidget(cornerCombo_, 0, 1);
-    QLabel *xCaption = label(u"Select X offset:"_s, "WatermarkXOffsetStaticText");
+    QLabel *xCaption = label(tr("Select X offset:"), "WatermarkXOffsetStaticText");
     grid->addWidget(xCaption, 1, 0);
     xOffsetSpin_ = spin("WatermarkXOffsetEdit", "WatermarkXOffset");
     tieLabel(xCaption, xOffsetSpin_);
     grid->addWidget(xOffsetSpin_, 1, 1);
-    QLabel *yCaption = label(u"Select Y offset:"_s, "WatermarkYOffsetStaticText");
+    QLabel *yCaption = label(tr("Select Y offset:"), "WatermarkYOffsetStaticText");
     grid->addWidget(yCaption, 2, 0);
     yOffsetSpin_ = spin("WatermarkYOffsetEdit", "WatermarkYOffset");
     tieLabel(yCaption, yOffsetSpin_);
     grid->addWidget(yOffsetSpin_, 2, 1);
     layout->addWidget(position);
-    addHelpButton(page, "WatermarkHelpBitBtn", HelpPage::SettingsWatermark, u"Help on watermarks"_s);
+    addHelpButton(page, "WatermarkHelpBitBtn", HelpPage::SettingsWatermark, tr("Help on watermarks"));
     return page;
 }
 
@@ -450,23 +465,23 @@ QWidget *TSettingsForm::buildBorderPage()
 {
     QVBoxLayout *layout;
     QFrame *page = newPage(this, "BorderPanel", layout);
-    QGroupBox *box = group(u"Picture border settings:"_s, "BorderGroupBox");
+    QGroupBox *box = group(tr("Picture border settings:"), "BorderGroupBox");
     auto *v = new QVBoxLayout(box);
     borderGroup_ = new QButtonGroup(this);
-    v->addWidget(radio(u"No border"_s, "NoBorderRadioButton", borderGroup_, StepSwitch::Off));
-    v->addWidget(radio(u"Use selected border:"_s, "UseBorderRadioButton", borderGroup_, StepSwitch::On));
+    v->addWidget(radio(tr("No border"), "NoBorderRadioButton", borderGroup_, StepSwitch::Off));
+    v->addWidget(radio(tr("Use selected border:"), "UseBorderRadioButton", borderGroup_, StepSwitch::On));
     auto *fileRow = new QHBoxLayout;
     borderEdit_ = new QLineEdit;
     borderEdit_->setObjectName(u"BorderEdit"_s);
     borderEdit_->setFixedWidth(300);
-    nameControl(borderEdit_, u"Border file"_s);
-    borderButton_ = openFolderButton(this, "BorderBitBtn", u"Choose border file"_s);
+    nameControl(borderEdit_, tr("Border file"));
+    borderButton_ = openFolderButton(this, "BorderBitBtn", tr("Choose border file"));
     fileRow->addWidget(borderEdit_);
     fileRow->addWidget(borderButton_);
     fileRow->addStretch(1);
     v->addLayout(fileRow);
     layout->addWidget(box);
-    addHelpButton(page, "BorderHelpBitBtn", HelpPage::SettingsBorder, u"Help on borders"_s);
+    addHelpButton(page, "BorderHelpBitBtn", HelpPage::SettingsBorder, tr("Help on borders"));
     return page;
 }
 
@@ -474,9 +489,9 @@ QWidget *TSettingsForm::buildQualityPage()
 {
     QVBoxLayout *layout;
     QFrame *page = newPage(this, "QualityPanel", layout);
-    QGroupBox *box = group(u"Picture quality settings:"_s, "QualityGroupBox");
+    QGroupBox *box = group(tr("Picture quality settings:"), "QualityGroupBox");
     auto *v = new QVBoxLayout(box);
-    QLabel *caption = label(u"Select picture quality:"_s, "QualityStaticText");
+    QLabel *caption = label(tr("Select picture quality:"), "QualityStaticText");
     v->addWidget(caption);
     qualitySlider_ = new QSlider(Qt::Horizontal);
     qualitySlider_->setObjectName(u"QualityTrackBar"_s);
@@ -491,30 +506,30 @@ QWidget *TSettingsForm::buildQualityPage()
     v->addWidget(qualitySlider_);
     layout->addWidget(box);
 
-    QGroupBox *output = group(u"Format of modified pictures:"_s, "OutputFormatGroupBox");
+    QGroupBox *output = group(tr("Format of modified pictures:"), "OutputFormatGroupBox");
     auto *grid = new QGridLayout(output);
-    QLabel *formatCaption = label(u"Send modified pictures as:"_s, "OutputFormatStaticText");
+    QLabel *formatCaption = label(tr("Send modified pictures as:"), "OutputFormatStaticText");
     grid->addWidget(formatCaption, 0, 0);
     outputFormatCombo_ = dropDownList("OutputFormatComboBox");
     tieLabel(formatCaption, outputFormatCombo_);
     for (const char *name : OutputFormatNames)
         outputFormatCombo_->addItem(QString::fromUtf8(name));
     grid->addWidget(outputFormatCombo_, 0, 1);
-    QLabel *webpCaption = label(u"WebP quality:"_s, "WebPQualityStaticText");
+    QLabel *webpCaption = label(tr("WebP quality:"), "WebPQualityStaticText");
     grid->addWidget(webpCaption, 1, 0);
     webpQualitySpin_ = spin("WebPQualityEdit", "WebPQuality");
     tieLabel(webpCaption, webpQualitySpin_);
     grid->addWidget(webpQualitySpin_, 1, 1);
-    QLabel *avifCaption = label(u"AVIF quality:"_s, "AVIFQualityStaticText");
+    QLabel *avifCaption = label(tr("AVIF quality:"), "AVIFQualityStaticText");
     grid->addWidget(avifCaption, 2, 0);
     avifQualitySpin_ = spin("AVIFQualityEdit", "AVIFQuality");
     tieLabel(avifCaption, avifQualitySpin_);
     grid->addWidget(avifQualitySpin_, 2, 1);
-    convertUnshownCheck_ = new QCheckBox(u"Convert pictures hosts may not show (HEIC, AVIF, JPEG XL)"_s);
+    convertUnshownCheck_ = new QCheckBox(tr("Convert pictures hosts may not show (HEIC, AVIF, JPEG XL)"));
     convertUnshownCheck_->setObjectName(u"ConvertUnshownCheckBox"_s);
     grid->addWidget(convertUnshownCheck_, 3, 0, 1, 2);
     layout->addWidget(output);
-    addHelpButton(page, "QualityHelpBitBtn", HelpPage::SettingsQuality, u"Help on picture quality"_s);
+    addHelpButton(page, "QualityHelpBitBtn", HelpPage::SettingsQuality, tr("Help on picture quality"));
     return page;
 }
 
@@ -522,25 +537,25 @@ QWidget *TSettingsForm::buildUploadPage()
 {
     QVBoxLayout *layout;
     QFrame *page = newPage(this, "UploadPanel", layout);
-    QGroupBox *box = group(u"Upload settings:"_s, "UploadGroupBox");
+    QGroupBox *box = group(tr("Upload settings:"), "UploadGroupBox");
     auto *grid = new QGridLayout(box);
-    QLabel *retriesCaption = label(u"Tries again after a passing failure:"_s, "UploadRetriesStaticText");
+    QLabel *retriesCaption = label(tr("Tries again after a passing failure:"), "UploadRetriesStaticText");
     grid->addWidget(retriesCaption, 0, 0);
     retriesSpin_ = spin("UploadRetriesEdit", "UploadRetries");
     tieLabel(retriesCaption, retriesSpin_);
     grid->addWidget(retriesSpin_, 0, 1);
-    QLabel *parallelCaption = label(u"Pictures sent at once:"_s, "ParallelUploadsStaticText");
+    QLabel *parallelCaption = label(tr("Pictures sent at once:"), "ParallelUploadsStaticText");
     grid->addWidget(parallelCaption, 1, 0);
     parallelSpin_ = spin("ParallelUploadsEdit", "ParallelUploads");
     tieLabel(parallelCaption, parallelSpin_);
     grid->addWidget(parallelSpin_, 1, 1);
-    QLabel *parallelNote =
-        label(u"Only hosts that allow it are sent more than one picture at a time."_s, "ParallelUploadsNote");
+    QLabel *parallelNote = label(tr("Only hosts that allow it are sent more than one picture at a time."),
+                                 "ParallelUploadsNote");
     parallelNote->setWordWrap(true);
     grid->addWidget(parallelNote, 2, 0, 1, 2);
     layout->addWidget(box);
 
-    QGroupBox *before = group(u"Before a picture is sent:"_s, "BeforeUploadGroupBox");
+    QGroupBox *before = group(tr("Before a picture is sent:"), "BeforeUploadGroupBox");
     auto *v = new QVBoxLayout(before);
     auto checkBox = [v](const QString &caption, const char *name) {
         auto *c = new QCheckBox(caption);
@@ -549,9 +564,9 @@ QWidget *TSettingsForm::buildUploadPage()
         return c;
     };
     removeMetadataCheck_ =
-        checkBox(u"Remove location, camera and owner details (metadata)"_s, "RemoveMetadataCheckBox");
-    autoOrientCheck_ = checkBox(u"Turn modified photos upright"_s, "AutoOrientCheckBox");
-    confirmUploadCheck_ = checkBox(u"Ask before uploading"_s, "ConfirmUploadCheckBox");
+        checkBox(tr("Remove location, camera and owner details (metadata)"), "RemoveMetadataCheckBox");
+    autoOrientCheck_ = checkBox(tr("Turn modified photos upright"), "AutoOrientCheckBox");
+    confirmUploadCheck_ = checkBox(tr("Ask before uploading"), "ConfirmUploadCheckBox");
     layout->addWidget(before);
     layout->addWidget(captureGroup());
 
@@ -576,7 +591,28 @@ QWidget *TSettingsForm::buildUploadPage()
     a->addWidget(keepCaption, keepRow, 0);
     a->addWidget(clipboardKeepSpin_, keepRow, 1);
     layout->addWidget(after);
-    addHelpButton(page, "UploadHelpBitBtn", HelpPage::SettingsUpload, u"Help on upload settings"_s);
+
+    QGroupBox *language = group(tr("Language:"), "LanguageGroupBox");
+    auto *languageLayout = new QVBoxLayout(language);
+    QLabel *languageCaption =
+        label(tr("Language of the program (from its next start):"), "LanguageStaticText");
+    languageCombo_ = new QComboBox;
+    languageCombo_->setObjectName(u"LanguageComboBox"_s);
+    languageCombo_->addItem(tr("The system's language"), QString());
+    languageCombo_->addItem(u"English"_s, u"en"_s);
+    for (const QString &code : availableLanguages(translationsFolder())) {
+        const QLocale locale(code);
+        QString name = locale.nativeLanguageName();
+        // Only a catalogue named for a country says which variant it is ("pt_BR").
+        if (code.contains(u'_'))
+            name += u" ("_s + locale.nativeTerritoryName() + u')';
+        languageCombo_->addItem(name, code);
+    }
+    tieLabel(languageCaption, languageCombo_);
+    languageLayout->addWidget(languageCaption);
+    languageLayout->addWidget(languageCombo_);
+    layout->addWidget(language);
+    addHelpButton(page, "UploadHelpBitBtn", HelpPage::SettingsUpload, tr("Help on upload settings"));
     return page;
 }
 
@@ -696,6 +732,10 @@ void TSettingsForm::connectControls()
     bindSwitch(notifyCheck_, &SettingsRecord::notifyWhenRunEnds);
     bindSwitch(trayCheck_, &SettingsRecord::showInTray);
     bindSwitch(convertUnshownCheck_, &SettingsRecord::convertUnshown);
+    connect(languageCombo_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        const std::string code = ss(languageCombo_->itemData(i).toString());
+        edit([&](SettingsRecord &r) { r.language = code; });
+    });
     connect(qualitySlider_, &QSlider::valueChanged, this,
             [this](int v) { edit([&](SettingsRecord &r) { r.jpegQuality = v; }); });
     connect(qualitySlider_, &QSlider::sliderMoved, this, &TSettingsForm::showQualityTip);
@@ -750,6 +790,8 @@ void TSettingsForm::refreshRecord()
     notifyCheck_->setChecked(r.notifyWhenRunEnds);
     trayCheck_->setChecked(r.showInTray);
     clipboardKeepSpin_->setValue(r.clipboardKeepMinutes);
+    // A language whose catalogue is gone shows as the system's, and is kept until changed.
+    languageCombo_->setCurrentIndex(std::max(0, languageCombo_->findData(qs(r.language))));
     refreshing_ = false;
     applyResizeRule(r.resizeOption);
     applyWatermarkRule(r.watermarkOption);
@@ -957,7 +999,7 @@ void TSettingsForm::SettingsTreeViewClick()
 void TSettingsForm::WatermarkBitBtnClick()
 {
     const QString folder = qs(model_.sharedDir()) + u"watermarks"_s;
-    const QString path = pickFile_(this, u"Open"_s, folder, WatermarkFilter);
+    const QString path = pickFile_(this, tr("Open"), folder, WatermarkFilter());
     if (!path.isEmpty())
         watermarkEdit_->setText(QFileInfo(path).absoluteFilePath());
 }
@@ -965,7 +1007,7 @@ void TSettingsForm::WatermarkBitBtnClick()
 void TSettingsForm::BorderBitBtnClick()
 {
     const QString folder = qs(model_.sharedDir()) + u"borders"_s;
-    const QString path = pickFile_(this, u"Open"_s, folder, BorderFilter);
+    const QString path = pickFile_(this, tr("Open"), folder, BorderFilter());
     if (!path.isEmpty())
         borderEdit_->setText(QFileInfo(path).absoluteFilePath());
 }

@@ -56,8 +56,8 @@ public:
         FilePicker pickFile;               // empty: a file dialog with a picture preview
     };
 
-    static const QString WatermarkFilter;
-    static const QString BorderFilter;
+    static QString WatermarkFilter();
+    static QString BorderFilter();
 
     // The model must outlive the dialog.
     explicit TSettingsForm(TSettings &model, Hooks hooks = {}, QWidget *parent = nullptr);
@@ -166,6 +166,7 @@ private:
     QCheckBox *notifyCheck_ = nullptr;
     QCheckBox *trayCheck_ = nullptr;
     QSpinBox *clipboardKeepSpin_ = nullptr;
+    QComboBox *languageCombo_ = nullptr;
 };
 
 } // namespace tovrel

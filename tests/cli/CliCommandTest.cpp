@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -476,6 +478,29 @@ TEST_F(CliCommandTest, ASecondEditionPlugInUploadsAndItsControlsNeverReachTheTer
         for (const char c : printed)
             EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\r' || c == '\n')
                 << int(c) << " in " << printed;
+}
+
+// The messages follow the session's language; the links, which scripts read, do not.
+TEST_F(CliCommandTest, AFailedUploadIsReportedInTheSessionsLanguage)
+{
+    installHosts();
+    fs::copy(fs::path(TOVREL_CLI_PATH).parent_path() / "translations", program_ / "translations");
+    fs::copy_file(fs::path(TOVREL_CLI_HOSTS_DIR) / "cli_secondhost.so",
+                  program_ / "Hosts" / "cli_secondhost.so");
+    fs::copy_file(dir_ / "photo.jpg", dir_ / "fail.jpg");
+    QProcessEnvironment german;
+    german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    const CliRun r = run(
+        {"upload", "--host", "CLI second host", "--link-format", "none", path("photo.jpg"), path("fail.jpg")},
+        true, german);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "https://example.test/photo.jpg]0;retitled[31m red\r\n");
+    EXPECT_TRUE(contains(r.err, "tovrel-cli: " + path("fail.jpg") + ": nicht hochgeladen: HTTP 500"))
+        << r.err;
+    // The size in German: a decimal comma.
+    const std::regex done("Fertig 1/2: " + path("photo.jpg") + " \\([0-9]+,[0-9]+ KB\\)\n");
+    EXPECT_TRUE(std::regex_search(r.err, done)) << r.err;
 }
 
 // A library planted in "Hosts" of the folder the command is started in is never loaded: the

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QUrl>
 
@@ -29,6 +32,30 @@ TEST(Help, PagesLieBelowTheHelpFolderBesideTheProgram)
         EXPECT_EQ(QUrl(base).toLocalFile(),
                   QString::fromStdString(tovrel::executableDir()) + QStringLiteral("help/"));
     }
+}
+
+// A page translated into the program's language is taken from the language's folder; the others
+// stay English.
+TEST(Help, APageInTheProgramsLanguageIsTakenWhereItExists)
+{
+    const QString base = tovrel::HelpBaseUrl();
+    if (!QUrl(base).isLocalFile())
+        GTEST_SKIP() << "the help pages are on a web server";
+    const QString folder = QUrl(base).toLocalFile() + QStringLiteral("de");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile page(folder + QStringLiteral("/how_to.html"));
+    ASSERT_FALSE(page.exists()) << "a German page of the tests' own";
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+    using tovrel::HelpPage;
+    EXPECT_EQ(tovrel::helpPageAddress(HelpPage::HowTo), base + QStringLiteral("de/how_to.html"));
+    EXPECT_EQ(tovrel::helpPageAddress(HelpPage::SettingsBorder),
+              base + QStringLiteral("settings_border.html"));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(tovrel::helpPageAddress(HelpPage::HowTo), base + QStringLiteral("how_to.html"));
+    page.remove();
+    QDir().rmdir(folder);
 }
 
 TEST(Help, EveryPageOfTheTableIsShipped)

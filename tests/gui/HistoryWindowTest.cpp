@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -24,6 +25,7 @@
 
 using namespace tovrel;
 using namespace accessibilitytest;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -121,6 +123,35 @@ TEST_F(HistoryWindowTest, ListsNewestFirstAndTheSearchNarrowsIt)
     ASSERT_TRUE(waitFor([&] { return window->model()->rowCount() == 1; }));
     EXPECT_EQ(cell(0, HistoryTableModel::File), QStringLiteral("gone.png"));
     EXPECT_EQ(window->Status->text(), QStringLiteral("1 entry"));
+}
+
+TEST_F(HistoryWindowTest, DatesAndSizesFollowTheLanguage)
+{
+    UploadAttempt sent;
+    sent.time = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)).toSecsSinceEpoch();
+    sent.fileName = file("sized.png").toStdString();
+    sent.host = "Test host";
+    sent.state = RowState::Done;
+    sent.bytesSent = 1536 * 1024;
+    ASSERT_TRUE(history.recordAll({sent}));
+    window = std::make_unique<HistoryWindow>(history, *settings);
+    ASSERT_TRUE(waitFor([this] { return cell(0, HistoryTableModel::File) == u"sized.png"_s; }));
+
+    struct Case {
+        QLocale locale;
+        QString time;
+        QString size;
+    } cases[] = {
+        {QLocale(QLocale::English), u"2024-03-05 14:07:09"_s, u"1.5 MiB"_s},
+        {QLocale(QLocale::German), u"05.03.2024 14:07:09"_s, u"1,5 MiB"_s},
+        {QLocale(QLocale::Japanese), u"2024/03/05 14:07:09"_s, u"1.5 MiB"_s},
+    };
+    for (const Case &c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(cell(0, HistoryTableModel::Time), c.time) << c.locale.name().toStdString();
+        EXPECT_EQ(cell(0, HistoryTableModel::Size), c.size) << c.locale.name().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(HistoryWindowTest, CommandsNeedASelection)

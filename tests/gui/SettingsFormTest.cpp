@@ -299,7 +299,7 @@ TEST_F(SettingsDialog, PickersStartInTheirFoldersAndFillTheEditWithTheFullPath)
     control<QToolButton>("WatermarkBitBtn")->click();
     ASSERT_EQ(pickerCalls.size(), 1u);
     EXPECT_EQ(pickerCalls[0].folder.toStdString(), folder.path() + "watermarks");
-    EXPECT_EQ(pickerCalls[0].filter, TSettingsForm::WatermarkFilter);
+    EXPECT_EQ(pickerCalls[0].filter, TSettingsForm::WatermarkFilter());
     const QString expected = QDir::current().absoluteFilePath(pickerAnswer);
     EXPECT_EQ(control<QLineEdit>("WatermarkEdit")->text(), expected);
     EXPECT_EQ(model->record().watermarkFile, expected.toStdString());
@@ -458,6 +458,30 @@ TEST_F(SettingsDialog, WhatARunDoesWhenItEndsIsStoredUnderNewKeys)
     create();
     EXPECT_EQ(control<QSpinBox>("ClipboardKeepEdit")->value(), 3);
     EXPECT_FALSE(control<QCheckBox>("NotifyCheckBox")->isChecked());
+}
+
+// The language is stored by its code, empty for the system's; the program reads it at its
+// next start.
+TEST_F(SettingsDialog, TheLanguageIsStoredByItsCode)
+{
+    create();
+    auto *language = control<QComboBox>("LanguageComboBox");
+    ASSERT_GE(language->count(), 2);
+    EXPECT_EQ(language->currentIndex(), 0);
+    EXPECT_EQ(language->itemText(0), u"The system's language"_s);
+    const int english = language->findData(u"en"_s);
+    ASSERT_GE(english, 0);
+    language->setCurrentIndex(english);
+    EXPECT_EQ(model->record().language, "en");
+    EXPECT_TRUE(execAndPress("OptionsOKButton"));
+    EXPECT_EQ(folder.store().ReadString("", "Language", "?"), "en");
+    EXPECT_EQ(TSettings::StoredLanguage(folder.path()), "en");
+
+    create();
+    EXPECT_EQ(control<QComboBox>("LanguageComboBox")->currentData().toString(), u"en"_s);
+    control<QComboBox>("LanguageComboBox")->setCurrentIndex(0);
+    EXPECT_TRUE(execAndPress("OptionsOKButton"));
+    EXPECT_EQ(folder.store().ReadString("", "Language", "?"), "");
 }
 
 TEST_F(SettingsDialog, EveryNumberControlTakesItsRangeFromItsKeysRow)

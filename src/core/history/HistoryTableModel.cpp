@@ -1,5 +1,6 @@
 #include "history/HistoryTableModel.h"
 
+#include "picturelist/PictureListModel.h"
 #include "platform/PlainText.h"
 
 #include <QDateTime>
@@ -100,7 +101,28 @@ int HistoryTableModel::columnCount(const QModelIndex &parent) const
 
 QString historySizeText(uint64_t bytes)
 {
-    return bytes == 0 ? QString() : QLocale::c().formattedDataSize(static_cast<qint64>(bytes), 1);
+    if (bytes == 0)
+        return {};
+    // The language's decimal sign, without digit groups: "1000 bytes", "1,5 MiB".
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.formattedDataSize(static_cast<qint64>(bytes), 1);
+}
+
+QString historyTimeText(qint64 secondsSinceEpoch, const QLocale &locale)
+{
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch);
+    // English keeps the sortable form it always had; other languages read their own order,
+    // with the whole year and the seconds, which the short forms leave out.
+    if (locale.language() == QLocale::C || locale.language() == QLocale::English)
+        return time.toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(u"yyyy"_s))
+        date.replace(u"yy"_s, u"yyyy"_s);
+    QString clock = locale.timeFormat(QLocale::ShortFormat);
+    if (!clock.contains(u's'))
+        clock.replace(u"mm"_s, u"mm:ss"_s);
+    return locale.toString(time, date + u' ' + clock);
 }
 
 QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
@@ -125,7 +147,7 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
     case Picture:
         return {};
     case Time:
-        return QDateTime::fromSecsSinceEpoch(a.time).toString(u"yyyy-MM-dd HH:mm:ss"_s);
+        return historyTimeText(a.time, QLocale());
     case File:
         return QString::fromStdString(std::filesystem::path(a.fileName).filename().string());
     case Size:
@@ -133,7 +155,7 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
     case Host:
         return QString::fromStdString(a.host);
     case State:
-        return QString::fromStdString(rowStateText(a.state));
+        return rowStateCaption(rowStateText(a.state));
     case Link:
         return QString::fromStdString(a.link);
     case Deletion:
@@ -150,10 +172,11 @@ QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const QString Titles[ColumnCount] = {u"Picture"_s, u"Time"_s,  u"File"_s, u"Size"_s,
-                                                u"Host"_s,    u"State"_s, u"Link"_s, u"Deletion address"_s,
-                                                u"Reason"_s};
-    return section >= 0 && section < ColumnCount ? Titles[section] : QVariant();
+    static constexpr const char *Titles[ColumnCount] = {
+        QT_TR_NOOP("Picture"), QT_TR_NOOP("Time"),  QT_TR_NOOP("File"), QT_TR_NOOP("Size"),
+        QT_TR_NOOP("Host"),    QT_TR_NOOP("State"), QT_TR_NOOP("Link"), QT_TR_NOOP("Deletion address"),
+        QT_TR_NOOP("Reason")};
+    return section >= 0 && section < ColumnCount ? tr(Titles[section]) : QVariant();
 }
 
 } // namespace tovrel

@@ -4,6 +4,7 @@
 #include "history/HistorySearch.h"
 
 #include <QAbstractTableModel>
+#include <QLocale>
 
 #include <list>
 
@@ -65,5 +66,8 @@ private:
 
 // A size in bytes as the history shows it ("1.2 MiB").
 QString historySizeText(uint64_t bytes);
+// The Time column's text for `locale`: "2024-03-05 14:07:09" in English, the locale's own
+// date and time order otherwise ("05.03.2024 14:07:09" in German).
+QString historyTimeText(qint64 secondsSinceEpoch, const QLocale &locale);
 
 } // namespace tovrel

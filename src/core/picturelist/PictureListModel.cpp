@@ -2,6 +2,8 @@
 
 #include "platform/PlainText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -25,24 +27,37 @@ std::string fileNamePart(const std::string &path)
 
 } // namespace
 
+QString rowStateCaption(const std::string &state)
+{
+    // The states' texts, for the catalogue: the row keeps them in English.
+    static constexpr const char *Shown[] = {
+        QT_TRANSLATE_NOOP("tovrel::RowState", "Ready"), QT_TRANSLATE_NOOP("tovrel::RowState", "Uploading"),
+        QT_TRANSLATE_NOOP("tovrel::RowState", "Done"), QT_TRANSLATE_NOOP("tovrel::RowState", "Failed")};
+    for (const char *text : Shown) {
+        if (state == text)
+            return QCoreApplication::translate("tovrel::RowState", text);
+    }
+    return qs(state);
+}
+
 QString PictureListModel::PreviewText()
 {
-    return QStringLiteral("Showing %1");
+    return tr("Showing %1");
 }
 
 QString PictureListModel::PreviewFailedText()
 {
-    return QStringLiteral("Cannot show %1: not a picture this program can read");
+    return tr("Cannot show %1: not a picture this program can read");
 }
 
 QString PictureListModel::FileMissingText()
 {
-    return QStringLiteral("The picture file %1 does not exist");
+    return tr("The picture file %1 does not exist");
 }
 
 QString PictureListModel::LoadFailedText()
 {
-    return QStringLiteral("The picture list %1 cannot be loaded.");
+    return tr("The picture list %1 cannot be loaded.");
 }
 
 PictureListModel::PictureListModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -53,15 +68,15 @@ QString PictureListModel::columnCaption(int column)
 {
     switch (column) {
     case ColFileName:
-        return QStringLiteral("File name");
+        return tr("File name");
     case ColFileSize:
-        return QStringLiteral("File size");
+        return tr("File size");
     case ColProgress:
-        return QStringLiteral("Upload progress");
+        return tr("Upload progress");
     case ColState:
-        return QStringLiteral("State");
+        return tr("State");
     case ColLink:
-        return QStringLiteral("Link");
+        return tr("Link");
     default:
         return {};
     }
@@ -375,6 +390,8 @@ QVariant PictureListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+        if (column == ColState && role == Qt::DisplayRole)
+            return rowStateCaption(row.subItems.at(SubItemState));
         return column == ColFileName ? qs(row.caption) : qs(row.subItems.at(size_t(column - 1)));
     case Qt::ToolTipRole:
         if (column == ColFileName)

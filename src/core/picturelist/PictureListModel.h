@@ -162,4 +162,9 @@ private:
     int32_t currentId_ = -1;
 };
 
+// A row state's text as shown: "Ready", "Uploading", "Done" and "Failed" in the program's
+// language; any other text (a list file may hold one) as it is. The list file and the history
+// keep the English text.
+QString rowStateCaption(const std::string &state);
+
 } // namespace tovrel

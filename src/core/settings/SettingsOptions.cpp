@@ -22,7 +22,7 @@ using R = SettingsRecord;
 using G = OptionGroup;
 using F = OptionFit;
 
-const std::array<OptionKey, 28> OptionKeys = {{
+const std::array<OptionKey, 29> OptionKeys = {{
     {G::PictureModify, "PictureModify", F::OneOrZero, numberMember<&R::modifyPicture>(),
      storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::Yes), storedNumber(ModifyPicture::No),
      nullptr},
@@ -72,6 +72,8 @@ const std::array<OptionKey, 28> OptionKeys = {{
     {G::Upload, "ClipboardKeepMinutes", F::Clamp, numberMember<&R::clipboardKeepMinutes>(), 10, 1, 1440,
      nullptr},
     {G::Upload, "ShowInTray", F::OneOrZero, numberMember<&R::showInTray>(), 1, 0, 1, nullptr},
+    // The language the program speaks from its next start; empty follows the session's.
+    {G::Upload, "Language", F::Text, &R::language, 0, 0, 0, nullptr},
 }};
 
 const OptionKey &optionKey(std::string_view key)
@@ -102,6 +104,7 @@ void loadStoredNumber(const OptionKey &option, SettingsRecord &record, int32_t s
         member.set(record, std::clamp(stored, option.min, option.max));
         break;
     case F::PathOrDefault:
+    case F::Text:
         break;
     }
 }
@@ -119,6 +122,7 @@ std::optional<int32_t> numberToSave(const OptionKey &option, const SettingsRecor
     case F::IndexOrNone:
     case F::Clamp:
     case F::PathOrDefault:
+    case F::Text:
         break;
     }
     return value;

@@ -65,6 +65,8 @@ enum class OptionFit {
     Clamp,
     // A file path: an empty text loads as the default file in the program folder.
     PathOrDefault,
+    // A text kept as it is; empty is the default.
+    Text,
 };
 
 // A whole-number member of the record as the file sees it: its number, and setting it from a
@@ -95,7 +97,7 @@ struct OptionKey {
 };
 
 // Every option key in save order.
-extern const std::array<OptionKey, 28> OptionKeys;
+extern const std::array<OptionKey, 29> OptionKeys;
 
 // The row of `key` (a name of the table); a name not in it is a mistake in the program.
 const OptionKey &optionKey(std::string_view key);

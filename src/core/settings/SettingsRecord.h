@@ -58,6 +58,7 @@ struct SettingsRecord {
     int32_t parallelUploads = 1; // 1..8 transfers at once, with a host that allows it
     bool removeMetadata = true;  // location, camera, owner and text metadata left out
     bool autoOrient = true;      // a modified picture is first turned upright
+    std::string language = {};   // the program's language ("de", "pt_BR"); empty: the system's
     bool confirmUpload = false;  // "Upload checked" asks first
     // What happens when a run ends. A one-step run (pictures sent as they come in) copies its
     // links by default; an "Upload checked" run leaves the clipboard alone unless asked.

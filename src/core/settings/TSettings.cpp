@@ -65,6 +65,12 @@ TSettings::TSettings(Paths given, MessageHandler message, QObject *parent)
 
 TSettings::~TSettings() = default;
 
+std::string TSettings::StoredLanguage(const std::string &configDir)
+{
+    const TSettingsDBIni db(FileName, configDir, true);
+    return db.ReadString("", optionKey("Language").key, "");
+}
+
 std::string TSettings::settingsFileRefusal() const
 {
     return db_->FileRefusal();
@@ -130,7 +136,9 @@ void TSettings::loadGroup(OptionGroup group)
         if (auto *text = std::get_if<std::string SettingsRecord::*>(&option.member)) {
             std::string value = db_->ReadString("", option.key, "");
             // An empty path means the default file, shown and saved as an absolute path.
-            r.*(*text) = value.empty() ? sharedDir_ + option.defaultFile : value;
+            r.*(*text) = value.empty() && option.fit == OptionFit::PathOrDefault
+                             ? sharedDir_ + option.defaultFile
+                             : value;
         } else {
             loadStoredNumber(option, r, db_->ReadInteger("", option.key, option.defaultValue));
         }

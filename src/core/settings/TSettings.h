@@ -63,6 +63,9 @@ public:
     void setMessageHandler(MessageHandler message) { message_ = std::move(message); }
 
     static std::string Title() { return TOVREL_EDITION_TITLE; }
+    // The "Language" setting in the settings file of `configDir`, read before anything else
+    // exists: the catalogues are loaded before the first window is built.
+    static std::string StoredLanguage(const std::string &configDir);
     const std::string &configDir() const { return configDir_; }
     // The settings file itself, for the sections kept apart from the record (capture).
     TSettingsDB &store() { return *db_; }

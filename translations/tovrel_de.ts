@@ -1,0 +1,1263 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Picture Uploader</source>
+        <translation>Bilder-Uploader</translation>
+    </message>
+    <message>
+        <source>Upload pictures to image hosts and copy their links</source>
+        <translation>Bilder zu Bilder-Hosts hochladen und ihre Links kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TovrelProgram</name>
+    <message>
+        <source>Still running in the tray. Choose Quit in its menu to end the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::CantLoadPictureBox</name>
+    <message>
+        <source>This picture could not be loaded:</source>
+        <translation>Dieses Bild konnte nicht geladen werden:</translation>
+    </message>
+    <message>
+        <source>These %1 pictures could not be loaded:</source>
+        <translation>Diese %1 Bilder konnten nicht geladen werden:</translation>
+    </message>
+    <message>
+        <source>
+... and %1 more (Show Details lists them all)</source>
+        <translation>
+… und %1 weitere („Details einblenden“ listet alle)</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::DescriptionImportBox</name>
+    <message>
+        <source>Import custom uploader description</source>
+        <translation>Uploader-Beschreibung importieren</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::DesktopNotifier</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">Öffnen</translation>
+    </message>
+    <message>
+        <source>Copy again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload stopped: 1 picture uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload stopped: %1 pictures uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 picture failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pictures failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 picture uploaded, link copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pictures uploaded, links copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 picture uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pictures uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryTableModel</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Deletion address</source>
+        <translation>Löschadresse</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryWindow</name>
+    <message>
+        <source>Upload history</source>
+        <translation>Upload-Verlauf</translation>
+    </message>
+    <message>
+        <source>Export history as CSV</source>
+        <translation>Verlauf als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;All (*)</source>
+        <translation>CSV (*.csv);;Alle (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>File name, host or link</source>
+        <translation>Dateiname, Host oder Link</translation>
+    </message>
+    <message>
+        <source>Link &amp;format:</source>
+        <translation>Link&amp;format:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy links</source>
+        <translation>Links &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open link</source>
+        <translation>Link &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>Open &amp;deletion address</source>
+        <translation>Lösch&amp;adresse öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Add to list</source>
+        <translation>Zur &amp;Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>D&amp;elete...</source>
+        <translation>&amp;Entfernen…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>CSV e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft …</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>No link format to copy the links with; add one in the settings.</source>
+        <translation>Kein Linkformat zum Kopieren der Links; legen Sie in den Einstellungen eines an.</translation>
+    </message>
+    <message>
+        <source>The selected entries have no link.</source>
+        <translation>Die ausgewählten Einträge haben keinen Link.</translation>
+    </message>
+    <message>
+        <source>%1 link(s) copied.</source>
+        <translation>Links kopiert: %1.</translation>
+    </message>
+    <message>
+        <source>The selected entries have no web link to open.</source>
+        <translation>Die ausgewählten Einträge haben keinen Weblink zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>The selected entries have no web deletion address to open.</source>
+        <translation>Die ausgewählten Einträge haben keine Web-Löschadresse zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 file(s) added to the picture list.</source>
+        <translation>Zur Bilderliste hinzugefügte Dateien: %1.</translation>
+    </message>
+    <message>
+        <source> Gone: %1 and %2 more.</source>
+        <translation> Nicht mehr vorhanden: %1 und %2 weitere.</translation>
+    </message>
+    <message>
+        <source> Gone: %1.</source>
+        <translation> Nicht mehr vorhanden: %1.</translation>
+    </message>
+    <message>
+        <source>The entries were not deleted: %1</source>
+        <translation>Die Einträge wurden nicht gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>The history was not exported: %1</source>
+        <translation>Der Verlauf wurde nicht exportiert: %1</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportiert nach %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::LinkCopy</name>
+    <message>
+        <source>No link format is selected; the clipboard was left unchanged. Choose one in the settings.</source>
+        <translation>Kein Linkformat gewählt; die Zwischenablage bleibt unverändert. Wählen Sie eines in den Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::PictureIntake</name>
+    <message>
+        <source>No screenshot: the desktop offers none, and this window system lets no program read the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::PictureListModel</name>
+    <message>
+        <source>Showing %1</source>
+        <translation>Anzeige: %1</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: not a picture this program can read</source>
+        <translation>%1 kann nicht angezeigt werden: kein Bild, das dieses Programm lesen kann</translation>
+    </message>
+    <message>
+        <source>The picture file %1 does not exist</source>
+        <translation>Die Bilddatei %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>The picture list %1 cannot be loaded.</source>
+        <translation>Die Bilderliste %1 kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>Upload progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::PortalScreenshot</name>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No session bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop refused the screenshot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop could not take the screenshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::ProgramArguments</name>
+    <message>
+        <source>Prints this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>A picture, a .pli list or a .sxcu description.</source>
+        <translation>Ein Bild, eine .pli-Liste oder eine .sxcu-Beschreibung.</translation>
+    </message>
+    <message>
+        <source>
+Try &apos;%1 --help&apos;.
+</source>
+        <translation>
+Siehe „%1 --help“.
+</translation>
+    </message>
+    <message>
+        <source>Uploads pictures to image hosts. Pictures are added to the list, picture lists
+(.pli) are loaded and custom uploader descriptions (.sxcu) are offered for
+import. When the window is already open, the files go to it.
+With --upload the pictures are sent at once with the stored host and settings;
+the exit status is 0 when every one was sent, 1 otherwise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes a screenshot and adds it to the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds what the clipboard holds: a picture, files or addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the files given, the screenshot or the pasted pictures at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--upload needs picture files, --capture or --paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only pictures can be uploaded at once: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::RowState</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Wird hochgeladen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TAboutBox</name>
+    <message>
+        <source>About Kestrin tovrel</source>
+        <translation>Über Kestrin tovrel</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Copyright © the Kestrin Tovrel developers</source>
+        <translation>Copyright © die Entwickler von Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Free software: uploads your pictures to image hosts and keeps their links.</source>
+        <translation>Freie Software: lädt Ihre Bilder zu Bilder-Hosts hoch und behält die Links.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TMain</name>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.webp *.avif *.heic *.heif *.jxl);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;WebP (*.webp);;AVIF (*.avif);;HEIC/HEIF (*.heic *.heif);;JPEG XL (*.jxl);;All Files (*)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.webp *.avif *.heic *.heif *.jxl);;JPEG-Bilddatei (*.jpg);;JPEG-Bilddatei (*.jpeg);;Bitmaps (*.bmp);;Symbole (*.ico);;Erweiterte Metadateien (*.emf);;Metadateien (*.wmf);;WebP (*.webp);;AVIF (*.avif);;HEIC/HEIF (*.heic *.heif);;JPEG XL (*.jxl);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Picture List (*.pli);;All (*)</source>
+        <translation>Bilderliste (*.pli);;Alle (*)</translation>
+    </message>
+    <message>
+        <source>Add Picture(s)</source>
+        <translation>Bilder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save picture list as</source>
+        <translation>Bilderliste speichern unter</translation>
+    </message>
+    <message>
+        <source>Load picture list</source>
+        <translation>Bilderliste laden</translation>
+    </message>
+    <message>
+        <source>Picture list</source>
+        <translation>Bilderliste</translation>
+    </message>
+    <message>
+        <source>Picture preview</source>
+        <translation>Bildvorschau</translation>
+    </message>
+    <message>
+        <source>Picture comment:</source>
+        <translation>Bildkommentar:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Add &amp;Picture(s)...</source>
+        <translation>Bilder &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture list</source>
+        <translation>Bilderliste &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save picture list &amp;as...</source>
+        <translation>Bilderliste speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Load picture list...</source>
+        <translation>Bilderliste &amp;laden…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Upload checked</source>
+        <translation>Markierte &amp;hochladen</translation>
+    </message>
+    <message>
+        <source>&amp;Retry failed</source>
+        <translation>Fehlgeschlagene &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop upload</source>
+        <translation>Hochladen &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete checked</source>
+        <translation>Markierte &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy checked links</source>
+        <translation>Links der Markierten &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Auswahl</translation>
+    </message>
+    <message>
+        <source>&amp;Select all</source>
+        <translation>&amp;Alle markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Unselect all</source>
+        <translation>Alle a&amp;bwählen</translation>
+    </message>
+    <message>
+        <source>&amp;Invert selection</source>
+        <translation>Markierung &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help &amp;pages</source>
+        <translation>&amp;Hilfeseiten</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber…</translation>
+    </message>
+    <message>
+        <source>Delete selected rows</source>
+        <translation>Ausgewählte Zeilen löschen</translation>
+    </message>
+    <message>
+        <source>Stop upload</source>
+        <translation>Hochladen abbrechen</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available in this build.</source>
+        <translation>„%1“ ist in diesem Build nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Upload checked</source>
+        <translation>Markierte hochladen</translation>
+    </message>
+    <message>
+        <source>Retry failed</source>
+        <translation>Fehlgeschlagene wiederholen</translation>
+    </message>
+    <message>
+        <source>Copy checked links</source>
+        <translation>Links der Markierten kopieren</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Verlauf…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take scree&amp;nshot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take screenshot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TPictureView</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
+    </message>
+    <message>
+        <source>Details...</source>
+        <translation>Details…</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TSettingsForm</name>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;JPEG-Bilddatei (*.jpg);;JPEG-Bilddatei (*.jpeg);;Bitmaps (*.bmp);;Symbole (*.ico);;Erweiterte Metadateien (*.emf);;Metadateien (*.wmf)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;All (*)</source>
+        <translation>Bitmaps (*.bmp);;Alle (*)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Einstellungsseiten</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Link Format</source>
+        <translation>Linkformat</translation>
+    </message>
+    <message>
+        <source>Modify Picture</source>
+        <translation>Bild ändern</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Host settings:</source>
+        <translation>Host-Einstellungen:</translation>
+    </message>
+    <message>
+        <source>Select picture upload host:</source>
+        <translation>Host zum Hochladen der Bilder wählen:</translation>
+    </message>
+    <message>
+        <source>Host settings...</source>
+        <translation>Host-Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Help on connection</source>
+        <translation>Hilfe zur Verbindung</translation>
+    </message>
+    <message>
+        <source>Link format settings:</source>
+        <translation>Linkformat-Einstellungen:</translation>
+    </message>
+    <message>
+        <source>Select link format:</source>
+        <translation>Linkformat wählen:</translation>
+    </message>
+    <message>
+        <source>Link format template</source>
+        <translation>Linkformat-Vorlage</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename link format</source>
+        <translation>Linkformat umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete link format</source>
+        <translation>Linkformat löschen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New link format</source>
+        <translation>Neues Linkformat</translation>
+    </message>
+    <message>
+        <source>Help on link formats</source>
+        <translation>Hilfe zu Linkformaten</translation>
+    </message>
+    <message>
+        <source>Modify picture:</source>
+        <translation>Bild ändern:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>modify pictures</source>
+        <translation>Bilder ändern</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>send pictures unmodified</source>
+        <translation>Bilder unverändert senden</translation>
+    </message>
+    <message>
+        <source>Help on modifying pictures</source>
+        <translation>Hilfe zum Ändern von Bildern</translation>
+    </message>
+    <message>
+        <source>Picture resize settings:</source>
+        <translation>Einstellungen zur Bildgröße:</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>keep the size as it is</source>
+        <translation>Größe beibehalten</translation>
+    </message>
+    <message>
+        <source>Predefided width x height:</source>
+        <translation>Vorgegebene Breite × Höhe:</translation>
+    </message>
+    <message>
+        <source>resize to a predefined size</source>
+        <translation>auf eine vorgegebene Größe skalieren</translation>
+    </message>
+    <message>
+        <source>Predefined width</source>
+        <translation>Vorgegebene Breite</translation>
+    </message>
+    <message>
+        <source>Custom width:</source>
+        <translation>Eigene Breite:</translation>
+    </message>
+    <message>
+        <source>resize to a width of your own</source>
+        <translation>auf eine eigene Breite skalieren</translation>
+    </message>
+    <message>
+        <source>Custom width</source>
+        <translation>Eigene Breite</translation>
+    </message>
+    <message>
+        <source>Percentage of original:</source>
+        <translation>Prozent des Originals:</translation>
+    </message>
+    <message>
+        <source>resize by a percentage</source>
+        <translation>prozentual skalieren</translation>
+    </message>
+    <message>
+        <source>Percentage of original</source>
+        <translation>Prozent des Originals</translation>
+    </message>
+    <message>
+        <source>Picture resize algorithm:</source>
+        <translation>Skalierungsverfahren:</translation>
+    </message>
+    <message>
+        <source>Select picture resize algorithm:</source>
+        <translation>Skalierungsverfahren wählen:</translation>
+    </message>
+    <message>
+        <source>Help on resizing</source>
+        <translation>Hilfe zum Skalieren</translation>
+    </message>
+    <message>
+        <source>Picture watermark settings:</source>
+        <translation>Wasserzeichen-Einstellungen:</translation>
+    </message>
+    <message>
+        <source>No watermark</source>
+        <translation>Kein Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Use selected watermark:</source>
+        <translation>Gewähltes Wasserzeichen verwenden:</translation>
+    </message>
+    <message>
+        <source>Watermark file</source>
+        <translation>Wasserzeichendatei</translation>
+    </message>
+    <message>
+        <source>Choose watermark file</source>
+        <translation>Wasserzeichendatei wählen</translation>
+    </message>
+    <message>
+        <source>Watermark position:</source>
+        <translation>Position des Wasserzeichens:</translation>
+    </message>
+    <message>
+        <source>Select watermark offset point:</source>
+        <translation>Bezugsecke des Wasserzeichens:</translation>
+    </message>
+    <message>
+        <source>Select X offset:</source>
+        <translation>X-Abstand:</translation>
+    </message>
+    <message>
+        <source>Select Y offset:</source>
+        <translation>Y-Abstand:</translation>
+    </message>
+    <message>
+        <source>Help on watermarks</source>
+        <translation>Hilfe zu Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Picture border settings:</source>
+        <translation>Rahmen-Einstellungen:</translation>
+    </message>
+    <message>
+        <source>No border</source>
+        <translation>Kein Rahmen</translation>
+    </message>
+    <message>
+        <source>Use selected border:</source>
+        <translation>Gewählten Rahmen verwenden:</translation>
+    </message>
+    <message>
+        <source>Border file</source>
+        <translation>Rahmendatei</translation>
+    </message>
+    <message>
+        <source>Choose border file</source>
+        <translation>Rahmendatei wählen</translation>
+    </message>
+    <message>
+        <source>Help on borders</source>
+        <translation>Hilfe zu Rahmen</translation>
+    </message>
+    <message>
+        <source>Picture quality settings:</source>
+        <translation>Einstellungen zur Bildqualität:</translation>
+    </message>
+    <message>
+        <source>Select picture quality:</source>
+        <translation>Bildqualität wählen:</translation>
+    </message>
+    <message>
+        <source>Format of modified pictures:</source>
+        <translation>Format geänderter Bilder:</translation>
+    </message>
+    <message>
+        <source>Send modified pictures as:</source>
+        <translation>Geänderte Bilder senden als:</translation>
+    </message>
+    <message>
+        <source>WebP quality:</source>
+        <translation>WebP-Qualität:</translation>
+    </message>
+    <message>
+        <source>AVIF quality:</source>
+        <translation>AVIF-Qualität:</translation>
+    </message>
+    <message>
+        <source>Convert pictures hosts may not show (HEIC, AVIF, JPEG XL)</source>
+        <translation>Bilder umwandeln, die Hosts evtl. nicht zeigen (HEIC, AVIF, JPEG XL)</translation>
+    </message>
+    <message>
+        <source>Help on picture quality</source>
+        <translation>Hilfe zur Bildqualität</translation>
+    </message>
+    <message>
+        <source>Upload settings:</source>
+        <translation>Einstellungen zum Hochladen:</translation>
+    </message>
+    <message>
+        <source>Tries again after a passing failure:</source>
+        <translation>Neue Versuche nach vorübergehendem Fehler:</translation>
+    </message>
+    <message>
+        <source>Pictures sent at once:</source>
+        <translation>Gleichzeitig gesendete Bilder:</translation>
+    </message>
+    <message>
+        <source>Only hosts that allow it are sent more than one picture at a time.</source>
+        <translation>Nur Hosts, die es erlauben, erhalten mehr als ein Bild gleichzeitig.</translation>
+    </message>
+    <message>
+        <source>Before a picture is sent:</source>
+        <translation>Bevor ein Bild gesendet wird:</translation>
+    </message>
+    <message>
+        <source>Remove location, camera and owner details (metadata)</source>
+        <translation>Ort, Kamera und Besitzer entfernen (Metadaten)</translation>
+    </message>
+    <message>
+        <source>Turn modified photos upright</source>
+        <translation>Geänderte Fotos aufrichten</translation>
+    </message>
+    <message>
+        <source>Ask before uploading</source>
+        <translation>Vor dem Hochladen fragen</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Language of the program (from its next start):</source>
+        <translation>Sprache des Programms (ab dem nächsten Start):</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>Help on upload settings</source>
+        <translation>Hilfe zum Hochladen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>When a run ends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy links of pictures sent at once (command line, file manager)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy links after &quot;Upload checked&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify when a run ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in the tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep copied links after quitting (minutes):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshots and pasted pictures:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the window while capturing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload captured and pasted pictures at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TovrelApplication</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TovrelProgram</name>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TrayIcon</name>
+    <message>
+        <source>&amp;Upload files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy this link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished">&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::UploaderDescriptionImport</name>
+    <message>
+        <source>Pictures uploaded with the custom uploader description in %1 are sent to %2.
+
+Import it as &quot;%3&quot;?</source>
+        <translation>Bilder, die mit der Uploader-Beschreibung in %1 hochgeladen werden, gehen an %2.
+
+Als „%3“ importieren?</translation>
+    </message>
+    <message>
+        <source>
+
+%1; importing replaces it.</source>
+        <translation>
+
+%1; der Import ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>Custom uploader description &quot;%1&quot; imported as %2.</source>
+        <translation>Uploader-Beschreibung „%1“ als %2 importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::cli::CliText</name>
+    <message>
+        <source>Done %1/%2: %3</source>
+        <translation>Fertig %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Done %1/%2: %3 (%4)</source>
+        <translation>Fertig %1/%2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1% %2/%3 done, %4 sending</source>
+        <translation>%1 % %2/%3 fertig, %4 werden gesendet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A picture whose upload failed: %1 its file, %2 why.</extracomment>
+        <translation>%1: nicht hochgeladen: %2</translation>
+    </message>
+    <message>
+        <source>Run &apos;tovrel-cli %1--help&apos; for the usage.</source>
+        <translation>„tovrel-cli %1--help“ zeigt den Aufruf.</translation>
+    </message>
+    <message>
+        <source>  --settings FILE     read the settings from FILE instead of &quot;setings.ini&quot; beside
+                      the program; a missing file gives the defaults. Never written.
+  -h, --help          show this help
+
+Exit status: 0 when everything succeeded, 1 when any file failed, 2 for a wrong
+command line. Errors and progress go to standard error.
+</source>
+        <translation>  --settings DATEI    liest die Einstellungen aus DATEI statt aus „setings.ini“
+                      neben dem Programm; fehlt sie, gelten die Vorgaben. Wird nie
+                      geschrieben.
+  -h, --help          zeigt diese Hilfe
+
+Rückgabewert: 0, wenn alles gelang, 1, wenn eine Datei scheiterte, 2 bei einer
+falschen Befehlszeile. Fehler und Fortschritt gehen in die Standardfehlerausgabe.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tovrel-cli [--settings FILE] COMMAND [OPTIONS] ARGUMENTS
+
+Commands:
+  upload   send pictures to the image host and print their links
+  process  prepare pictures as an upload would and write them to files
+  links    print the links of a picture list file
+  hosts    list the usable host plug-ins of the folder &quot;Hosts&quot;
+</source>
+        <translation>Aufruf: tovrel-cli [--settings DATEI] BEFEHL [OPTIONEN] ARGUMENTE
+
+Befehle:
+  upload   lädt Bilder zum Host hoch und gibt ihre Links aus
+  process  bereitet Bilder wie beim Hochladen vor und schreibt sie in Dateien
+  links    gibt die Links einer Bilderliste aus
+  hosts    listet die nutzbaren Host-Plug-ins des Ordners „Hosts“
+</translation>
+    </message>
+    <message>
+        <source>
+Options of every command:
+</source>
+        <translation>
+Optionen aller Befehle:
+</translation>
+    </message>
+    <message>
+        <source>Run &apos;tovrel-cli COMMAND --help&apos; for the options of a command.
+</source>
+        <translation>„tovrel-cli BEFEHL --help“ zeigt die Optionen eines Befehls.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tovrel-cli upload [--host NAME] [--link-format NAME] [--history FILE] FILE...
+
+Prepares each picture with the modifications the settings switch on, sends it to
+the host and prints the links, formatted with the link format, of the pictures
+that were sent (&quot;[COMMENT]&quot; is empty).
+
+  --host NAME         the host&apos;s display name (letter case ignored); default:
+                      the stored host
+  --link-format NAME  the link format (letter case ignored); default: the stored one
+  --history FILE      the history database the attempts are recorded in; default:
+                      the one the window shows
+</source>
+        <translation>Aufruf: tovrel-cli upload [--host NAME] [--link-format NAME] [--history DATEI] DATEI …
+
+Bereitet jedes Bild mit den in den Einstellungen eingeschalteten Änderungen vor,
+sendet es an den Host und gibt die Links der gesendeten Bilder im Linkformat aus
+(„[COMMENT]“ bleibt leer).
+
+  --host NAME         Anzeigename des Hosts (ohne Beachtung der Groß-/Klein-
+                      schreibung); Vorgabe: der gespeicherte Host
+  --link-format NAME  das Linkformat (ohne Beachtung der Groß-/Kleinschreibung);
+                      Vorgabe: das gespeicherte
+  --history DATEI     die Verlaufsdatenbank für die Versuche; Vorgabe: die des
+                      Fensters
+</translation>
+    </message>
+    <message>
+        <source>Usage: tovrel-cli process [OPTIONS] FILE... (-o OUT | --output-dir DIR)
+
+Prepares each picture as an upload would, without sending it, and writes it to a
+file; prints the path of each file written. The options override the stored
+settings; those that switch a step on also switch &quot;Modify picture&quot; to &quot;Yes&quot;.
+
+  --original          keep the picture&apos;s size
+  --predefined INDEX  resize to a predefined width: 0 1280, 1 1024, 2 800, 3 640,
+                      4 448, 5 314, 6 160, 7 100
+  --width W           resize to W pixels wide (1..5000)
+  --percent P         resize to P percent of the width (1..100)
+  --filter NAME       Bell, Box, Hermite, Lanczos, Mitchell, Spline or Triangle
+  --watermark FILE    stamp this watermark picture
+  --corner 0..3       watermark corner: 0 left top, 1 right top, 2 left bottom,
+                      3 right bottom
+  --offset X,Y        watermark offset from the corner (-100..100 each);
+                      these two stamp the stored watermark unless
+                      --watermark names another
+  --no-watermark      no watermark
+  --border FILE       frame the picture with this border picture
+  --no-border         no border
+  --quality Q         quality of a modified picture in the format written:
+                      JPEG 5..100, WebP and AVIF 1..100
+  --no-modify         leave the picture as it is (&quot;Modify picture&quot; &quot;No&quot;)
+  --format F          auto: the bytes an upload would send, under its name (a
+                      modified picture in the stored output format);
+                      jpeg, webp or avif; png or bmp: the prepared picture
+                      without loss
+  -o OUT              the output file (one picture only)
+  --output-dir DIR    write each output there under the name an upload would
+                      send (extension of the format); created when missing
+</source>
+        <translation>Aufruf: tovrel-cli process [OPTIONEN] DATEI … (-o AUS | --output-dir ORDNER)
+
+Bereitet jedes Bild wie beim Hochladen vor, ohne es zu senden, und schreibt es in
+eine Datei; gibt den Pfad jeder geschriebenen Datei aus. Die Optionen gehen den
+gespeicherten Einstellungen vor; wer einen Schritt einschaltet, stellt auch
+„Bild ändern“ auf „Ja“.
+
+  --original          Größe des Bildes beibehalten
+  --predefined INDEX  auf eine vorgegebene Breite skalieren: 0 1280, 1 1024,
+                      2 800, 3 640, 4 448, 5 314, 6 160, 7 100
+  --width W           auf W Pixel Breite skalieren (1..5000)
+  --percent P         auf P Prozent der Breite skalieren (1..100)
+  --filter NAME       Bell, Box, Hermite, Lanczos, Mitchell, Spline oder Triangle
+  --watermark DATEI   dieses Wasserzeichenbild aufbringen
+  --corner 0..3       Ecke des Wasserzeichens: 0 links oben, 1 rechts oben,
+                      2 links unten, 3 rechts unten
+  --offset X,Y        Abstand des Wasserzeichens von der Ecke (je -100..100);
+                      diese beiden bringen das gespeicherte Wasserzeichen auf,
+                      sofern --watermark kein anderes nennt
+  --no-watermark      kein Wasserzeichen
+  --border DATEI      das Bild mit diesem Rahmenbild einrahmen
+  --no-border         kein Rahmen
+  --quality Q         Qualität eines geänderten Bildes im geschriebenen Format:
+                      JPEG 5..100, WebP und AVIF 1..100
+  --no-modify         das Bild lassen, wie es ist („Bild ändern“ „Nein“)
+  --format F          auto: die Bytes, die ein Hochladen senden würde, unter
+                      dessen Namen (ein geändertes Bild im gespeicherten
+                      Ausgabeformat); jpeg, webp oder avif; png oder bmp: das
+                      vorbereitete Bild verlustfrei
+  -o AUS              die Ausgabedatei (nur ein Bild)
+  --output-dir ORDNER jede Ausgabe dort unter dem Namen ablegen, den ein
+                      Hochladen senden würde (Endung des Formats); wird bei
+                      Bedarf angelegt
+</translation>
+    </message>
+    <message>
+        <source>Usage: tovrel-cli links [--link-format NAME] LIST.pli
+
+Prints every row of the picture list file formatted with the link format, with
+the comments from the file.
+
+  --link-format NAME  the link format (letter case ignored); default: the stored one
+</source>
+        <translation>Aufruf: tovrel-cli links [--link-format NAME] LISTE.pli
+
+Gibt jede Zeile der Bilderliste im Linkformat aus, mit den Kommentaren aus der
+Datei.
+
+  --link-format NAME  das Linkformat (ohne Beachtung der Groß-/Kleinschreibung);
+                      Vorgabe: das gespeicherte
+</translation>
+    </message>
+    <message>
+        <source>Usage: tovrel-cli hosts
+
+Lists the usable host plug-ins of the program&apos;s plug-in folders, one display name
+a line; the stored host, which upload uses, is marked with &apos;*&apos;. Standard error
+names each plug-in file that is not listed, or cannot upload, and why.
+
+</source>
+        <translation>Aufruf: tovrel-cli hosts
+
+Listet die nutzbaren Host-Plug-ins der Plug-in-Ordner des Programms, ein
+Anzeigename je Zeile; der gespeicherte Host, den „upload“ nutzt, ist mit „*“
+markiert. Die Standardfehlerausgabe nennt jede Plug-in-Datei, die nicht gelistet
+ist oder nicht hochladen kann, und den Grund.
+
+</translation>
+    </message>
+</context>
+</TS>

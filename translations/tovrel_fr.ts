@@ -1,0 +1,1262 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Picture Uploader</source>
+        <translation>Envoi d’images</translation>
+    </message>
+    <message>
+        <source>Upload pictures to image hosts and copy their links</source>
+        <translation>Envoyer des images à des hébergeurs et copier leurs liens</translation>
+    </message>
+</context>
+<context>
+    <name>TovrelProgram</name>
+    <message>
+        <source>Still running in the tray. Choose Quit in its menu to end the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::CantLoadPictureBox</name>
+    <message>
+        <source>This picture could not be loaded:</source>
+        <translation>Cette image n’a pas pu être chargée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>These %1 pictures could not be loaded:</source>
+        <translation>Ces&#xa0;%1 images n’ont pas pu être chargées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>
+... and %1 more (Show Details lists them all)</source>
+        <translation>
+… et&#xa0;%1 de plus («&#xa0;Afficher les détails&#xa0;» les liste toutes)</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::DescriptionImportBox</name>
+    <message>
+        <source>Import custom uploader description</source>
+        <translation>Importer une description d’envoi personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::DesktopNotifier</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">Ouvrir</translation>
+    </message>
+    <message>
+        <source>Copy again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload stopped: 1 picture uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload stopped: %1 pictures uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 picture failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pictures failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 picture uploaded, link copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pictures uploaded, links copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 picture uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pictures uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryTableModel</name>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hébergeur</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Deletion address</source>
+        <translation>Adresse de suppression</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryWindow</name>
+    <message>
+        <source>Upload history</source>
+        <translation>Historique des envois</translation>
+    </message>
+    <message>
+        <source>Export history as CSV</source>
+        <translation>Exporter l’historique en CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;All (*)</source>
+        <translation>CSV (*.csv);;Tous (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File name, host or link</source>
+        <translation>Nom de fichier, hébergeur ou lien</translation>
+    </message>
+    <message>
+        <source>Link &amp;format:</source>
+        <translation>&amp;Format de lien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy links</source>
+        <translation>&amp;Copier les liens</translation>
+    </message>
+    <message>
+        <source>&amp;Open link</source>
+        <translation>&amp;Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Open &amp;deletion address</source>
+        <translation>Ouvrir l’adresse de &amp;suppression</translation>
+    </message>
+    <message>
+        <source>&amp;Add to list</source>
+        <translation>&amp;Ajouter à la liste</translation>
+    </message>
+    <message>
+        <source>D&amp;elete...</source>
+        <translation>Supprim&amp;er…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>E&amp;xporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>No link format to copy the links with; add one in the settings.</source>
+        <translation>Aucun format de lien pour copier les liens&#xa0;; ajoutez-en un dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>The selected entries have no link.</source>
+        <translation>Les entrées sélectionnées n’ont pas de lien.</translation>
+    </message>
+    <message>
+        <source>%1 link(s) copied.</source>
+        <translation>Liens copiés&#xa0;:&#xa0;%1.</translation>
+    </message>
+    <message>
+        <source>The selected entries have no web link to open.</source>
+        <translation>Les entrées sélectionnées n’ont pas de lien web à ouvrir.</translation>
+    </message>
+    <message>
+        <source>The selected entries have no web deletion address to open.</source>
+        <translation>Les entrées sélectionnées n’ont pas d’adresse web de suppression à ouvrir.</translation>
+    </message>
+    <message>
+        <source>%1 file(s) added to the picture list.</source>
+        <translation>Fichiers ajoutés à la liste d’images&#xa0;:&#xa0;%1.</translation>
+    </message>
+    <message>
+        <source> Gone: %1 and %2 more.</source>
+        <translation> Disparus&#xa0;:&#xa0;%1 et %2 de plus.</translation>
+    </message>
+    <message>
+        <source> Gone: %1.</source>
+        <translation> Disparu&#xa0;:&#xa0;%1.</translation>
+    </message>
+    <message>
+        <source>The entries were not deleted: %1</source>
+        <translation>Les entrées n’ont pas été supprimées&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>The history was not exported: %1</source>
+        <translation>L’historique n’a pas été exporté&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exporté vers&#xa0;%1.</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::LinkCopy</name>
+    <message>
+        <source>No link format is selected; the clipboard was left unchanged. Choose one in the settings.</source>
+        <translation>Aucun format de lien n’est choisi&#xa0;; le presse-papiers est inchangé. Choisissez-en un dans les paramètres.</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::PictureIntake</name>
+    <message>
+        <source>No screenshot: the desktop offers none, and this window system lets no program read the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::PictureListModel</name>
+    <message>
+        <source>Showing %1</source>
+        <translation>Affichage de&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: not a picture this program can read</source>
+        <translation>Impossible d’afficher&#xa0;%1&#xa0;: ce n’est pas une image que ce programme sait lire</translation>
+    </message>
+    <message>
+        <source>The picture file %1 does not exist</source>
+        <translation>Le fichier image&#xa0;%1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>The picture list %1 cannot be loaded.</source>
+        <translation>La liste d’images&#xa0;%1 ne peut pas être chargée.</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Upload progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::PortalScreenshot</name>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No session bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop refused the screenshot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop could not take the screenshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::ProgramArguments</name>
+    <message>
+        <source>Prints this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Prints the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>A picture, a .pli list or a .sxcu description.</source>
+        <translation>Une image, une liste .pli ou une description .sxcu.</translation>
+    </message>
+    <message>
+        <source>
+Try &apos;%1 --help&apos;.
+</source>
+        <translation>
+Essayez «&#xa0;%1 --help&#xa0;».
+</translation>
+    </message>
+    <message>
+        <source>Uploads pictures to image hosts. Pictures are added to the list, picture lists
+(.pli) are loaded and custom uploader descriptions (.sxcu) are offered for
+import. When the window is already open, the files go to it.
+With --upload the pictures are sent at once with the stored host and settings;
+the exit status is 0 when every one was sent, 1 otherwise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes a screenshot and adds it to the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds what the clipboard holds: a picture, files or addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the files given, the screenshot or the pasted pictures at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--upload needs picture files, --capture or --paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only pictures can be uploaded at once: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::RowState</name>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TAboutBox</name>
+    <message>
+        <source>About Kestrin tovrel</source>
+        <translation>À propos de Kestrin tovrel</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Copyright © the Kestrin Tovrel developers</source>
+        <translation>Copyright © les développeurs de Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Free software: uploads your pictures to image hosts and keeps their links.</source>
+        <translation>Logiciel libre&#xa0;: envoie vos images à des hébergeurs et garde leurs liens.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TMain</name>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.webp *.avif *.heic *.heif *.jxl);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;WebP (*.webp);;AVIF (*.avif);;HEIC/HEIF (*.heic *.heif);;JPEG XL (*.jxl);;All Files (*)</source>
+        <translation>Toutes (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.webp *.avif *.heic *.heif *.jxl);;Image JPEG (*.jpg);;Image JPEG (*.jpeg);;Bitmaps (*.bmp);;Icônes (*.ico);;Métafichiers améliorés (*.emf);;Métafichiers (*.wmf);;WebP (*.webp);;AVIF (*.avif);;HEIC/HEIF (*.heic *.heif);;JPEG XL (*.jxl);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Picture List (*.pli);;All (*)</source>
+        <translation>Liste d’images (*.pli);;Tous (*)</translation>
+    </message>
+    <message>
+        <source>Add Picture(s)</source>
+        <translation>Ajouter des images</translation>
+    </message>
+    <message>
+        <source>Save picture list as</source>
+        <translation>Enregistrer la liste d’images sous</translation>
+    </message>
+    <message>
+        <source>Load picture list</source>
+        <translation>Charger une liste d’images</translation>
+    </message>
+    <message>
+        <source>Picture list</source>
+        <translation>Liste d’images</translation>
+    </message>
+    <message>
+        <source>Picture preview</source>
+        <translation>Aperçu de l’image</translation>
+    </message>
+    <message>
+        <source>Picture comment:</source>
+        <translation>Commentaire de l’image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Add &amp;Picture(s)...</source>
+        <translation>&amp;Ajouter des images…</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture list</source>
+        <translation>&amp;Enregistrer la liste d’images</translation>
+    </message>
+    <message>
+        <source>Save picture list &amp;as...</source>
+        <translation>Enregistrer la liste &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Load picture list...</source>
+        <translation>&amp;Charger une liste d’images…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <source>&amp;Upload checked</source>
+        <translation>&amp;Envoyer les cochées</translation>
+    </message>
+    <message>
+        <source>&amp;Retry failed</source>
+        <translation>&amp;Réessayer les échecs</translation>
+    </message>
+    <message>
+        <source>&amp;Stop upload</source>
+        <translation>&amp;Arrêter l’envoi</translation>
+    </message>
+    <message>
+        <source>&amp;Delete checked</source>
+        <translation>&amp;Supprimer les cochées</translation>
+    </message>
+    <message>
+        <source>&amp;Copy checked links</source>
+        <translation>&amp;Copier les liens cochés</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Select all</source>
+        <translation>&amp;Tout cocher</translation>
+    </message>
+    <message>
+        <source>&amp;Unselect all</source>
+        <translation>Tout &amp;décocher</translation>
+    </message>
+    <message>
+        <source>&amp;Invert selection</source>
+        <translation>&amp;Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Paramètres…</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historique…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help &amp;pages</source>
+        <translation>&amp;Pages d’aide</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À pr&amp;opos…</translation>
+    </message>
+    <message>
+        <source>Delete selected rows</source>
+        <translation>Supprimer les lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Stop upload</source>
+        <translation>Arrêter l’envoi</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available in this build.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Upload checked</source>
+        <translation>Envoyer les cochées</translation>
+    </message>
+    <message>
+        <source>Retry failed</source>
+        <translation>Réessayer les échecs</translation>
+    </message>
+    <message>
+        <source>Copy checked links</source>
+        <translation>Copier les liens cochés</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Historique…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take scree&amp;nshot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take screenshot...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TPictureView</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;:&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Lien&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Details...</source>
+        <translation>Détails…</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TSettingsForm</name>
+    <message>
+        <source>All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)</source>
+        <translation>Toutes (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.png);;Image JPEG (*.jpg);;Image JPEG (*.jpeg);;Bitmaps (*.bmp);;Icônes (*.ico);;Métafichiers améliorés (*.emf);;Métafichiers (*.wmf)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;All (*)</source>
+        <translation>Bitmaps (*.bmp);;Tous (*)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Pages des paramètres</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Link Format</source>
+        <translation>Format de lien</translation>
+    </message>
+    <message>
+        <source>Modify Picture</source>
+        <translation>Modifier l’image</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Host settings:</source>
+        <translation>Paramètres de l’hébergeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select picture upload host:</source>
+        <translation>Hébergeur des images envoyées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Host settings...</source>
+        <translation>Paramètres de l’hébergeur…</translation>
+    </message>
+    <message>
+        <source>Help on connection</source>
+        <translation>Aide sur la connexion</translation>
+    </message>
+    <message>
+        <source>Link format settings:</source>
+        <translation>Paramètres du format de lien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select link format:</source>
+        <translation>Format de lien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Link format template</source>
+        <translation>Modèle du format de lien</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Rename link format</source>
+        <translation>Renommer le format de lien</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete link format</source>
+        <translation>Supprimer le format de lien</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>New link format</source>
+        <translation>Nouveau format de lien</translation>
+    </message>
+    <message>
+        <source>Help on link formats</source>
+        <translation>Aide sur les formats de lien</translation>
+    </message>
+    <message>
+        <source>Modify picture:</source>
+        <translation>Modifier l’image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>modify pictures</source>
+        <translation>modifier les images</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>send pictures unmodified</source>
+        <translation>envoyer les images sans modification</translation>
+    </message>
+    <message>
+        <source>Help on modifying pictures</source>
+        <translation>Aide sur la modification des images</translation>
+    </message>
+    <message>
+        <source>Picture resize settings:</source>
+        <translation>Paramètres de redimensionnement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Taille d’origine</translation>
+    </message>
+    <message>
+        <source>keep the size as it is</source>
+        <translation>garder la taille telle quelle</translation>
+    </message>
+    <message>
+        <source>Predefided width x height:</source>
+        <translation>Largeur × hauteur prédéfinies&#xa0;:</translation>
+    </message>
+    <message>
+        <source>resize to a predefined size</source>
+        <translation>redimensionner à une taille prédéfinie</translation>
+    </message>
+    <message>
+        <source>Predefined width</source>
+        <translation>Largeur prédéfinie</translation>
+    </message>
+    <message>
+        <source>Custom width:</source>
+        <translation>Largeur personnalisée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>resize to a width of your own</source>
+        <translation>redimensionner à une largeur choisie</translation>
+    </message>
+    <message>
+        <source>Custom width</source>
+        <translation>Largeur personnalisée</translation>
+    </message>
+    <message>
+        <source>Percentage of original:</source>
+        <translation>Pourcentage de l’original&#xa0;:</translation>
+    </message>
+    <message>
+        <source>resize by a percentage</source>
+        <translation>redimensionner en pourcentage</translation>
+    </message>
+    <message>
+        <source>Percentage of original</source>
+        <translation>Pourcentage de l’original</translation>
+    </message>
+    <message>
+        <source>Picture resize algorithm:</source>
+        <translation>Algorithme de redimensionnement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select picture resize algorithm:</source>
+        <translation>Algorithme à utiliser&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Help on resizing</source>
+        <translation>Aide sur le redimensionnement</translation>
+    </message>
+    <message>
+        <source>Picture watermark settings:</source>
+        <translation>Paramètres du filigrane&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No watermark</source>
+        <translation>Pas de filigrane</translation>
+    </message>
+    <message>
+        <source>Use selected watermark:</source>
+        <translation>Utiliser le filigrane choisi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Watermark file</source>
+        <translation>Fichier du filigrane</translation>
+    </message>
+    <message>
+        <source>Choose watermark file</source>
+        <translation>Choisir le fichier du filigrane</translation>
+    </message>
+    <message>
+        <source>Watermark position:</source>
+        <translation>Position du filigrane&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select watermark offset point:</source>
+        <translation>Coin de référence du filigrane&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select X offset:</source>
+        <translation>Décalage X&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select Y offset:</source>
+        <translation>Décalage Y&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Help on watermarks</source>
+        <translation>Aide sur les filigranes</translation>
+    </message>
+    <message>
+        <source>Picture border settings:</source>
+        <translation>Paramètres de la bordure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No border</source>
+        <translation>Pas de bordure</translation>
+    </message>
+    <message>
+        <source>Use selected border:</source>
+        <translation>Utiliser la bordure choisie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Border file</source>
+        <translation>Fichier de la bordure</translation>
+    </message>
+    <message>
+        <source>Choose border file</source>
+        <translation>Choisir le fichier de la bordure</translation>
+    </message>
+    <message>
+        <source>Help on borders</source>
+        <translation>Aide sur les bordures</translation>
+    </message>
+    <message>
+        <source>Picture quality settings:</source>
+        <translation>Paramètres de qualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select picture quality:</source>
+        <translation>Qualité de l’image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Format of modified pictures:</source>
+        <translation>Format des images modifiées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Send modified pictures as:</source>
+        <translation>Envoyer les images modifiées en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>WebP quality:</source>
+        <translation>Qualité WebP&#xa0;:</translation>
+    </message>
+    <message>
+        <source>AVIF quality:</source>
+        <translation>Qualité AVIF&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Convert pictures hosts may not show (HEIC, AVIF, JPEG XL)</source>
+        <translation>Convertir les images que les hébergeurs risquent de ne pas afficher (HEIC, AVIF, JPEG XL)</translation>
+    </message>
+    <message>
+        <source>Help on picture quality</source>
+        <translation>Aide sur la qualité des images</translation>
+    </message>
+    <message>
+        <source>Upload settings:</source>
+        <translation>Paramètres d’envoi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tries again after a passing failure:</source>
+        <translation>Nouveaux essais après un échec passager&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pictures sent at once:</source>
+        <translation>Images envoyées à la fois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Only hosts that allow it are sent more than one picture at a time.</source>
+        <translation>Seuls les hébergeurs qui l’acceptent reçoivent plusieurs images à la fois.</translation>
+    </message>
+    <message>
+        <source>Before a picture is sent:</source>
+        <translation>Avant l’envoi d’une image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Remove location, camera and owner details (metadata)</source>
+        <translation>Retirer lieu, appareil et propriétaire (métadonnées)</translation>
+    </message>
+    <message>
+        <source>Turn modified photos upright</source>
+        <translation>Redresser les photos modifiées</translation>
+    </message>
+    <message>
+        <source>Ask before uploading</source>
+        <translation>Demander avant d’envoyer</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Language of the program (from its next start):</source>
+        <translation>Langue du programme (au prochain démarrage)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Help on upload settings</source>
+        <translation>Aide sur l’envoi</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>When a run ends:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy links of pictures sent at once (command line, file manager)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy links after &quot;Upload checked&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify when a run ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in the tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep copied links after quitting (minutes):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshots and pasted pictures:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the window while capturing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload captured and pasted pictures at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TovrelApplication</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Une erreur inattendue s’est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TovrelProgram</name>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TrayIcon</name>
+    <message>
+        <source>&amp;Upload files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy this link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished">&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::UploaderDescriptionImport</name>
+    <message>
+        <source>Pictures uploaded with the custom uploader description in %1 are sent to %2.
+
+Import it as &quot;%3&quot;?</source>
+        <translation>Les images envoyées avec la description d’envoi personnalisé de&#xa0;%1 vont à %2.
+
+L’importer sous le nom «&#xa0;%3&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>
+
+%1; importing replaces it.</source>
+        <translation>
+
+%1&#xa0;; l’import la remplace.</translation>
+    </message>
+    <message>
+        <source>Custom uploader description &quot;%1&quot; imported as %2.</source>
+        <translation>Description d’envoi personnalisé «&#xa0;%1&#xa0;» importée sous&#xa0;%2.</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::cli::CliText</name>
+    <message>
+        <source>  --settings FILE     read the settings from FILE instead of &quot;setings.ini&quot; beside
+                      the program; a missing file gives the defaults. Never written.
+  -h, --help          show this help
+
+Exit status: 0 when everything succeeded, 1 when any file failed, 2 for a wrong
+command line. Errors and progress go to standard error.
+</source>
+        <translation>  --settings FICHIER  lit les paramètres dans FICHIER au lieu de «&#xa0;setings.ini&#xa0;» à
+                      côté du programme&#xa0;; un fichier absent donne les valeurs par
+                      défaut. Jamais écrit.
+  -h, --help          affiche cette aide
+
+Code de sortie&#xa0;: 0 si tout a réussi, 1 si un fichier a échoué, 2 pour une ligne de
+commande erronée. Erreurs et progression vont sur la sortie d’erreur.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tovrel-cli [--settings FILE] COMMAND [OPTIONS] ARGUMENTS
+
+Commands:
+  upload   send pictures to the image host and print their links
+  process  prepare pictures as an upload would and write them to files
+  links    print the links of a picture list file
+  hosts    list the usable host plug-ins of the folder &quot;Hosts&quot;
+</source>
+        <translation>Usage&#xa0;: tovrel-cli [--settings FICHIER] COMMANDE [OPTIONS] ARGUMENTS
+
+Commandes&#xa0;:
+  upload   envoie des images à l’hébergeur et affiche leurs liens
+  process  prépare des images comme pour un envoi et les écrit dans des fichiers
+  links    affiche les liens d’un fichier de liste d’images
+  hosts    liste les modules d’hébergeur utilisables du dossier «&#xa0;Hosts&#xa0;»
+</translation>
+    </message>
+    <message>
+        <source>
+Options of every command:
+</source>
+        <translation>
+Options de toutes les commandes&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>Run &apos;tovrel-cli COMMAND --help&apos; for the options of a command.
+</source>
+        <translation>«&#xa0;tovrel-cli COMMANDE --help&#xa0;» affiche les options d’une commande.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tovrel-cli upload [--host NAME] [--link-format NAME] [--history FILE] FILE...
+
+Prepares each picture with the modifications the settings switch on, sends it to
+the host and prints the links, formatted with the link format, of the pictures
+that were sent (&quot;[COMMENT]&quot; is empty).
+
+  --host NAME         the host&apos;s display name (letter case ignored); default:
+                      the stored host
+  --link-format NAME  the link format (letter case ignored); default: the stored one
+  --history FILE      the history database the attempts are recorded in; default:
+                      the one the window shows
+</source>
+        <translation>Usage&#xa0;: tovrel-cli upload [--host NOM] [--link-format NOM] [--history FICHIER] FICHIER…
+
+Prépare chaque image avec les modifications activées dans les paramètres,
+l’envoie à l’hébergeur et affiche, dans le format de lien, les liens des images
+envoyées («&#xa0;[COMMENT]&#xa0;» est vide).
+
+  --host NOM          nom affiché de l’hébergeur (sans tenir compte de la casse)&#xa0;;
+                      par défaut&#xa0;: l’hébergeur enregistré
+  --link-format NOM   le format de lien (sans tenir compte de la casse)&#xa0;; par
+                      défaut&#xa0;: celui enregistré
+  --history FICHIER   la base d’historique où les essais sont notés&#xa0;; par
+                      défaut&#xa0;: celle que montre la fenêtre
+</translation>
+    </message>
+    <message>
+        <source>Usage: tovrel-cli process [OPTIONS] FILE... (-o OUT | --output-dir DIR)
+
+Prepares each picture as an upload would, without sending it, and writes it to a
+file; prints the path of each file written. The options override the stored
+settings; those that switch a step on also switch &quot;Modify picture&quot; to &quot;Yes&quot;.
+
+  --original          keep the picture&apos;s size
+  --predefined INDEX  resize to a predefined width: 0 1280, 1 1024, 2 800, 3 640,
+                      4 448, 5 314, 6 160, 7 100
+  --width W           resize to W pixels wide (1..5000)
+  --percent P         resize to P percent of the width (1..100)
+  --filter NAME       Bell, Box, Hermite, Lanczos, Mitchell, Spline or Triangle
+  --watermark FILE    stamp this watermark picture
+  --corner 0..3       watermark corner: 0 left top, 1 right top, 2 left bottom,
+                      3 right bottom
+  --offset X,Y        watermark offset from the corner (-100..100 each);
+                      these two stamp the stored watermark unless
+                      --watermark names another
+  --no-watermark      no watermark
+  --border FILE       frame the picture with this border picture
+  --no-border         no border
+  --quality Q         quality of a modified picture in the format written:
+                      JPEG 5..100, WebP and AVIF 1..100
+  --no-modify         leave the picture as it is (&quot;Modify picture&quot; &quot;No&quot;)
+  --format F          auto: the bytes an upload would send, under its name (a
+                      modified picture in the stored output format);
+                      jpeg, webp or avif; png or bmp: the prepared picture
+                      without loss
+  -o OUT              the output file (one picture only)
+  --output-dir DIR    write each output there under the name an upload would
+                      send (extension of the format); created when missing
+</source>
+        <translation>Usage&#xa0;: tovrel-cli process [OPTIONS] FICHIER… (-o SORTIE | --output-dir DOSSIER)
+
+Prépare chaque image comme pour un envoi, sans l’envoyer, et l’écrit dans un
+fichier&#xa0;; affiche le chemin de chaque fichier écrit. Les options priment sur les
+paramètres enregistrés&#xa0;; celles qui activent une étape mettent aussi «&#xa0;Modifier
+l’image&#xa0;» sur «&#xa0;Oui&#xa0;».
+
+  --original          garder la taille de l’image
+  --predefined INDEX  redimensionner à une largeur prédéfinie&#xa0;: 0 1280, 1 1024,
+                      2 800, 3 640, 4 448, 5 314, 6 160, 7 100
+  --width L           redimensionner à L pixels de large (1..5000)
+  --percent P         redimensionner à P pour cent de la largeur (1..100)
+  --filter NOM        Bell, Box, Hermite, Lanczos, Mitchell, Spline ou Triangle
+  --watermark FICHIER apposer cette image de filigrane
+  --corner 0..3       coin du filigrane&#xa0;: 0 en haut à gauche, 1 en haut à droite,
+                      2 en bas à gauche, 3 en bas à droite
+  --offset X,Y        décalage du filigrane depuis le coin (-100..100 chacun)&#xa0;;
+                      ces deux options apposent le filigrane enregistré sauf si
+                      --watermark en nomme un autre
+  --no-watermark      pas de filigrane
+  --border FICHIER    encadrer l’image avec cette image de bordure
+  --no-border         pas de bordure
+  --quality Q         qualité d’une image modifiée dans le format écrit&#xa0;:
+                      JPEG 5..100, WebP et AVIF 1..100
+  --no-modify         laisser l’image telle quelle («&#xa0;Modifier l’image&#xa0;» «&#xa0;Non&#xa0;»)
+  --format F          auto&#xa0;: les octets qu’un envoi enverrait, sous son nom (une
+                      image modifiée dans le format de sortie enregistré)&#xa0;;
+                      jpeg, webp ou avif&#xa0;; png ou bmp&#xa0;: l’image préparée sans
+                      perte
+  -o SORTIE           le fichier de sortie (une seule image)
+  --output-dir DOSSIER écrire chaque sortie là, sous le nom qu’un envoi
+                      utiliserait (extension du format)&#xa0;; créé s’il manque
+</translation>
+    </message>
+    <message>
+        <source>Usage: tovrel-cli links [--link-format NAME] LIST.pli
+
+Prints every row of the picture list file formatted with the link format, with
+the comments from the file.
+
+  --link-format NAME  the link format (letter case ignored); default: the stored one
+</source>
+        <translation>Usage&#xa0;: tovrel-cli links [--link-format NOM] LISTE.pli
+
+Affiche chaque ligne du fichier de liste d’images dans le format de lien, avec
+les commentaires du fichier.
+
+  --link-format NOM   le format de lien (sans tenir compte de la casse)&#xa0;; par
+                      défaut&#xa0;: celui enregistré
+</translation>
+    </message>
+    <message>
+        <source>Usage: tovrel-cli hosts
+
+Lists the usable host plug-ins of the program&apos;s plug-in folders, one display name
+a line; the stored host, which upload uses, is marked with &apos;*&apos;. Standard error
+names each plug-in file that is not listed, or cannot upload, and why.
+
+</source>
+        <translation>Usage&#xa0;: tovrel-cli hosts
+
+Liste les modules d’hébergeur utilisables des dossiers de modules du programme,
+un nom affiché par ligne&#xa0;; l’hébergeur enregistré, qu’utilise upload, est marqué
+d’un «&#xa0;*&#xa0;». La sortie d’erreur nomme chaque fichier de module non listé, ou qui
+ne peut pas envoyer, et pourquoi.
+
+</translation>
+    </message>
+    <message>
+        <source>Done %1/%2: %3</source>
+        <translation>Terminé&#xa0;%1/%2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Done %1/%2: %3 (%4)</source>
+        <translation>Terminé&#xa0;%1/%2&#xa0;: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1% %2/%3 done, %4 sending</source>
+        <translation>%1 % %2/%3 terminé(s), %4 en cours d’envoi</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A picture whose upload failed: %1 its file, %2 why.</extracomment>
+        <translation>%1&#xa0;: non envoyé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Run &apos;tovrel-cli %1--help&apos; for the usage.</source>
+        <translation>«&#xa0;tovrel-cli&#xa0;%1--help&#xa0;» affiche l’usage.</translation>
+    </message>
+</context>
+</TS>
