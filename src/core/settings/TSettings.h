@@ -31,6 +31,9 @@ struct SettingsPaths {
     std::string sharedDir;
     // The plug-in folders, searched in this order.
     std::vector<std::string> hostFolders;
+    // The plug-in discovery cache; empty: none, unless the plug-in folders are the program's
+    // own, whose cache is "hosts.cache" in the program's cache folder.
+    std::string hostCacheFile;
     // The settings file; empty: "setings.ini" in configDir.
     std::string settingsFile;
     // Writes stay in memory, so reading the settings (which may store the default link
@@ -148,6 +151,7 @@ private:
     std::string configDir_;
     std::string sharedDir_;
     std::vector<std::string> hostFolders_;
+    std::string hostCacheFile_;
     MessageHandler message_;
     std::unique_ptr<TSettingsDB> db_;
     LiveSettings live_;
