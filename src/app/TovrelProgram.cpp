@@ -78,16 +78,17 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     // 2. The about box.
     AboutBox_ = std::make_unique<TAboutBox>(Main_.get());
     Main_->setAboutBox(AboutBox_.get());
-    // 3. The settings model (the store is opened; nothing is loaded yet) and the settings
-    //    dialog on it: creating the dialog loads every stored setting and applies them
-    //    (host, watermark and border), all before the window is first shown.
+    // 3. The settings model: every stored setting is loaded and applied (host, watermark and
+    //    border) before the window is first shown and so before any upload. The settings
+    //    dialog on it is made when first opened: the first paint does not wait for its pages.
     SettingsModel_ = std::make_unique<TSettings>(std::move(paths));
     TSettings &model = *SettingsModel_;
-    SettingsForm_ = std::make_unique<TSettingsForm>(model, TSettingsForm::Hooks{}, Main_.get());
-    SettingsForm_->setHelpPages(&helpPageAddress, &ShowHelpPage);
+    model.setMessageHandler(&TSettingsForm::showMessageWithoutDialog);
+    model.LoadSettings();
+    model.ApplySettings();
 
     Main_->setTitleSource([] { return QString::fromStdString(TSettings::Title()); });
-    Main_->setSettingsCommand([this] { SettingsForm_->execSettings(); });
+    Main_->setSettingsCommand([this] { SettingsForm().execSettings(); });
 
     PictureListModel &pictures = *Main_->FPictureView->pictures();
     Main_->setCopyLinksCommand([this, &pictures, &model] {
@@ -158,6 +159,17 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     ConfirmDescriptionImport = [this](const QString &question) {
         return askToImportDescription(Main_.get(), question);
     };
+}
+
+TSettingsForm &TovrelProgram::SettingsForm()
+{
+    if (!SettingsForm_) {
+        TSettingsForm::Hooks hooks;
+        hooks.modelLoaded = true;
+        SettingsForm_ = std::make_unique<TSettingsForm>(*SettingsModel_, std::move(hooks), Main_.get());
+        SettingsForm_->setHelpPages(&helpPageAddress, &ShowHelpPage);
+    }
+    return *SettingsForm_;
 }
 
 HistoryWindow &TovrelProgram::historyWindow()

@@ -2,8 +2,9 @@
 
 // For the start-up benchmark: when the environment names TOVREL_EXIT_AT_FIRST_EXPOSE, the first
 // expose of a window is handled at once (painted and handed to the display), the monotonic
-// clock is printed as "first-expose <nanoseconds>" and the process ends without tearing down,
-// so that only the way to the first picture on screen is timed. Header only: the benchmark's
+// clock is printed as "first-expose <nanoseconds>" and the program is asked to quit: it ends as
+// when closed, its files closed as usual, so that each timed start finds what a user's start
+// finds (no history log left open, say). Header only: the benchmark's
 // reference program uses it too, with nothing of ours linked.
 
 #include <QCoreApplication>
@@ -39,7 +40,9 @@ public:
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("first-expose %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         std::fflush(stdout);
-        std::_Exit(EXIT_SUCCESS);
+        QCoreApplication::instance()->removeEventFilter(this);
+        QCoreApplication::exit(EXIT_SUCCESS);
+        return true;
     }
 
 private:

@@ -269,11 +269,18 @@ TEST_F(ProgramTest, LoadingAListPutsTheSettingsTitleInTheCaption)
     EXPECT_EQ(program.Main().windowTitle(), QStringLiteral("Kestrin Tovrel DEMO - ") + path("list.pli"));
 }
 
+// The stored settings are in effect from the start, before the dialog is made (it is made
+// when first opened, and then shows them).
 TEST_F(ProgramTest, TheDialogEditsTheSettingsTheUploadReads)
 {
+    writeSettings("[Settings]\r\nHostName=Test host\r\nJPEGQuality=57\r\n");
     TovrelProgram program(paths());
+    EXPECT_EQ(program.Main().findChild<TSettingsForm *>(), nullptr);
+    EXPECT_EQ(program.SettingsModel().uploadOptions().quality, 57);
+    EXPECT_EQ(program.SettingsModel().uploadOptions().hostName, "Test host");
     auto *quality = program.SettingsForm().findChild<QSlider *>(QStringLiteral("QualityTrackBar"));
     ASSERT_NE(quality, nullptr);
+    EXPECT_EQ(quality->value(), 57);
     quality->setValue(42);
     EXPECT_EQ(program.SettingsModel().uploadOptions().quality, 42);
 }
