@@ -10,6 +10,7 @@
 #include "app/PictureListRows.h"
 #include "app/UploaderDescriptionImport.h"
 #include "customuploader/ConfigStore.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/CantLoadPictureBox.h"
 #include "gui/DescriptionImportBox.h"
 #include "gui/Help.h"
@@ -78,14 +79,17 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     // 2. The about box.
     AboutBox_ = std::make_unique<TAboutBox>(Main_.get());
     Main_->setAboutBox(AboutBox_.get());
-    // 3. The settings model: every stored setting is loaded and applied (host, watermark and
-    //    border) before the window is first shown and so before any upload. The settings
-    //    dialog on it is made when first opened: the first paint does not wait for its pages.
+    // 3. The settings model: every stored setting is loaded and applied (watermark and
+    //    border) before the window is first shown; the chosen host's plug-in is loaded just
+    //    after the first paint, or before that by whatever needs it first (an upload, the
+    //    dialog). The settings dialog is made when first opened. The first paint waits for
+    //    neither.
     SettingsModel_ = std::make_unique<TSettings>(std::move(paths));
     TSettings &model = *SettingsModel_;
     model.setMessageHandler(&TSettingsForm::showMessageWithoutDialog);
     model.LoadSettings();
-    model.ApplySettings();
+    model.ApplySettings(TSettings::HostLoad::Later);
+    runAfterFirstPaint(Main_.get(), [&model] { model.LoadPendingHost(); });
 
     Main_->setTitleSource([] { return QString::fromStdString(TSettings::Title()); });
     Main_->setSettingsCommand([this] { SettingsForm().execSettings(); });
@@ -147,12 +151,18 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
         if (started)
             Main_->setUploadRunning(true);
     };
-    Main_->setUploadCommand([this, started] { started(Upload_->start()); });
-    Main_->setRetryFailedCommand(
-        [this, started, &pictures] { started(Upload_->startRows(FailedRowIds(pictures))); });
+    Main_->setUploadCommand([this, started, &model] {
+        model.LoadPendingHost();
+        started(Upload_->start());
+    });
+    Main_->setRetryFailedCommand([this, started, &pictures, &model] {
+        model.LoadPendingHost();
+        started(Upload_->startRows(FailedRowIds(pictures)));
+    });
     Main_->setStopUploadCommand([this] { Upload_->requestStop(); });
     // A run in progress ignores the command, so nothing is asked then.
     Main_->setUploadQuestion([this, &pictures, &model] {
+        model.LoadPendingHost(); // the question names the host
         return Upload_->isRunning() ? QString() : uploadQuestion(pictures, model);
     });
 
@@ -164,6 +174,7 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
 TSettingsForm &TovrelProgram::SettingsForm()
 {
     if (!SettingsForm_) {
+        SettingsModel_->LoadPendingHost(); // the dialog shows whether the host has settings
         TSettingsForm::Hooks hooks;
         hooks.modelLoaded = true;
         SettingsForm_ = std::make_unique<TSettingsForm>(*SettingsModel_, std::move(hooks), Main_.get());

@@ -270,13 +270,17 @@ TEST_F(ProgramTest, LoadingAListPutsTheSettingsTitleInTheCaption)
 }
 
 // The stored settings are in effect from the start, before the dialog is made (it is made
-// when first opened, and then shows them).
+// when first opened, and then shows them); the host's plug-in is loaded once the window has
+// painted (an upload before that loads it itself).
 TEST_F(ProgramTest, TheDialogEditsTheSettingsTheUploadReads)
 {
     writeSettings("[Settings]\r\nHostName=Test host\r\nJPEGQuality=57\r\n");
     TovrelProgram program(paths());
     EXPECT_EQ(program.Main().findChild<TSettingsForm *>(), nullptr);
     EXPECT_EQ(program.SettingsModel().uploadOptions().quality, 57);
+    EXPECT_EQ(program.SettingsModel().hostLibrary(), nullptr);
+    program.Main().show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.SettingsModel().hostLibrary() != nullptr; }, 5000));
     EXPECT_EQ(program.SettingsModel().uploadOptions().hostName, "Test host");
     auto *quality = program.SettingsForm().findChild<QSlider *>(QStringLiteral("QualityTrackBar"));
     ASSERT_NE(quality, nullptr);

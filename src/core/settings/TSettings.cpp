@@ -105,11 +105,14 @@ void TSettings::LoadSettings()
     LoadUploadOptions();
 }
 
-void TSettings::ApplySettings()
+void TSettings::ApplySettings(HostLoad host)
 {
     EndLinkFormatRename();
     StoreLinkFormatText();
-    LoadChosenHost();
+    if (host == HostLoad::Now)
+        LoadChosenHost();
+    else
+        hostPending_ = true;
     LoadWatermarkPicture();
     LoadBorderPicture();
 }
@@ -343,8 +346,15 @@ void TSettings::SelectStoredHost()
     emit hostsChanged();
 }
 
+void TSettings::LoadPendingHost()
+{
+    if (hostPending_)
+        LoadChosenHost();
+}
+
 void TSettings::LoadChosenHost()
 {
+    hostPending_ = false;
     {
         // A running upload holds its own reference, so letting go here never unloads a
         // library under it.

@@ -59,7 +59,7 @@ public:
 
     static constexpr const char *FileName = "setings.ini";
 
-    // Opens the store; loads nothing yet (the dialog runs LoadSettings and ApplySettings).
+    // Opens the store; loads nothing yet (the program runs LoadSettings and ApplySettings).
     explicit TSettings(Paths paths = {}, MessageHandler message = {}, QObject *parent = nullptr);
     ~TSettings() override;
 
@@ -78,8 +78,14 @@ public:
     // The three sequences. SaveSettings throws WriteError when the file cannot be written;
     // the keys written before the failure stay written.
     void LoadSettings();
-    void ApplySettings();
+    // HostLoad::Later leaves loading the chosen host's plug-in to LoadPendingHost (the window's
+    // start: the first paint does not wait for it); the rest is applied at once either way.
+    enum class HostLoad { Now, Later };
+    void ApplySettings(HostLoad host = HostLoad::Now);
     void SaveSettings();
+    // Loads the chosen host when ApplySettings left it for later, else nothing. Whatever
+    // starts an upload or shows the host calls it first.
+    void LoadPendingHost();
 
     // Their option steps.
     void LoadPictureModify() { loadGroup(OptionGroup::PictureModify); }
@@ -160,6 +166,7 @@ private:
     std::vector<HostEntry> hosts_;
     int selectedHost_ = -1;
     bool hostSettingsEnabled_ = false;
+    bool hostPending_ = false;
 
     // Guards what the upload thread takes besides the record.
     mutable std::mutex effectMutex_;
