@@ -16,7 +16,8 @@ std::vector<UploadAttempt> benchAttempts(int count)
         a.bytesSent = 250000 + i;
         a.host = i % 3 ? "Custom uploader (imgbb)" : "Test host";
         a.state = i % 17 ? RowState::Done : RowState::Failed;
-        a.link = "https://i.example.test/" + std::to_string(int64_t(i) * 7919) + "/IMG_" + std::to_string(i) + ".jpg";
+        a.link = "https://i.example.test/" + std::to_string(int64_t(i) * 7919) + "/IMG_" + std::to_string(i) +
+                 ".jpg";
         a.thumbnail = a.link + ".th";
         a.deletion = "https://example.test/delete/" + std::to_string(int64_t(i) * 104729);
         attempts.push_back(std::move(a));

@@ -2,9 +2,9 @@
 // opening the History window's model to its first screen of rows, searching (to its rows, and
 // how long the window is held), and reaching
 // the oldest rows at the end of the list.
+#include "BenchAttempts.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryTableModel.h"
-#include "BenchAttempts.h"
 
 #include <benchmark/benchmark.h>
 

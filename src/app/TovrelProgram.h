@@ -25,9 +25,9 @@ class TSettingsForm;
 // picture list and starts the announcement once painted), the about box, the settings
 // model, which loads and applies every stored setting (the settings dialog is made when
 // first opened). The program owns the model and hands it to the dialog and to the upload
-// job, which reads it on its own thread. The upload history is opened before the job, which records every attempt in it.
-// The commands whose work lives in other subsystems ("Upload checked", "Retry failed",
-// "Stop upload", "Copy checked links", "Settings...", "History...") are wired here.
+// job, which reads it on its own thread. The upload history is opened before the job, which records every
+// attempt in it. The commands whose work lives in other subsystems ("Upload checked", "Retry failed", "Stop
+// upload", "Copy checked links", "Settings...", "History...") are wired here.
 class TovrelProgram
 {
 public:
