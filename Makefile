@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: run test build package deps configure clean bench bench-peers bench-batch tsan asan fuzz reliability
+.PHONY: run test build package deps configure clean bench bench-peers bench-batch bench-startup tsan asan fuzz reliability
 
 deps:
 	@scripts/install-deps
@@ -33,7 +33,7 @@ package: build
 	cp $(BUILD)/kestrin-tovrel_*.deb .
 
 bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done
 
 clean:
 	rm -rf $(BUILD)
@@ -92,6 +92,11 @@ bench-peers:
 	  cmake -S . -B $(PEERS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS); fi
 	cmake --build $(PEERS_BUILD) --target tovrel_peer_driver tovrel-cli -j$(JOBS)
 	bench/peers.sh $(PEERS_BUILD)
+
+# tovrel's start beside a reference Qt Widgets window under Xvfb (bench/startup/startup.sh).
+bench-startup: configure
+	cmake --build $(BUILD) --target tovrel tovrel-cli tovrel_reference_window tovrel_fill_history testhost -j$(JOBS)
+	bench/startup/startup.sh $(BUILD)
 
 # A batch of 50 photos (4000x3000, made once into $(BUILD)/bench-batch) through the upload
 # job and the custom uploader to a local host whose line is limited per connection; one and

@@ -2,6 +2,7 @@
 // opening the History window's model to its first screen of rows, searching (to its rows, and
 // how long the window is held), and reaching
 // the oldest rows at the end of the list.
+#include "BenchAttempts.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryTableModel.h"
 
@@ -37,21 +38,7 @@ FilledHistory &filled()
         FilledHistory f;
         f.path = f.dir.filePath(QStringLiteral("history.sqlite")).toStdString();
         f.history = std::make_unique<HistoryDatabase>(f.path);
-        std::vector<UploadAttempt> attempts;
-        attempts.reserve(Entries);
-        for (int i = 0; i < Entries; ++i) {
-            UploadAttempt a;
-            a.time = 1700000000 + i;
-            a.fileName = "/home/user/Pictures/2026/holiday/IMG_" + std::to_string(100000 + i) + ".jpg";
-            a.bytesSent = 250000 + i;
-            a.host = i % 3 ? "Custom uploader (imgbb)" : "Test host";
-            a.state = i % 17 ? RowState::Done : RowState::Failed;
-            a.link = "https://i.example.test/" + std::to_string(int64_t(i) * 7919) + "/IMG_" +
-                     std::to_string(i) + ".jpg";
-            a.thumbnail = a.link + ".th";
-            a.deletion = "https://example.test/delete/" + std::to_string(int64_t(i) * 104729);
-            attempts.push_back(std::move(a));
-        }
+        const std::vector<UploadAttempt> attempts = benchAttempts(Entries);
         f.history->recordAll(attempts);
         return f;
     }();

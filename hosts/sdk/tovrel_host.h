@@ -21,7 +21,9 @@
  *      calls TovrelDllVersion and, only when it returns TOVREL_HOST_ABI_VERSION,
  *      TovrelDllName and TovrelHostQuery (to know whether it uploads; none of the
  *      interface's functions is called); it copies the name at once and unloads the
- *      library again.
+ *      library again. The answer is remembered with the file's size and times: a file
+ *      unchanged since an earlier start is not loaded for the scan again, so the name
+ *      must depend on the file alone.
  *   2. Choice. The library of the host the user chose is loaded and stays loaded while
  *      it is chosen and while an upload that started with it runs. TovrelDllForm is
  *      called once per load.

@@ -1,4 +1,5 @@
 #include "app/TovrelApplication.h"
+#include "gui/FirstExposeProbe.h"
 #include "gui/PlainTextBoxes.h"
 #include "platform/BuildConfig.h"
 
@@ -13,6 +14,7 @@ TovrelApplication::TovrelApplication(int &argc, char **argv) : QApplication(argc
 {
     setNames();
     setApplicationDisplayName(QStringLiteral(TOVREL_WINDOW_TITLE));
+    FirstExposeProbe::installIfAsked();
 }
 
 void TovrelApplication::setNames()

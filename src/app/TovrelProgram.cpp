@@ -16,6 +16,7 @@
 #include "app/PictureListRows.h"
 #include "app/UploaderDescriptionImport.h"
 #include "customuploader/ConfigStore.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/CantLoadPictureBox.h"
 #include "gui/DescriptionImportBox.h"
 #include "gui/DesktopNotifier.h"
@@ -102,17 +103,21 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     // 2. The about box.
     AboutBox_ = std::make_unique<TAboutBox>(Main_.get());
     Main_->setAboutBox(AboutBox_.get());
-    // 3. The settings model (the store is opened; nothing is loaded yet) and the settings
-    //    dialog on it: creating the dialog loads every stored setting and applies them
-    //    (host, watermark and border), all before the window is first shown.
+    // 3. The settings model: every stored setting is loaded and applied (watermark and
+    //    border) before the window is first shown; the chosen host's plug-in is loaded just
+    //    after the first paint, or before that by whatever needs it first (an upload, the
+    //    dialog). The settings dialog is made when first opened. The first paint waits for
+    //    neither.
     SettingsModel_ = std::make_unique<TSettings>(std::move(paths));
     TSettings &model = *SettingsModel_;
-    SettingsForm_ = std::make_unique<TSettingsForm>(model, TSettingsForm::Hooks{}, Main_.get());
-    SettingsForm_->setHelpPages(&helpPageAddress, &ShowHelpPage);
+    model.setMessageHandler(&TSettingsForm::showMessageWithoutDialog);
+    model.LoadSettings();
+    model.ApplySettings(TSettings::HostLoad::Later);
+    runAfterFirstPaint(Main_.get(), [&model] { model.LoadPendingHost(); });
 
     Main_->setTitleSource([] { return QString::fromStdString(TSettings::Title()); });
     Main_->setSettingsCommand([this] {
-        SettingsForm_->execSettings();
+        SettingsForm().execSettings();
         applyTraySetting();
     });
 
@@ -188,6 +193,7 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     });
     // A run in progress ignores the command, so nothing is asked then.
     Main_->setUploadQuestion([this, &pictures, &model] {
+        model.LoadPendingHost(); // the question names the host
         return Upload_->isRunning() ? QString() : uploadQuestion(pictures, model);
     });
 
@@ -293,6 +299,9 @@ bool TovrelProgram::startRun(RunKind kind, int total, const std::function<bool()
     if (Upload_->isRunning())
         return false;
     run_ = {kind, true, false, {}, total};
+    // The chosen host's plug-in is loaded after the window's first paint; a run that comes
+    // sooner loads it now.
+    SettingsModel_->LoadPendingHost();
     if (!start()) {
         run_.active = false;
         return false;
@@ -384,6 +393,18 @@ void TovrelProgram::uploadChosenFiles()
     const std::vector<int32_t> all = pictures.rowIds();
     uploadAtOnce(
         std::vector<int32_t>(all.begin() + std::min<std::ptrdiff_t>(before, std::ssize(all)), all.end()), {});
+}
+
+TSettingsForm &TovrelProgram::SettingsForm()
+{
+    if (!SettingsForm_) {
+        SettingsModel_->LoadPendingHost(); // the dialog shows whether the host has settings
+        TSettingsForm::Hooks hooks;
+        hooks.modelLoaded = true;
+        SettingsForm_ = std::make_unique<TSettingsForm>(*SettingsModel_, std::move(hooks), Main_.get());
+        SettingsForm_->setHelpPages(&helpPageAddress, &ShowHelpPage);
+    }
+    return *SettingsForm_;
 }
 
 HistoryWindow &TovrelProgram::historyWindow()

@@ -32,12 +32,12 @@ struct LinkRow;
 struct RunSummary;
 
 // The whole program, composed in its start order: the main window (which builds the
-// picture list and starts the announcement), the about box, the settings model, then the
-// settings dialog, whose creation loads and applies every stored setting. The program owns
-// the model and hands it to the dialog and to the upload job, which reads it on its own
-// thread. The upload history is opened before the job, which records every attempt in it.
-// The commands whose work lives in other subsystems ("Upload checked", "Retry failed",
-// "Stop upload", "Copy checked links", "Settings...", "History...") are wired here.
+// picture list and starts the announcement once painted), the about box, the settings
+// model, which loads and applies every stored setting (the settings dialog is made when
+// first opened). The program owns the model and hands it to the dialog and to the upload
+// job, which reads it on its own thread. The upload history is opened before the job, which records every
+// attempt in it. The commands whose work lives in other subsystems ("Upload checked", "Retry failed", "Stop
+// upload", "Copy checked links", "Settings...", "History...") are wired here.
 class TovrelProgram
 {
 public:
@@ -49,7 +49,8 @@ public:
     TMain &Main() { return *Main_; }
     TAboutBox &AboutBox() { return *AboutBox_; }
     TSettings &SettingsModel() { return *SettingsModel_; }
-    TSettingsForm &SettingsForm() { return *SettingsForm_; }
+    // The settings dialog, made when first asked for.
+    TSettingsForm &SettingsForm();
     PictureUploadJob &Upload() { return *Upload_; }
     HistoryDatabase &History() { return *History_; }
     // The History window, made when first opened.

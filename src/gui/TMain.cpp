@@ -2,6 +2,7 @@
 #include "platform/BuildConfig.h"
 
 #include "gui/AccessibleNames.h"
+#include "gui/AfterFirstPaint.h"
 #include "gui/Announcement.h"
 #include "gui/CommandKeys.h"
 #include "gui/Help.h"
@@ -94,8 +95,9 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent), title_(defaultTitle)
     buildLayout();
     buildCommands();
     installEventFilter(new StatusTipFilter(this));
-    // The announcement is the one thing started here; it needs nothing of the settings.
-    FetchAnnouncement(AnnouncementBaseUrl());
+    // The announcement is the one thing started here; it needs nothing of the settings, and
+    // its request (the network stack, a thread, TLS) waits until the window has painted.
+    runAfterFirstPaint(this, [this] { FetchAnnouncement(AnnouncementBaseUrl()); });
 }
 
 TMain::~TMain() = default;

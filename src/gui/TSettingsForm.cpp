@@ -152,7 +152,7 @@ TSettingsForm::TSettingsForm(TSettings &model, Hooks hooks, QWidget *parent)
         message_ = [this](const std::string &caption, const std::string &text) {
             showMessage(caption, text);
         };
-    FormCreate();
+    FormCreate(hooks.modelLoaded);
 }
 
 TSettingsForm::~TSettingsForm()
@@ -163,11 +163,17 @@ TSettingsForm::~TSettingsForm()
 
 void TSettingsForm::showMessage(const std::string &caption, const std::string &text)
 {
-    // At program start the dialog is still hidden; the box then stands on its own.
-    execPlainMessageBox(isVisible() ? this : nullptr, QMessageBox::NoIcon, qs(caption), qs(text));
+    if (!isVisible())
+        return showMessageWithoutDialog(caption, text);
+    execPlainMessageBox(this, QMessageBox::NoIcon, qs(caption), qs(text));
 }
 
-void TSettingsForm::FormCreate()
+void TSettingsForm::showMessageWithoutDialog(const std::string &caption, const std::string &text)
+{
+    execPlainMessageBox(nullptr, QMessageBox::NoIcon, qs(caption), qs(text));
+}
+
+void TSettingsForm::FormCreate(bool modelLoaded)
 {
     model_.setMessageHandler(
         [this](const std::string &caption, const std::string &text) { message_(caption, text); });
@@ -175,8 +181,14 @@ void TSettingsForm::FormCreate()
     connect(&model_, &TSettings::linkFormatsChanged, this, &TSettingsForm::refreshLinkFormats);
     connect(&model_, &TSettings::hostsChanged, this, &TSettingsForm::refreshHosts);
     connectControls();
-    model_.LoadSettings();
-    model_.ApplySettings();
+    if (modelLoaded) {
+        refreshRecord();
+        refreshLinkFormats();
+        refreshHosts();
+    } else {
+        model_.LoadSettings();
+        model_.ApplySettings();
+    }
     ExpandAllNodes();
     ShowPanel(0);
     tree_->setCurrentItem(nullptr);

@@ -41,20 +41,31 @@ public:
     }
 };
 
-// The settings dialog. Created once at program start, on the settings model the program owns;
-// creating it loads and applies the stored settings. Its controls mirror the model: every
-// edit goes into the model at once, and the model's change signals refresh the controls.
+// What the settings dialog is given besides its model (outside the class, so that a default
+// argument may use its member defaults).
+struct SettingsFormHooks {
+    // Asks for a file to open: parent, caption, initial folder, Qt filter; empty when cancelled.
+    using FilePicker = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    TSettings::MessageHandler message; // empty: a message box with an OK button
+    FilePicker pickFile;               // empty: a file dialog with a picture preview
+    bool modelLoaded = false;          // the model's settings are loaded and applied
+};
+
+// The settings dialog, on the settings model the program owns. Creating it loads and applies
+// the stored settings, unless the model has done so already (Hooks::modelLoaded: the program
+// loads them at start and makes the dialog when it is first opened). Its controls mirror the
+// model: every edit goes into the model at once, and the model's change signals refresh the
+// controls.
 class TSettingsForm : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Asks for a file to open: parent, caption, initial folder, Qt filter; empty when cancelled.
-    using FilePicker = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
-    struct Hooks {
-        TSettings::MessageHandler message; // empty: a message box with an OK button
-        FilePicker pickFile;               // empty: a file dialog with a picture preview
-    };
+    using FilePicker = SettingsFormHooks::FilePicker;
+    using Hooks = SettingsFormHooks;
+
+    // A report of the model's while no dialog is open (at program start): a box of its own.
+    static void showMessageWithoutDialog(const std::string &caption, const std::string &text);
 
     static QString WatermarkFilter();
     static QString BorderFilter();
@@ -87,7 +98,7 @@ private:
     QToolButton *addHelpButton(QWidget *page, const char *name, HelpPage help, const QString &spokenName);
     void addPageShortcuts();
     void connectControls();
-    void FormCreate();
+    void FormCreate(bool modelLoaded);
     int shownPanel() const;
     void focusFirstControl(QWidget *page);
     void showAdjacentPage(int step);

@@ -76,6 +76,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
+    // Each test's own history: test processes run side by side, and must not share one.
+    std::string history() const { return path("history.sqlite").toStdString(); }
     SettingsPaths paths() const
     {
         SettingsPaths p;
@@ -107,7 +109,7 @@ TEST_F(ProgramTest, UploadCheckedSendsThroughTheStoredHostAndFillsTheRow)
     behaviour.link = "https://pictures.test/p/1";
     host.configure(behaviour);
 
-    TovrelProgram program(paths());
+    TovrelProgram program(paths(), history());
     PictureListModel &pictures = *program.Main().FPictureView->pictures();
     program.Main().AddPictureFiles({path("photo.png"), path("photo.png")});
     pictures.setChecked(0, true);
@@ -133,7 +135,7 @@ TEST_F(ProgramTest, UploadCheckedAsksFirstWhenTheSettingsSaySo)
         writeSettings(confirm ? "[Settings]\r\nHostName=Test host\r\nConfirmUpload=1\r\n"
                               : "[Settings]\r\nHostName=Test host\r\n");
         host.reset();
-        TovrelProgram program(paths());
+        TovrelProgram program(paths(), history());
         PictureListModel &pictures = *program.Main().FPictureView->pictures();
         program.Main().AddPictureFiles({path("photo.png"), path("photo.png"), path("photo.png")});
         pictures.setChecked(0, true);
@@ -167,7 +169,7 @@ TEST_F(ProgramTest, UploadsAreRecordedAndTheHistoryWindowShowsThem)
     behaviour.link = "https://pictures.test/p/7";
     host.configure(behaviour);
 
-    TovrelProgram program(paths(), path("history.sqlite").toStdString());
+    TovrelProgram program(paths(), history());
     PictureListModel &pictures = *program.Main().FPictureView->pictures();
     program.Main().AddPictureFiles({path("photo.png")});
     pictures.setChecked(0, true);
@@ -198,7 +200,7 @@ TEST_F(ProgramTest, UploadsAreRecordedAndTheHistoryWindowShowsThem)
 // loads is still sent.
 TEST_F(ProgramTest, ARunOverManyUnreadablePicturesShowsOneBox)
 {
-    TovrelProgram program(paths());
+    TovrelProgram program(paths(), history());
     PictureListModel &pictures = *program.Main().FPictureView->pictures();
     QStringList files;
     for (int i = 0; i < 50; ++i) {
@@ -241,7 +243,7 @@ TEST_F(ProgramTest, ARunOverManyUnreadablePicturesShowsOneBox)
 
 TEST_F(ProgramTest, CopyCheckedLinksUsesTheStoredLinkFormat)
 {
-    TovrelProgram program(paths());
+    TovrelProgram program(paths(), history());
     PictureListModel &pictures = *program.Main().FPictureView->pictures();
     program.Main().AddPictureFiles({path("photo.png"), path("photo.png")});
     pictures.setCell(pictures.rowIds()[0], PictureListModel::SubItemLink, "https://a.test/1");
@@ -258,7 +260,7 @@ TEST_F(ProgramTest, CopyCheckedLinksUsesTheStoredLinkFormat)
 TEST_F(ProgramTest, CopiedLinksUseCrLfThroughoutTypedCommentsIncluded)
 {
     writeSettings("[Settings]\r\nHostName=Test host\r\nLinkFormat=Forum\r\n");
-    TovrelProgram program(paths());
+    TovrelProgram program(paths(), history());
     PictureListModel &pictures = *program.Main().FPictureView->pictures();
     program.Main().AddPictureFiles({path("photo.png")});
     QCoreApplication::processEvents(); // the added row becomes current
@@ -277,7 +279,7 @@ TEST_F(ProgramTest, CopiedLinksUseCrLfThroughoutTypedCommentsIncluded)
 
 TEST_F(ProgramTest, LoadingAListPutsTheSettingsTitleInTheCaption)
 {
-    TovrelProgram program(paths());
+    TovrelProgram program(paths(), history());
     program.Main().AddPictureFiles({path("photo.png")});
     program.Main().FPictureView->pictures()->SaveToFile(path("list.pli").toStdString());
 
@@ -285,11 +287,22 @@ TEST_F(ProgramTest, LoadingAListPutsTheSettingsTitleInTheCaption)
     EXPECT_EQ(program.Main().windowTitle(), QStringLiteral("Kestrin Tovrel DEMO - ") + path("list.pli"));
 }
 
+// The stored settings are in effect from the start, before the dialog is made (it is made
+// when first opened, and then shows them); the host's plug-in is loaded once the window has
+// painted (an upload before that loads it itself).
 TEST_F(ProgramTest, TheDialogEditsTheSettingsTheUploadReads)
 {
-    TovrelProgram program(paths());
+    writeSettings("[Settings]\r\nHostName=Test host\r\nJPEGQuality=57\r\n");
+    TovrelProgram program(paths(), history());
+    EXPECT_EQ(program.Main().findChild<TSettingsForm *>(), nullptr);
+    EXPECT_EQ(program.SettingsModel().uploadOptions().quality, 57);
+    EXPECT_EQ(program.SettingsModel().hostLibrary(), nullptr);
+    program.Main().show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.SettingsModel().hostLibrary() != nullptr; }, 5000));
+    EXPECT_EQ(program.SettingsModel().uploadOptions().hostName, "Test host");
     auto *quality = program.SettingsForm().findChild<QSlider *>(QStringLiteral("QualityTrackBar"));
     ASSERT_NE(quality, nullptr);
+    EXPECT_EQ(quality->value(), 57);
     quality->setValue(42);
     EXPECT_EQ(program.SettingsModel().uploadOptions().quality, 42);
 }
@@ -300,7 +313,7 @@ TEST_F(ProgramTest, ClosingDuringAnEndlessUploadDoesNotWaitForTheHost)
     behaviour.delayMs = 3000;
     host.configure(behaviour);
 
-    TovrelProgram program(paths());
+    TovrelProgram program(paths(), history());
     program.Main().AddPictureFiles({path("photo.png")});
     program.Main().FPictureView->pictures()->setChecked(0, true);
     program.Main().UploadChecked();
@@ -324,7 +337,7 @@ TEST_F(ProgramTest, StopUploadEndsAStalledTransferAndClosingDoesNotWait)
     behaviour.waitForStop = true;
     host.configure(behaviour);
     for (bool closing : {false, true}) {
-        TovrelProgram program(paths());
+        TovrelProgram program(paths(), history());
         PictureListModel &rows = *program.Main().FPictureView->pictures();
         program.Main().AddPictureFiles({path("photo.png"), path("photo.png")});
         rows.CheckAll();
@@ -360,7 +373,7 @@ TEST_F(ProgramTest, RetryFailedSendsTheFailedRowsAgain)
     failing.outcome = 5;
     failing.link = "HTTP 500";
     host.configure(failing);
-    TovrelProgram program(paths());
+    TovrelProgram program(paths(), history());
     PictureListModel &rows = *program.Main().FPictureView->pictures();
     program.Main().AddPictureFiles({path("photo.png"), path("photo.png"), path("photo.png")});
     rows.setChecked(0, true);
@@ -396,7 +409,7 @@ TEST_F(ProgramTest, FilesGivenAtStartOpenInTheirOrderAndDescriptionsAreOffered)
         description.write(R"({"Version":"15.0.0","Name":"Pictures","RequestURL":"https://pictures.test/api",)"
                           R"("Body":"MultipartFormData","FileFormName":"file","URL":"{json:url}"})");
     }
-    TovrelProgram program(paths());
+    TovrelProgram program(paths(), history());
     QStringList warnings, questions;
     program.Main().ShowWarning = [&warnings](const QString &text) { warnings << text; };
     program.ConfirmDescriptionImport = [&questions](const QString &question) {

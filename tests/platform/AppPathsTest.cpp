@@ -25,13 +25,14 @@ protected:
         root_ = fs::temp_directory_path() / ("tovrel-folders-" + std::to_string(getpid()));
         fs::create_directories(root_ / "usr/bin");
         setExecutableDirOverride((root_ / "usr/bin").string());
-        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
             const char *value = std::getenv(name);
             saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
         }
         setenv("HOME", "/home/ann", 1);
         unsetenv("XDG_CONFIG_HOME");
         unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CACHE_HOME");
     }
     void TearDown() override
     {
@@ -58,7 +59,8 @@ TEST_F(ProgramFoldersTest, AMarkedFolderKeepsEverythingBesideTheProgram)
     std::ofstream(bin() + PortableMarker) << "portable\n";
     const ProgramFolders f = programFolders();
     EXPECT_TRUE(f.portable);
-    for (const std::string &dir : {f.programDir, f.configDir, f.dataDir, f.sharedDir, f.moduleDir})
+    for (const std::string &dir :
+         {f.programDir, f.configDir, f.dataDir, f.sharedDir, f.moduleDir, f.cacheDir})
         EXPECT_EQ(dir, bin());
     EXPECT_EQ(f.hostFolders, std::vector<std::string>{bin() + "Hosts/"});
 }
@@ -69,6 +71,7 @@ TEST_F(ProgramFoldersTest, AnInstalledProgramUsesTheUsersFoldersAndItsPrefix)
     EXPECT_FALSE(f.portable);
     EXPECT_EQ(f.configDir, "/home/ann/.config/kestrin-tovrel/");
     EXPECT_EQ(f.dataDir, "/home/ann/.local/share/kestrin-tovrel/");
+    EXPECT_EQ(f.cacheDir, "/home/ann/.cache/kestrin-tovrel/");
     EXPECT_EQ(f.sharedDir.rfind(usr(), 0), 0u) << f.sharedDir;
     EXPECT_EQ(f.sharedDir, usr() + "share/kestrin-tovrel/");
     EXPECT_EQ(f.moduleDir.rfind(usr() + "lib", 0), 0u) << f.moduleDir;
@@ -81,9 +84,13 @@ TEST_F(ProgramFoldersTest, XdgVariablesCountOnlyWhenAbsolute)
 {
     setenv("XDG_CONFIG_HOME", "/srv/config", 1);
     setenv("XDG_DATA_HOME", "relative/data", 1);
+    setenv("XDG_CACHE_HOME", "/srv/cache", 1);
     const ProgramFolders f = programFolders();
     EXPECT_EQ(f.configDir, "/srv/config/kestrin-tovrel/");
     EXPECT_EQ(f.dataDir, "/home/ann/.local/share/kestrin-tovrel/");
+    EXPECT_EQ(f.cacheDir, "/srv/cache/kestrin-tovrel/");
+    setenv("XDG_CACHE_HOME", "cache", 1);
+    EXPECT_EQ(programFolders().cacheDir, "/home/ann/.cache/kestrin-tovrel/");
 }
 
 TEST_F(ProgramFoldersTest, NoFolderIsEverTheCurrentOne)
@@ -93,7 +100,7 @@ TEST_F(ProgramFoldersTest, NoFolderIsEverTheCurrentOne)
         if (portable)
             std::ofstream(bin() + PortableMarker) << "portable\n";
         const ProgramFolders f = programFolders();
-        for (const std::string &dir : {f.configDir, f.dataDir, f.sharedDir, f.moduleDir}) {
+        for (const std::string &dir : {f.configDir, f.dataDir, f.sharedDir, f.moduleDir, f.cacheDir}) {
             EXPECT_EQ(dir.front(), '/') << dir;
             EXPECT_NE(dir, cwd);
         }

@@ -1,5 +1,6 @@
 #include "upload/HostCatalog.h"
 #include "TestHost.h"
+#include "upload/HostDiscoveryCache.h"
 #include "upload/HostProgramInfo.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 using namespace tovrel;
@@ -112,6 +114,105 @@ TEST(ScanHosts, SkipsWhatIsNoHostAndUnloadsAfterTheProbe)
     EXPECT_EQ(*hosts, (std::vector<HostEntry>{{"Test host", "b.so", folder.str()}}));
     EXPECT_FALSE(isLoaded(folder.str() + "/b.so"));
     EXPECT_FALSE(isLoaded(folder.str() + "/a.so"));
+}
+
+namespace
+{
+
+std::string fileText(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> hostNames(const std::optional<std::vector<HostEntry>> &hosts)
+{
+    std::vector<std::string> names;
+    for (const HostEntry &host : hosts.value_or(std::vector<HostEntry>{}))
+        names.push_back(host.fileName + "=" + host.displayName);
+    return names;
+}
+
+// The cache file with every stored name replaced: a scan that reports the replacement has
+// answered from the cache without loading the plug-in.
+void renameInCache(const std::string &cacheFile, const std::string &from, const std::string &to)
+{
+    std::string text = fileText(cacheFile);
+    for (size_t at; (at = text.find(from)) != std::string::npos;)
+        text.replace(at, from.size(), to);
+    std::ofstream(cacheFile, std::ios::binary | std::ios::trunc) << text;
+}
+
+} // namespace
+
+// An unchanged plug-in is answered from the cache; a changed one (even only touched) is
+// probed again, a removed one leaves the cache, and the cache's folder is made when missing.
+TEST(HostDiscoveryCache, AnswersForUnchangedFilesAndProbesChangedOnesAgain)
+{
+    TempFolder folder("cache-hosts"), cacheFolder("cache-dir");
+    folder.copy("Hosts/testhost.so", "a.so");
+    folder.copy("Hosts/testhost.so", "b.so");
+    folder.write("c.so", "not a library");
+    const std::string cache = cacheFolder.str() + "/tovrel/hosts.cache";
+    const std::vector<std::string> folders{folder.str()};
+    const std::string a = folder.str() + "/a.so", b = folder.str() + "/b.so";
+
+    EXPECT_EQ(hostNames(ScanHosts(folders, cache)),
+              (std::vector<std::string>{"a.so=Test host", "b.so=Test host"}));
+    EXPECT_EQ(fileText(cache).rfind(std::string(HostDiscoveryCache::Header) + "\n", 0), 0u);
+
+    renameInCache(cache, "Test host", "Cached host");
+    EXPECT_EQ(hostNames(ScanHosts(folders, cache)),
+              (std::vector<std::string>{"a.so=Cached host", "b.so=Cached host"}));
+    EXPECT_FALSE(isLoaded(a));
+
+    // Touched: same bytes, a new time.
+    fs::last_write_time(a, fs::last_write_time(a) + std::chrono::seconds(5));
+    // Replaced by another plug-in of a different version, which is no host for this program.
+    fs::remove(b);
+    folder.copy("Hosts/testhost_v2.so", "b.so");
+    EXPECT_EQ(hostNames(ScanHosts(folders, cache)), (std::vector<std::string>{"a.so=Test host"}));
+
+    fs::remove(a);
+    EXPECT_TRUE(hostNames(ScanHosts(folders, cache)).empty());
+    const std::string text = fileText(cache);
+    EXPECT_EQ(text.find("a.so"), std::string::npos) << text;
+    EXPECT_NE(text.find("b.so"), std::string::npos) << text; // remembered as no host
+    EXPECT_NE(text.find("c.so"), std::string::npos) << text;
+}
+
+// A damaged cache, or one of another layout, is not believed in any part: the scan probes
+// every file and writes the cache anew.
+TEST(HostDiscoveryCache, ADamagedCacheIsIgnoredAndRewritten)
+{
+    TempFolder folder("cache-damaged");
+    folder.copy("Hosts/testhost.so", "a.so");
+    const std::vector<std::string> folders{folder.str()};
+    const std::string cache = folder.str() + "/hosts.cache";
+    ASSERT_EQ(hostNames(ScanHosts(folders, cache)), (std::vector<std::string>{"a.so=Test host"}));
+    renameInCache(cache, "Test host", "Cached host");
+    const std::string good = fileText(cache);
+    const std::string entry = good.substr(good.find('\n') + 1);
+    const std::string cases[] = {
+        "",
+        "garbage",
+        std::string("tovrel host discovery 0\n") + entry,
+        good.substr(0, good.size() - 4), // cut short
+        good + "extra\tline\n",          // a line of another shape
+        good.substr(0, good.find('\t') + 1) + "x" + good.substr(good.find('\t') + 1), // size not a number
+        good + std::string(HostDiscoveryCache::MaxFileSize, '#'),                     // too large
+    };
+    for (const std::string &damaged : cases) {
+        std::ofstream(cache, std::ios::binary | std::ios::trunc) << damaged;
+        EXPECT_EQ(hostNames(ScanHosts(folders, cache)), (std::vector<std::string>{"a.so=Test host"}))
+            << damaged.substr(0, 80);
+        EXPECT_EQ(fileText(cache).rfind(std::string(HostDiscoveryCache::Header) + "\n", 0), 0u);
+        EXPECT_EQ(fileText(cache).find("Cached host"), std::string::npos);
+    }
+    EXPECT_EQ(FindFiles(folder.str(), "hosts.cache*"),
+              std::vector<std::string>{"hosts.cache"}); // no leftovers
 }
 
 // Each file says why it is not listed, by the step that failed; a listed plug-in without

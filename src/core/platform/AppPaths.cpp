@@ -73,7 +73,7 @@ ProgramFolders programFolders()
     std::error_code ec;
     f.portable = std::filesystem::is_regular_file(f.programDir + PortableMarker, ec);
     if (f.portable) {
-        f.configDir = f.dataDir = f.sharedDir = f.moduleDir = f.programDir;
+        f.configDir = f.dataDir = f.sharedDir = f.moduleDir = f.cacheDir = f.programDir;
         f.hostFolders = {f.programDir + "Hosts/"};
         f.hostConfigDir = f.hostDataDir = f.programDir + "Hosts/";
         return f;
@@ -84,6 +84,7 @@ ProgramFolders programFolders()
     f.dataDir = xdgFolder("XDG_DATA_HOME", ".local/share") + package;
     f.sharedDir = prefix + TOVREL_INSTALL_DATADIR "/" + package;
     f.moduleDir = prefix + TOVREL_INSTALL_LIBDIR "/" + package;
+    f.cacheDir = xdgFolder("XDG_CACHE_HOME", ".cache") + package;
     f.hostFolders = {f.moduleDir + "Hosts/", f.dataDir + "Hosts/"};
     f.hostConfigDir = f.configDir;
     f.hostDataDir = f.dataDir;

@@ -20,7 +20,9 @@ void setExecutableDirOverride(const std::string &dir);
 // - installed: settings under $XDG_CONFIG_HOME/kestrin-tovrel, the user's data (history, the
 //   user's own plug-ins) under $XDG_DATA_HOME/kestrin-tovrel, the shipped data (default
 //   watermark and border, help pages) in <prefix>/share/kestrin-tovrel, the shipped plug-ins
-//   and codec modules in the private library folder <prefix>/<libdir>/kestrin-tovrel.
+//   and codec modules in the private library folder <prefix>/<libdir>/kestrin-tovrel, what
+//   may be thrown away and made again (the plug-in discovery cache) under
+//   $XDG_CACHE_HOME/kestrin-tovrel.
 // Never the current folder: a library or a settings file planted there must not be taken.
 // Every folder ends in a path separator.
 struct ProgramFolders {
@@ -30,6 +32,7 @@ struct ProgramFolders {
     std::string dataDir;    // the user's data: upload history, the user's plug-ins
     std::string sharedDir;  // "watermarks", "borders", "help" as shipped
     std::string moduleDir;  // the codec modules
+    std::string cacheDir;   // what is kept only to start faster
     // Where host plug-ins are looked for, in this order: the program's own, then the user's.
     std::vector<std::string> hostFolders;
     // The folders handed to every plug-in for its settings and its data, in which each keeps

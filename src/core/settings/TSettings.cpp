@@ -13,6 +13,8 @@ namespace tovrel
 namespace
 {
 
+constexpr const char *HostCacheName = "hosts.cache";
+
 std::string folderOr(std::string dir, const std::string &programs)
 {
     if (dir.empty())
@@ -28,8 +30,11 @@ SettingsPaths withProgramFolders(SettingsPaths paths)
         const ProgramFolders program = programFolders();
         paths.configDir = folderOr(std::move(paths.configDir), program.configDir);
         paths.sharedDir = folderOr(std::move(paths.sharedDir), program.sharedDir);
-        if (paths.hostFolders.empty())
+        if (paths.hostFolders.empty()) {
             paths.hostFolders = program.hostFolders;
+            if (paths.hostCacheFile.empty())
+                paths.hostCacheFile = program.cacheDir + HostCacheName;
+        }
     } else {
         paths.configDir = folderOr(std::move(paths.configDir), {});
         paths.sharedDir = folderOr(std::move(paths.sharedDir), {});
@@ -48,6 +53,7 @@ TSettings::TSettings(Paths given, MessageHandler message, QObject *parent)
     configDir_ = std::move(paths.configDir);
     sharedDir_ = std::move(paths.sharedDir);
     hostFolders_ = std::move(paths.hostFolders);
+    hostCacheFile_ = std::move(paths.hostCacheFile);
     if (!paths.readOnly && paths.settingsFile.empty()) {
         // An installed program's first start: the user's settings folder may not exist yet.
         // Made readable by the user alone, as the settings may name private files.
@@ -105,11 +111,14 @@ void TSettings::LoadSettings()
     LoadUploadOptions();
 }
 
-void TSettings::ApplySettings()
+void TSettings::ApplySettings(HostLoad host)
 {
     EndLinkFormatRename();
     StoreLinkFormatText();
-    LoadChosenHost();
+    if (host == HostLoad::Now)
+        LoadChosenHost();
+    else
+        hostPending_ = true;
     LoadWatermarkPicture();
     LoadBorderPicture();
 }
@@ -328,7 +337,7 @@ void TSettings::SaveSelectedLinkFormat()
 void TSettings::ScanHosts()
 {
     // A missing folder leaves the list, and so the selection, as they were.
-    std::optional<std::vector<HostEntry>> found = tovrel::ScanHosts(hostFolders_);
+    std::optional<std::vector<HostEntry>> found = tovrel::ScanHosts(hostFolders_, hostCacheFile_);
     if (!found)
         return;
     hosts_ = std::move(*found);
@@ -345,8 +354,15 @@ void TSettings::SelectStoredHost()
     emit hostsChanged();
 }
 
+void TSettings::LoadPendingHost()
+{
+    if (hostPending_)
+        LoadChosenHost();
+}
+
 void TSettings::LoadChosenHost()
 {
+    hostPending_ = false;
     {
         // A running upload holds its own reference, so letting go here never unloads a
         // library under it.

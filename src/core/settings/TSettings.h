@@ -31,6 +31,9 @@ struct SettingsPaths {
     std::string sharedDir;
     // The plug-in folders, searched in this order.
     std::vector<std::string> hostFolders;
+    // The plug-in discovery cache; empty: none, unless the plug-in folders are the program's
+    // own, whose cache is "hosts.cache" in the program's cache folder.
+    std::string hostCacheFile;
     // The settings file; empty: "setings.ini" in configDir.
     std::string settingsFile;
     // Writes stay in memory, so reading the settings (which may store the default link
@@ -56,7 +59,7 @@ public:
 
     static constexpr const char *FileName = "setings.ini";
 
-    // Opens the store; loads nothing yet (the dialog runs LoadSettings and ApplySettings).
+    // Opens the store; loads nothing yet (the program runs LoadSettings and ApplySettings).
     explicit TSettings(Paths paths = {}, MessageHandler message = {}, QObject *parent = nullptr);
     ~TSettings() override;
 
@@ -80,8 +83,14 @@ public:
     // The three sequences. SaveSettings throws WriteError when the file cannot be written;
     // the keys written before the failure stay written.
     void LoadSettings();
-    void ApplySettings();
+    // HostLoad::Later leaves loading the chosen host's plug-in to LoadPendingHost (the window's
+    // start: the first paint does not wait for it); the rest is applied at once either way.
+    enum class HostLoad { Now, Later };
+    void ApplySettings(HostLoad host = HostLoad::Now);
     void SaveSettings();
+    // Loads the chosen host when ApplySettings left it for later, else nothing. Whatever
+    // starts an upload or shows the host calls it first.
+    void LoadPendingHost();
 
     // Their option steps.
     void LoadPictureModify() { loadGroup(OptionGroup::PictureModify); }
@@ -153,6 +162,7 @@ private:
     std::string configDir_;
     std::string sharedDir_;
     std::vector<std::string> hostFolders_;
+    std::string hostCacheFile_;
     MessageHandler message_;
     std::unique_ptr<TSettingsDB> db_;
     LiveSettings live_;
@@ -161,6 +171,7 @@ private:
     std::vector<HostEntry> hosts_;
     int selectedHost_ = -1;
     bool hostSettingsEnabled_ = false;
+    bool hostPending_ = false;
 
     // Guards what the upload thread takes besides the record.
     mutable std::mutex effectMutex_;

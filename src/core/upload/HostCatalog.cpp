@@ -3,6 +3,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/Text.h"
 #include "tovrel_host.h"
+#include "upload/HostDiscoveryCache.h"
 #include "upload/HostLibrary.h"
 
 #include <QString>
@@ -102,30 +103,71 @@ std::vector<HostProbe> ProbeHosts(const std::string &hostsFolder)
     return probes;
 }
 
-std::optional<std::vector<HostEntry>> ScanHosts(const std::string &hostsFolder)
+namespace
+{
+
+// The usable plug-ins of one folder; with a cache, an unchanged file is not loaded.
+std::optional<std::vector<HostEntry>> scanFolder(const std::string &hostsFolder, HostDiscoveryCache *cache)
 {
     std::error_code ec;
     if (!fs::is_directory(hostsFolder, ec))
         return std::nullopt;
     std::vector<HostEntry> hosts;
-    for (HostProbe &probe : ProbeHosts(hostsFolder)) {
-        if (probe.displayName)
-            hosts.push_back({std::move(probe.displayName.value()), probe.fileName, hostsFolder});
+    for (const std::string &file : FindFiles(hostsFolder, std::string("*") + DynamicLibrary::suffix())) {
+        const std::string path = joinPath(hostsFolder, file);
+        // Taken before the probe: a file changed while it is probed is probed again next time.
+        const std::optional<HostFileStamp> stamp = cache ? HostFileStamp::of(path) : std::nullopt;
+        std::optional<HostDiscoveryCache::Answer> answer = stamp ? cache->find(path, *stamp) : std::nullopt;
+        if (!answer) {
+            HostProbe probe = probeHost(hostsFolder, file);
+            answer =
+                HostDiscoveryCache::Answer{stamp.value_or(HostFileStamp{}), bool(probe.displayName),
+                                           probe.displayName ? probe.displayName.value() : std::string()};
+        }
+        if (answer->isHost)
+            hosts.push_back({answer->displayName, file, hostsFolder});
+        if (stamp)
+            cache->remember(path, std::move(*answer));
     }
     return hosts;
 }
 
-std::optional<std::vector<HostEntry>> ScanHosts(const std::vector<std::string> &hostFolders)
+std::optional<std::vector<HostEntry>> scanFolders(const std::vector<std::string> &hostFolders,
+                                                  HostDiscoveryCache *cache)
 {
     std::optional<std::vector<HostEntry>> all;
     for (const std::string &folder : hostFolders) {
-        if (auto found = ScanHosts(folder)) {
+        if (auto found = scanFolder(folder, cache)) {
             if (!all)
                 all.emplace();
             all->insert(all->end(), found->begin(), found->end());
         }
     }
     return all;
+}
+
+} // namespace
+
+std::optional<std::vector<HostEntry>> ScanHosts(const std::string &hostsFolder)
+{
+    return scanFolder(hostsFolder, nullptr);
+}
+
+std::optional<std::vector<HostEntry>> ScanHosts(const std::vector<std::string> &hostFolders)
+{
+    return scanFolders(hostFolders, nullptr);
+}
+
+std::optional<std::vector<HostEntry>> ScanHosts(const std::vector<std::string> &hostFolders,
+                                                const std::string &cacheFile)
+{
+    if (cacheFile.empty())
+        return scanFolders(hostFolders, nullptr);
+    HostDiscoveryCache cache(cacheFile);
+    auto hosts = scanFolders(hostFolders, &cache);
+    // A cache that cannot be written costs the next start its probes, nothing else.
+    cache.save();
+    return hosts;
 }
 
 std::vector<HostCommand> FindHostCommands(const std::vector<std::string> &hostFolders)

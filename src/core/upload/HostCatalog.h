@@ -42,6 +42,11 @@ std::optional<std::vector<HostEntry>> ScanHosts(const std::string &hostsFolder);
 // The same over several folders, in their order, so that a same-named plug-in of an earlier
 // folder comes first; nullopt only when none of them exists.
 std::optional<std::vector<HostEntry>> ScanHosts(const std::vector<std::string> &hostFolders);
+// The same, answered from the discovery cache in `cacheFile` (HostDiscoveryCache) for every
+// plug-in file unchanged since it was last probed, so that a start loads none of those; the
+// others are probed and the cache brought up to date. An empty `cacheFile` keeps no cache.
+std::optional<std::vector<HostEntry>> ScanHosts(const std::vector<std::string> &hostFolders,
+                                                const std::string &cacheFile);
 
 // Whether two display names name the same host: equal ignoring letter case, any letter (a
 // display name is the plug-in maker's text, not always ASCII). The stored choice and the
