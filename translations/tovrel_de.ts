@@ -16,7 +16,7 @@
     <name>TovrelProgram</name>
     <message>
         <source>Still running in the tray. Choose Quit in its menu to end the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft im Infobereich weiter. Wählen Sie „Beenden“ in seinem Menü, um das Programm zu beenden.</translation>
     </message>
 </context>
 <context>
@@ -47,51 +47,51 @@
     <name>tovrel::DesktopNotifier</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Copy again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut kopieren</translation>
     </message>
     <message>
         <source>Upload stopped: 1 picture uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen abgebrochen: 1 Bild hochgeladen</translation>
     </message>
     <message>
         <source>Upload stopped: %1 pictures uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen abgebrochen: %1 Bilder hochgeladen</translation>
     </message>
     <message>
         <source>1 picture failed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bild fehlgeschlagen</translation>
     </message>
     <message>
         <source>%1 pictures failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder fehlgeschlagen</translation>
     </message>
     <message>
         <source>, %1 uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 hochgeladen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>1 picture uploaded, link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bild hochgeladen, Link kopiert</translation>
     </message>
     <message>
         <source>%1 pictures uploaded, links copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder hochgeladen, Links kopiert</translation>
     </message>
     <message>
         <source>1 picture uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bild hochgeladen</translation>
     </message>
     <message>
         <source>%1 pictures uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder hochgeladen</translation>
     </message>
 </context>
 <context>
@@ -255,7 +255,7 @@
     <name>tovrel::PictureIntake</name>
     <message>
         <source>No screenshot: the desktop offers none, and this window system lets no program read the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bildschirmfoto: Die Arbeitsumgebung bietet keines an, und dieses Fenstersystem lässt kein Programm den Bildschirm lesen.</translation>
     </message>
 </context>
 <context>
@@ -301,19 +301,19 @@
     <name>tovrel::PortalScreenshot</name>
     <message>
         <source>The desktop did not answer the screenshot request within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung hat die Bildschirmfoto-Anfrage nicht innerhalb von %1 Sekunden beantwortet.</translation>
     </message>
     <message>
         <source>No session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sitzungsbus.</translation>
     </message>
     <message>
         <source>The desktop refused the screenshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung hat das Bildschirmfoto abgelehnt: %1</translation>
     </message>
     <message>
         <source>The desktop could not take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung konnte das Bildschirmfoto nicht aufnehmen.</translation>
     </message>
 </context>
 <context>
@@ -344,27 +344,31 @@ Siehe „%1 --help“.
 import. When the window is already open, the files go to it.
 With --upload the pictures are sent at once with the stored host and settings;
 the exit status is 0 when every one was sent, 1 otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt Bilder zu Bilder-Hosts hoch. Bilder kommen in die Liste, Bilderlisten
+(.pli) werden geladen und Uploader-Beschreibungen (.sxcu) zum Import
+angeboten. Ist das Fenster schon offen, gehen die Dateien dorthin.
+Mit --upload werden die Bilder sofort mit gespeichertem Host und Einstellungen
+hochgeladen; der Exit-Status ist 0, wenn alle hochgeladen wurden, sonst 1.</translation>
     </message>
     <message>
         <source>Takes a screenshot and adds it to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt ein Bildschirmfoto auf und fügt es der Liste hinzu.</translation>
     </message>
     <message>
         <source>Adds what the clipboard holds: a picture, files or addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt hinzu, was die Zwischenablage enthält: ein Bild, Dateien oder Adressen.</translation>
     </message>
     <message>
         <source>Sends the files given, the screenshot or the pasted pictures at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt die angegebenen Dateien, das Bildschirmfoto oder die eingefügten Bilder sofort hoch.</translation>
     </message>
     <message>
         <source>--upload needs picture files, --capture or --paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>--upload braucht Bilddateien, --capture oder --paste.</translation>
     </message>
     <message>
         <source>Only pictures can be uploaded at once: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Bilder können sofort hochgeladen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -569,23 +573,23 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;earbeiten</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Take scree&amp;nshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto auf&amp;nehmen…</translation>
     </message>
     <message>
         <source>Take screenshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto aufnehmen…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
@@ -951,43 +955,43 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
     <message>
         <source>When a run ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn das Hochladen endet:</translation>
     </message>
     <message>
         <source>Copy links of pictures sent at once (command line, file manager)</source>
-        <translation type="unfinished"></translation>
+        <translation>Links sofort hochgeladener Bilder kopieren (Befehlszeile, Dateimanager)</translation>
     </message>
     <message>
         <source>Copy links after &quot;Upload checked&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Links nach „Markierte hochladen“ kopieren</translation>
     </message>
     <message>
         <source>Notify when a run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen, wenn das Hochladen endet</translation>
     </message>
     <message>
         <source>Show in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Infobereich anzeigen</translation>
     </message>
     <message>
         <source>Keep copied links after quitting (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierte Links nach dem Beenden behalten (Minuten):</translation>
     </message>
     <message>
         <source>Screenshots and pasted pictures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfotos und eingefügte Bilder:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>Hide the window while capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster während der Aufnahme ausblenden</translation>
     </message>
     <message>
         <source>Upload captured and pasted pictures at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgenommene und eingefügte Bilder sofort hochladen</translation>
     </message>
 </context>
 <context>
@@ -1001,38 +1005,38 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     <name>tovrel::TovrelProgram</name>
     <message>
         <source>Take screenshot and upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto aufnehmen und hochladen</translation>
     </message>
     <message>
         <source>The clipboard is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage ist leer.</translation>
     </message>
 </context>
 <context>
     <name>tovrel::TrayIcon</name>
     <message>
         <source>&amp;Upload files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien &amp;hochladen…</translation>
     </message>
     <message>
         <source>Show &amp;window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster anzeigen</translation>
     </message>
     <message>
         <source>Last links</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Links</translation>
     </message>
     <message>
         <source>Copy this link</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Link kopieren</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>%1 of %2 sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 hochgeladen</translation>
     </message>
 </context>
 <context>

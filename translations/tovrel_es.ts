@@ -16,7 +16,7 @@
     <name>TovrelProgram</name>
     <message>
         <source>Still running in the tray. Choose Quit in its menu to end the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue en ejecución en la bandeja del sistema. Elija «Salir» en su menú para cerrar el programa.</translation>
     </message>
 </context>
 <context>
@@ -47,51 +47,51 @@
     <name>tovrel::DesktopNotifier</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Copy again</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar de nuevo</translation>
     </message>
     <message>
         <source>Upload stopped: 1 picture uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida detenida: 1 imagen subida</translation>
     </message>
     <message>
         <source>Upload stopped: %1 pictures uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida detenida: %1 imágenes subidas</translation>
     </message>
     <message>
         <source>1 picture failed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 imagen falló</translation>
     </message>
     <message>
         <source>%1 pictures failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imágenes fallaron</translation>
     </message>
     <message>
         <source>, %1 uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>, subidas: %1</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>1 picture uploaded, link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>1 imagen subida, enlace copiado</translation>
     </message>
     <message>
         <source>%1 pictures uploaded, links copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imágenes subidas, enlaces copiados</translation>
     </message>
     <message>
         <source>1 picture uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>1 imagen subida</translation>
     </message>
     <message>
         <source>%1 pictures uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imágenes subidas</translation>
     </message>
 </context>
 <context>
@@ -255,7 +255,7 @@
     <name>tovrel::PictureIntake</name>
     <message>
         <source>No screenshot: the desktop offers none, and this window system lets no program read the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay captura de pantalla: el escritorio no ofrece ninguna y este sistema de ventanas no deja que ningún programa lea la pantalla.</translation>
     </message>
 </context>
 <context>
@@ -301,19 +301,19 @@
     <name>tovrel::PortalScreenshot</name>
     <message>
         <source>The desktop did not answer the screenshot request within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio no respondió a la solicitud de captura de pantalla en %1 segundos.</translation>
     </message>
     <message>
         <source>No session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay bus de sesión.</translation>
     </message>
     <message>
         <source>The desktop refused the screenshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio rechazó la captura de pantalla: %1</translation>
     </message>
     <message>
         <source>The desktop could not take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio no pudo hacer la captura de pantalla.</translation>
     </message>
 </context>
 <context>
@@ -344,27 +344,31 @@ Pruebe «%1 --help».
 import. When the window is already open, the files go to it.
 With --upload the pictures are sent at once with the stored host and settings;
 the exit status is 0 when every one was sent, 1 otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube imágenes a servicios de alojamiento. Las imágenes se añaden a la lista, las
+listas de imágenes (.pli) se cargan y las descripciones de subida personalizada
+(.sxcu) se ofrecen para importar. Si la ventana ya está abierta, los archivos van a ella.
+Con --upload las imágenes se suben en el acto con el servicio y la configuración
+guardados; el código de salida es 0 si se subieron todas y 1 si no.</translation>
     </message>
     <message>
         <source>Takes a screenshot and adds it to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace una captura de pantalla y la añade a la lista.</translation>
     </message>
     <message>
         <source>Adds what the clipboard holds: a picture, files or addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade lo que tiene el portapapeles: una imagen, archivos o direcciones.</translation>
     </message>
     <message>
         <source>Sends the files given, the screenshot or the pasted pictures at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube en el acto los archivos dados, la captura de pantalla o las imágenes pegadas.</translation>
     </message>
     <message>
         <source>--upload needs picture files, --capture or --paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>--upload necesita archivos de imagen, --capture o --paste.</translation>
     </message>
     <message>
         <source>Only pictures can be uploaded at once: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden subir imágenes en el acto: %1</translation>
     </message>
 </context>
 <context>
@@ -569,23 +573,23 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Take scree&amp;nshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar la pa&amp;ntalla…</translation>
     </message>
     <message>
         <source>Take screenshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar la pantalla…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
@@ -951,43 +955,43 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
     <message>
         <source>When a run ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando termina una subida:</translation>
     </message>
     <message>
         <source>Copy links of pictures sent at once (command line, file manager)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlaces de imágenes subidas en el acto (línea de órdenes, gestor de archivos)</translation>
     </message>
     <message>
         <source>Copy links after &quot;Upload checked&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlaces tras «Subir marcadas»</translation>
     </message>
     <message>
         <source>Notify when a run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar cuando termina una subida</translation>
     </message>
     <message>
         <source>Show in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la bandeja del sistema</translation>
     </message>
     <message>
         <source>Keep copied links after quitting (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar los enlaces copiados tras salir (minutos):</translation>
     </message>
     <message>
         <source>Screenshots and pasted pictures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de pantalla e imágenes pegadas:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Hide the window while capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar la ventana durante la captura</translation>
     </message>
     <message>
         <source>Upload captured and pasted pictures at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir en el acto las imágenes capturadas y pegadas</translation>
     </message>
 </context>
 <context>
@@ -1001,38 +1005,38 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     <name>tovrel::TovrelProgram</name>
     <message>
         <source>Take screenshot and upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar la pantalla y subirla</translation>
     </message>
     <message>
         <source>The clipboard is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles está vacío.</translation>
     </message>
 </context>
 <context>
     <name>tovrel::TrayIcon</name>
     <message>
         <source>&amp;Upload files...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ubir archivos…</translation>
     </message>
     <message>
         <source>Show &amp;window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;ventana</translation>
     </message>
     <message>
         <source>Last links</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos enlaces</translation>
     </message>
     <message>
         <source>Copy this link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar este enlace</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>%1 of %2 sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 subidas</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@
     <name>TovrelProgram</name>
     <message>
         <source>Still running in the tray. Choose Quit in its menu to end the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours actif dans la zone de notification. Choisissez «&#xa0;Quitter&#xa0;» dans son menu pour fermer le programme.</translation>
     </message>
 </context>
 <context>
@@ -47,51 +47,51 @@
     <name>tovrel::DesktopNotifier</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Ouvrir</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Copy again</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier à nouveau</translation>
     </message>
     <message>
         <source>Upload stopped: 1 picture uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi arrêté&#xa0;: 1 image envoyée</translation>
     </message>
     <message>
         <source>Upload stopped: %1 pictures uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi arrêté&#xa0;: %1 images envoyées</translation>
     </message>
     <message>
         <source>1 picture failed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 image en échec</translation>
     </message>
     <message>
         <source>%1 pictures failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images en échec</translation>
     </message>
     <message>
         <source>, %1 uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 envoyée(s)</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>1 picture uploaded, link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>1 image envoyée, lien copié</translation>
     </message>
     <message>
         <source>%1 pictures uploaded, links copied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images envoyées, liens copiés</translation>
     </message>
     <message>
         <source>1 picture uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>1 image envoyée</translation>
     </message>
     <message>
         <source>%1 pictures uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images envoyées</translation>
     </message>
 </context>
 <context>
@@ -255,7 +255,7 @@
     <name>tovrel::PictureIntake</name>
     <message>
         <source>No screenshot: the desktop offers none, and this window system lets no program read the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de capture d’écran&#xa0;: le bureau n’en propose pas, et ce système de fenêtres ne laisse aucun programme lire l’écran.</translation>
     </message>
 </context>
 <context>
@@ -301,19 +301,19 @@
     <name>tovrel::PortalScreenshot</name>
     <message>
         <source>The desktop did not answer the screenshot request within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n’a pas répondu à la demande de capture d’écran en %1 secondes.</translation>
     </message>
     <message>
         <source>No session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de bus de session.</translation>
     </message>
     <message>
         <source>The desktop refused the screenshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau a refusé la capture d’écran&#xa0;: %1</translation>
     </message>
     <message>
         <source>The desktop could not take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n’a pas pu faire la capture d’écran.</translation>
     </message>
 </context>
 <context>
@@ -344,27 +344,31 @@ Essayez «&#xa0;%1 --help&#xa0;».
 import. When the window is already open, the files go to it.
 With --upload the pictures are sent at once with the stored host and settings;
 the exit status is 0 when every one was sent, 1 otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie des images à des hébergeurs. Les images sont ajoutées à la liste, les
+listes d’images (.pli) sont chargées et les descriptions d’envoi personnalisé
+(.sxcu) proposées à l’import. Si la fenêtre est déjà ouverte, les fichiers y vont.
+Avec --upload, les images sont envoyées aussitôt avec l’hébergeur et les
+paramètres enregistrés&#xa0;; le code de sortie est 0 si toutes ont été envoyées, 1 sinon.</translation>
     </message>
     <message>
         <source>Takes a screenshot and adds it to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait une capture d’écran et l’ajoute à la liste.</translation>
     </message>
     <message>
         <source>Adds what the clipboard holds: a picture, files or addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute le contenu du presse-papiers&#xa0;: une image, des fichiers ou des adresses.</translation>
     </message>
     <message>
         <source>Sends the files given, the screenshot or the pasted pictures at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie aussitôt les fichiers donnés, la capture d’écran ou les images collées.</translation>
     </message>
     <message>
         <source>--upload needs picture files, --capture or --paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>--upload demande des fichiers d’images, --capture ou --paste.</translation>
     </message>
     <message>
         <source>Only pictures can be uploaded at once: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules des images peuvent être envoyées aussitôt&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -569,23 +573,23 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coller</translation>
     </message>
     <message>
         <source>Take scree&amp;nshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire une capture d’écra&amp;n…</translation>
     </message>
     <message>
         <source>Take screenshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire une capture d’écran…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>
@@ -951,43 +955,43 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
     <message>
         <source>When a run ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fin d’un envoi&#xa0;:</translation>
     </message>
     <message>
         <source>Copy links of pictures sent at once (command line, file manager)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les liens des images envoyées aussitôt (ligne de commande, gestionnaire de fichiers)</translation>
     </message>
     <message>
         <source>Copy links after &quot;Upload checked&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les liens après «&#xa0;Envoyer les cochées&#xa0;»</translation>
     </message>
     <message>
         <source>Notify when a run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier à la fin d’un envoi</translation>
     </message>
     <message>
         <source>Show in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans la zone de notification</translation>
     </message>
     <message>
         <source>Keep copied links after quitting (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les liens copiés après la fermeture (minutes)&#xa0;:</translation>
     </message>
     <message>
         <source>Screenshots and pasted pictures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures d’écran et images collées&#xa0;:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Hide the window while capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la fenêtre pendant la capture</translation>
     </message>
     <message>
         <source>Upload captured and pasted pictures at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer aussitôt les images capturées et collées</translation>
     </message>
 </context>
 <context>
@@ -1001,38 +1005,38 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     <name>tovrel::TovrelProgram</name>
     <message>
         <source>Take screenshot and upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire une capture d’écran et l’envoyer</translation>
     </message>
     <message>
         <source>The clipboard is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers est vide.</translation>
     </message>
 </context>
 <context>
     <name>tovrel::TrayIcon</name>
     <message>
         <source>&amp;Upload files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Envoyer des fichiers…</translation>
     </message>
     <message>
         <source>Show &amp;window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;fenêtre</translation>
     </message>
     <message>
         <source>Last links</source>
-        <translation type="unfinished"></translation>
+        <translation>Derniers liens</translation>
     </message>
     <message>
         <source>Copy this link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier ce lien</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">&amp;Quitter</translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>%1 of %2 sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 envoyées</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@
     <name>TovrelProgram</name>
     <message>
         <source>Still running in the tray. Choose Quit in its menu to end the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program nadal działa w zasobniku systemowym. Aby go zamknąć, wybierz „Zakończ” w jego menu.</translation>
     </message>
 </context>
 <context>
@@ -47,51 +47,51 @@
     <name>tovrel::DesktopNotifier</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Otwórz</translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Copy again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj ponownie</translation>
     </message>
     <message>
         <source>Upload stopped: 1 picture uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie zatrzymane: wysłano 1 obraz</translation>
     </message>
     <message>
         <source>Upload stopped: %1 pictures uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie zatrzymane, wysłane obrazy: %1</translation>
     </message>
     <message>
         <source>1 picture failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wysłano 1 obrazu</translation>
     </message>
     <message>
         <source>%1 pictures failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewysłane obrazy: %1</translation>
     </message>
     <message>
         <source>, %1 uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>, wysłane: %1</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>1 picture uploaded, link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłano 1 obraz, link skopiowany</translation>
     </message>
     <message>
         <source>%1 pictures uploaded, links copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłane obrazy: %1, linki skopiowane</translation>
     </message>
     <message>
         <source>1 picture uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłano 1 obraz</translation>
     </message>
     <message>
         <source>%1 pictures uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłane obrazy: %1</translation>
     </message>
 </context>
 <context>
@@ -255,7 +255,7 @@
     <name>tovrel::PictureIntake</name>
     <message>
         <source>No screenshot: the desktop offers none, and this window system lets no program read the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zrzutu ekranu: środowisko pulpitu go nie oferuje, a ten system okien nie pozwala programom odczytywać ekranu.</translation>
     </message>
 </context>
 <context>
@@ -301,19 +301,19 @@
     <name>tovrel::PortalScreenshot</name>
     <message>
         <source>The desktop did not answer the screenshot request within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko pulpitu nie odpowiedziało na prośbę o zrzut ekranu w ciągu %1 s.</translation>
     </message>
     <message>
         <source>No session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak magistrali sesji.</translation>
     </message>
     <message>
         <source>The desktop refused the screenshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko pulpitu odrzuciło zrzut ekranu: %1</translation>
     </message>
     <message>
         <source>The desktop could not take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko pulpitu nie mogło wykonać zrzutu ekranu.</translation>
     </message>
 </context>
 <context>
@@ -344,27 +344,31 @@ Spróbuj „%1 --help”.
 import. When the window is already open, the files go to it.
 With --upload the pictures are sent at once with the stored host and settings;
 the exit status is 0 when every one was sent, 1 otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyła obrazy do serwisów hostingu. Obrazy trafiają na listę, listy obrazów
+(.pli) są wczytywane, a opisy własnych serwisów (.sxcu) proponowane do importu.
+Gdy okno jest już otwarte, pliki trafiają do niego.
+Z --upload obrazy są wysyłane od razu z zapisanym serwisem i ustawieniami;
+kod wyjścia to 0, gdy wysłano wszystkie, w przeciwnym razie 1.</translation>
     </message>
     <message>
         <source>Takes a screenshot and adds it to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonuje zrzut ekranu i dodaje go do listy.</translation>
     </message>
     <message>
         <source>Adds what the clipboard holds: a picture, files or addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje zawartość schowka: obraz, pliki lub adresy.</translation>
     </message>
     <message>
         <source>Sends the files given, the screenshot or the pasted pictures at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od razu wysyła podane pliki, zrzut ekranu lub wklejone obrazy.</translation>
     </message>
     <message>
         <source>--upload needs picture files, --capture or --paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>--upload wymaga plików obrazów, --capture lub --paste.</translation>
     </message>
     <message>
         <source>Only pictures can be uploaded at once: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Od razu można wysłać tylko obrazy: %1</translation>
     </message>
 </context>
 <context>
@@ -569,23 +573,23 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <source>Take scree&amp;nshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrób &amp;zrzut ekranu…</translation>
     </message>
     <message>
         <source>Take screenshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrób zrzut ekranu…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
 </context>
 <context>
@@ -951,43 +955,43 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
     <message>
         <source>When a run ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zakończeniu wysyłania:</translation>
     </message>
     <message>
         <source>Copy links of pictures sent at once (command line, file manager)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj linki obrazów wysłanych od razu (wiersz poleceń, menedżer plików)</translation>
     </message>
     <message>
         <source>Copy links after &quot;Upload checked&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj linki po „Wyślij zaznaczone”</translation>
     </message>
     <message>
         <source>Notify when a run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadamiaj o zakończeniu wysyłania</translation>
     </message>
     <message>
         <source>Show in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj w zasobniku systemowym</translation>
     </message>
     <message>
         <source>Keep copied links after quitting (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj skopiowane linki po zamknięciu (minuty):</translation>
     </message>
     <message>
         <source>Screenshots and pasted pictures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrzuty ekranu i wklejone obrazy:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <source>Hide the window while capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrywaj okno podczas zrzutu</translation>
     </message>
     <message>
         <source>Upload captured and pasted pictures at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Od razu wysyłaj przechwycone i wklejone obrazy</translation>
     </message>
 </context>
 <context>
@@ -1001,38 +1005,38 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     <name>tovrel::TovrelProgram</name>
     <message>
         <source>Take screenshot and upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrób zrzut ekranu i wyślij</translation>
     </message>
     <message>
         <source>The clipboard is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schowek jest pusty.</translation>
     </message>
 </context>
 <context>
     <name>tovrel::TrayIcon</name>
     <message>
         <source>&amp;Upload files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij &amp;pliki…</translation>
     </message>
     <message>
         <source>Show &amp;window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;okno</translation>
     </message>
     <message>
         <source>Last links</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie linki</translation>
     </message>
     <message>
         <source>Copy this link</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj ten link</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">Za&amp;kończ</translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>%1 of %2 sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłano %1 z %2</translation>
     </message>
 </context>
 <context>

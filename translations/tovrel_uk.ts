@@ -16,7 +16,7 @@
     <name>TovrelProgram</name>
     <message>
         <source>Still running in the tray. Choose Quit in its menu to end the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма далі працює в області сповіщень. Щоб закрити її, виберіть «Вийти» в меню значка.</translation>
     </message>
 </context>
 <context>
@@ -47,51 +47,51 @@
     <name>tovrel::DesktopNotifier</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Відкрити</translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Copy again</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати знову</translation>
     </message>
     <message>
         <source>Upload stopped: 1 picture uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилання зупинено: надіслано 1 зображення</translation>
     </message>
     <message>
         <source>Upload stopped: %1 pictures uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилання зупинено, надіслано зображень: %1</translation>
     </message>
     <message>
         <source>1 picture failed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 зображення не надіслано</translation>
     </message>
     <message>
         <source>%1 pictures failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не надіслано зображень: %1</translation>
     </message>
     <message>
         <source>, %1 uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>, надіслано: %1</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>1 picture uploaded, link copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслано 1 зображення, посилання скопійовано</translation>
     </message>
     <message>
         <source>%1 pictures uploaded, links copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслано зображень: %1, посилання скопійовано</translation>
     </message>
     <message>
         <source>1 picture uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслано 1 зображення</translation>
     </message>
     <message>
         <source>%1 pictures uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслано зображень: %1</translation>
     </message>
 </context>
 <context>
@@ -255,7 +255,7 @@
     <name>tovrel::PictureIntake</name>
     <message>
         <source>No screenshot: the desktop offers none, and this window system lets no program read the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімка екрана немає: стільниця його не пропонує, а ця віконна система не дає програмам читати екран.</translation>
     </message>
 </context>
 <context>
@@ -301,19 +301,19 @@
     <name>tovrel::PortalScreenshot</name>
     <message>
         <source>The desktop did not answer the screenshot request within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стільниця не відповіла на запит знімка екрана за %1 с.</translation>
     </message>
     <message>
         <source>No session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає сеансової шини.</translation>
     </message>
     <message>
         <source>The desktop refused the screenshot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Стільниця відхилила знімок екрана: %1</translation>
     </message>
     <message>
         <source>The desktop could not take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стільниці не вдалося зробити знімок екрана.</translation>
     </message>
 </context>
 <context>
@@ -344,27 +344,31 @@ Try &apos;%1 --help&apos;.
 import. When the window is already open, the files go to it.
 With --upload the pictures are sent at once with the stored host and settings;
 the exit status is 0 when every one was sent, 1 otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилає зображення на фотохостинги. Зображення додаються до списку, списки
+зображень (.pli) завантажуються, а описи власних завантажувачів (.sxcu)
+пропонуються для імпорту. Якщо вікно вже відкрите, файли передаються йому.
+З --upload зображення надсилаються одразу зі збереженими хостингом і
+налаштуваннями; код виходу 0, якщо надіслано всі, інакше 1.</translation>
     </message>
     <message>
         <source>Takes a screenshot and adds it to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Робить знімок екрана й додає його до списку.</translation>
     </message>
     <message>
         <source>Adds what the clipboard holds: a picture, files or addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додає вміст буфера обміну: зображення, файли або адреси.</translation>
     </message>
     <message>
         <source>Sends the files given, the screenshot or the pasted pictures at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одразу надсилає вказані файли, знімок екрана або вставлені зображення.</translation>
     </message>
     <message>
         <source>--upload needs picture files, --capture or --paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --upload потрібні файли зображень, --capture або --paste.</translation>
     </message>
     <message>
         <source>Only pictures can be uploaded at once: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Одразу можна надіслати лише зображення: %1</translation>
     </message>
 </context>
 <context>
@@ -569,23 +573,23 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редагування</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вставити</translation>
     </message>
     <message>
         <source>Take scree&amp;nshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити знімок &amp;екрана…</translation>
     </message>
     <message>
         <source>Take screenshot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити знімок екрана…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
 </context>
 <context>
@@ -951,43 +955,43 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
     <message>
         <source>When a run ends:</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли надсилання завершено:</translation>
     </message>
     <message>
         <source>Copy links of pictures sent at once (command line, file manager)</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати посилання зображень, надісланих одразу (командний рядок, файловий менеджер)</translation>
     </message>
     <message>
         <source>Copy links after &quot;Upload checked&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати посилання після «Надіслати позначені»</translation>
     </message>
     <message>
         <source>Notify when a run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщати про завершення надсилання</translation>
     </message>
     <message>
         <source>Show in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати в області сповіщень</translation>
     </message>
     <message>
         <source>Keep copied links after quitting (minutes):</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати скопійовані посилання після виходу (хвилин):</translation>
     </message>
     <message>
         <source>Screenshots and pasted pictures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки екрана та вставлені зображення:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека:</translation>
     </message>
     <message>
         <source>Hide the window while capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ховати вікно під час знімка</translation>
     </message>
     <message>
         <source>Upload captured and pasted pictures at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Одразу надсилати зняті та вставлені зображення</translation>
     </message>
 </context>
 <context>
@@ -1001,38 +1005,38 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     <name>tovrel::TovrelProgram</name>
     <message>
         <source>Take screenshot and upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити знімок екрана й надіслати</translation>
     </message>
     <message>
         <source>The clipboard is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обміну порожній.</translation>
     </message>
 </context>
 <context>
     <name>tovrel::TrayIcon</name>
     <message>
         <source>&amp;Upload files...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Надіслати файли…</translation>
     </message>
     <message>
         <source>Show &amp;window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показати вікно</translation>
     </message>
     <message>
         <source>Last links</source>
-        <translation type="unfinished"></translation>
+        <translation>Останні посилання</translation>
     </message>
     <message>
         <source>Copy this link</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати це посилання</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished">Ви&amp;йти</translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <source>%1 of %2 sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслано %1 з %2</translation>
     </message>
 </context>
 <context>
