@@ -4,6 +4,7 @@
 // closes.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,6 +38,21 @@ int printed(const QString &text, std::FILE *stream, int exitCode)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     return exitCode;
+}
+
+// The program's end once its event loop has returned: the copied links are handed on so they
+// outlive it, and a host that never returns from its upload call must not keep the process
+// alive: the current picture gets a few seconds, then the program leaves without waiting.
+// Settings are written as they change and lists only when saved, so nothing is lost.
+int ended(int result, std::unique_ptr<tovrel::TovrelProgram> program)
+{
+    using namespace tovrel;
+    keepClipboardAfterExit(std::chrono::minutes(program->SettingsModel().record().clipboardKeepMinutes),
+                           clipboardKeeperProgram());
+    if (!program->stopUpload(5.0))
+        std::quick_exit(result);
+    program.reset();
+    return result;
 }
 
 } // namespace
@@ -89,13 +105,7 @@ int main(int argc, char **argv)
         program->handleRequest(arguments.files, arguments.actions, [](bool allSent) {
             QCoreApplication::exit(allSent ? EXIT_SUCCESS : EXIT_FAILURE);
         });
-        const int result = app.exec();
-        keepClipboardAfterExit(std::chrono::minutes(program->SettingsModel().record().clipboardKeepMinutes),
-                               clipboardKeeperProgram());
-        if (!program->stopUpload(5.0))
-            std::quick_exit(result);
-        program.reset();
-        return result;
+        return ended(app.exec(), std::move(program));
     }
     program->setCaptureAndUploadCommand(
         [&program] { program->handleRequest({}, StartActions{.capture = true, .upload = true}, {}); });
@@ -117,14 +127,5 @@ int main(int argc, char **argv)
     program->handleRequest(arguments.files, arguments.actions, {});
     const int result = app.exec();
     layout.save(window);
-    keepClipboardAfterExit(std::chrono::minutes(program->SettingsModel().record().clipboardKeepMinutes),
-                           clipboardKeeperProgram());
-
-    // A host that never returns from its upload call must not keep a closed window's
-    // process alive: give the current picture a few seconds, then leave without waiting.
-    // Settings are written as they change and lists only when saved, so nothing is lost.
-    if (!program->stopUpload(5.0))
-        std::quick_exit(result);
-    program.reset();
-    return result;
+    return ended(result, std::move(program));
 }
