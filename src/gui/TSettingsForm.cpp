@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
@@ -547,8 +548,22 @@ QWidget *TSettingsForm::buildQualityPage()
 
 QWidget *TSettingsForm::buildUploadPage()
 {
-    QVBoxLayout *layout;
-    QFrame *page = newPage(this, "UploadPanel", layout);
+    QVBoxLayout *pageLayout;
+    QFrame *page = newPage(this, "UploadPanel", pageLayout);
+    // More groups than the page's height holds: they scroll, each at the size it needs,
+    // rather than being squeezed until their captions overlap.
+    auto *scroll = new QScrollArea(page);
+    scroll->setObjectName(u"UploadScrollBox"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // Tab goes through its controls, and the area keeps the focused one in view.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    nameControl(scroll, tr("Upload"));
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(content);
+    pageLayout->addWidget(scroll);
     QGroupBox *box = group(tr("Upload settings:"), "UploadGroupBox");
     auto *grid = new QGridLayout(box);
     QLabel *retriesCaption = label(tr("Tries again after a passing failure:"), "UploadRetriesStaticText");
@@ -624,7 +639,7 @@ QWidget *TSettingsForm::buildUploadPage()
     languageLayout->addWidget(languageCaption);
     languageLayout->addWidget(languageCombo_);
     layout->addWidget(language);
-    addHelpButton(page, "UploadHelpBitBtn", HelpPage::SettingsUpload, tr("Help on upload settings"));
+    addHelpButton(content, "UploadHelpBitBtn", HelpPage::SettingsUpload, tr("Help on upload settings"));
     return page;
 }
 
