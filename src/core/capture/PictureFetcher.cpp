@@ -20,10 +20,15 @@ namespace
 
 const char *const ModuleFileName = "libtovrel_fetch_module.so";
 
-// Loaded once, kept for the life of the process; null when it cannot be.
+// Loaded once, kept for the life of the process; null when it cannot be. The library is held
+// beside its table, never unloaded.
 const fetchmodule::Table *fetchTable()
 {
-    static const fetchmodule::Table *const table = [] {
+    struct Loaded {
+        DynamicLibrary *library = nullptr;
+        const fetchmodule::Table *table = nullptr;
+    };
+    static const Loaded loaded = [] {
         std::error_code ec;
         for (const std::filesystem::path &dir : codecs::moduleFolders()) {
             if (dir.empty() || !std::filesystem::exists(dir / ModuleFileName, ec))
@@ -33,14 +38,12 @@ const fetchmodule::Table *fetchTable()
             const auto entry =
                 library->isLoaded() ? library->function<Entry>("tovrel_fetch_module_table") : nullptr;
             const fetchmodule::Table *found = entry ? entry() : nullptr;
-            if (found && found->abi == fetchmodule::FetchModuleAbi) {
-                library.release(); // never unloaded
-                return found;
-            }
+            if (found && found->abi == fetchmodule::FetchModuleAbi)
+                return Loaded{library.release(), found};
         }
-        return static_cast<const fetchmodule::Table *>(nullptr);
+        return Loaded{};
     }();
-    return table;
+    return loaded.table;
 }
 
 QString megabytes(qint64 bytes)
