@@ -6,10 +6,7 @@
 
 #include "capture/detail/FetchModule.h"
 #include "imaging/CodecModules.h"
-#include "platform/DynamicLibrary.h"
 
-#include <filesystem>
-#include <memory>
 #include <string_view>
 
 namespace tovrel
@@ -20,30 +17,17 @@ namespace
 
 const char *const ModuleFileName = "libtovrel_fetch_module.so";
 
-// Loaded once, kept for the life of the process; null when it cannot be. The library is held
-// beside its table, never unloaded.
+// Loaded once, kept for the life of the process; null when it cannot be.
 const fetchmodule::Table *fetchTable()
 {
-    struct Loaded {
-        DynamicLibrary *library = nullptr;
-        const fetchmodule::Table *table = nullptr;
-    };
-    static const Loaded loaded = [] {
-        std::error_code ec;
-        for (const std::filesystem::path &dir : codecs::moduleFolders()) {
-            if (dir.empty() || !std::filesystem::exists(dir / ModuleFileName, ec))
-                continue;
-            auto library = std::make_unique<DynamicLibrary>((dir / ModuleFileName).string());
-            using Entry = const fetchmodule::Table *(*)();
-            const auto entry =
-                library->isLoaded() ? library->function<Entry>("tovrel_fetch_module_table") : nullptr;
-            const fetchmodule::Table *found = entry ? entry() : nullptr;
-            if (found && found->abi == fetchmodule::FetchModuleAbi)
-                return Loaded{library.release(), found};
-        }
-        return Loaded{};
+    static const fetchmodule::Table *const table = [] {
+        const auto loaded =
+            codecs::loadModuleTable(ModuleFileName, "tovrel_fetch_module_table", [](const void *answer) {
+                return static_cast<const fetchmodule::Table *>(answer)->abi == fetchmodule::FetchModuleAbi;
+            });
+        return loaded ? static_cast<const fetchmodule::Table *>(loaded.value()) : nullptr;
     }();
-    return loaded.table;
+    return table;
 }
 
 QString megabytes(qint64 bytes)

@@ -24,12 +24,13 @@ std::vector<std::filesystem::path> moduleFolders()
     return dirs;
 }
 
-namespace
+Result<const void *> loadModuleTable(const char *fileName, const char *entryName,
+                                     bool (*ofThisBuild)(const void *table))
 {
-
-template <typename Table>
-Result<const Table *> loadTable(const char *fileName, const char *entryName, DynamicLibrary *&kept)
-{
+    // Kept loaded for the life of the process: pictures may hold a codec's pixels. Held
+    // here, so they stay reachable.
+    static std::mutex keptMutex;
+    static auto *kept = new std::vector<DynamicLibrary *>;
     std::error_code ec;
     std::string error;
     for (const std::filesystem::path &dir : moduleFolders()) {
@@ -40,19 +41,22 @@ Result<const Table *> loadTable(const char *fileName, const char *entryName, Dyn
             error = library->errorText();
             continue;
         }
-        using Entry = const Table *(*)();
+        using Entry = const void *(*)();
         const auto entry = library->function<Entry>(entryName);
-        const Table *table = entry ? entry() : nullptr;
-        if (table && table->abi == CodecModuleAbi) {
-            // Kept loaded for the life of the process: pictures may hold its pixels.
-            kept = library.release();
+        const void *table = entry ? entry() : nullptr;
+        if (table && ofThisBuild(table)) {
+            const std::lock_guard lock(keptMutex);
+            kept->push_back(library.release());
             return table;
         }
         error = std::string(fileName) + " is of another build";
     }
-    return Result<const Table *>::failure(
+    return Result<const void *>::failure(
         error.empty() ? std::string(fileName) + " not found beside the program" : error);
 }
+
+namespace
+{
 
 // One instance per module: `Slot` tells apart the modules that hand out the same table type.
 template <typename Table, int Slot = 0> const Table &tableOnce(const char *fileName, const char *entryName)
@@ -60,12 +64,13 @@ template <typename Table, int Slot = 0> const Table &tableOnce(const char *fileN
     // A failed load is not retried: every later picture of that kind fails the same way.
     static std::once_flag once;
     static const Table *table = nullptr;
-    static DynamicLibrary *library = nullptr; // never unloaded, never destroyed
     static std::string error;
     std::call_once(once, [&] {
-        const auto loaded = loadTable<Table>(fileName, entryName, library);
+        const auto loaded = loadModuleTable(fileName, entryName, [](const void *answer) {
+            return static_cast<const Table *>(answer)->abi == CodecModuleAbi;
+        });
         if (loaded)
-            table = loaded.value();
+            table = static_cast<const Table *>(loaded.value());
         else
             error = loaded.error();
     });

@@ -8,6 +8,7 @@
 
 #include "imaging/Bitmap.h"
 #include "imaging/Picture.h"
+#include "platform/Result.h"
 
 #include <climits>
 #include <cstdint>
@@ -22,6 +23,12 @@ namespace tovrel::codecs
 // build tree that run from elsewhere in it (tests, benchmarks), the tree's bin folder. An
 // installed program never looks at a path of the machine it was built on.
 std::vector<std::filesystem::path> moduleFolders();
+
+// Loads the module `fileName` from moduleFolders() and returns what its `entryName` answers,
+// when `ofThisBuild` takes it for a table of this build. The library stays loaded for the life
+// of the process. A failure names the module and why (not found, not loadable, another build).
+Result<const void *> loadModuleTable(const char *fileName, const char *entryName,
+                                     bool (*ofThisBuild)(const void *table));
 
 // Raised when a module's tables change shape, so a module of another build is refused.
 inline constexpr int CodecModuleAbi = 2;
