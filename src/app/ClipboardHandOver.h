@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 namespace tovrel
 {
@@ -20,5 +21,27 @@ qint64 keepClipboardAfterExit(std::chrono::seconds limit, const QString &keeperP
 
 // Where the keeper lies: with the private modules (beside a portable program).
 QString clipboardKeeperProgram();
+
+// The program's way onto the clipboard and, at its end, off it. On Wayland only a client
+// with the keyboard focus may set the selection: a window in the background (a request
+// handed over by a file manager's action) or no window at all (a windowless upload) has
+// none, so the keeper takes the text at once there.
+class ClipboardHandOver
+{
+public:
+    // `limit` is read at each hand-over: how long a keeper offers the text.
+    ClipboardHandOver(QString keeperProgram, std::function<std::chrono::seconds()> limit);
+
+    // Puts the text on the clipboard. When the keeper has to take it, returns once a paste
+    // gives it (at most about two seconds), so a caller told afterwards finds it there.
+    void setText(const QString &text);
+    // At the program's end: keepClipboardAfterExit, unless a keeper already holds the text.
+    qint64 keepAfterExit();
+
+private:
+    QString keeperProgram_;
+    std::function<std::chrono::seconds()> limit_;
+    QString handedOver_; // the text a keeper was given while the program ran
+};
 
 } // namespace tovrel

@@ -1,17 +1,16 @@
 #include "app/TovrelProgram.h"
 
 #include <QClipboard>
-#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStatusBar>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
+#include "app/DesktopPresence.h"
 #include "app/PictureIntake.h"
 #include "app/PictureListRows.h"
 #include "app/UploaderDescriptionImport.h"
@@ -19,19 +18,16 @@
 #include "gui/AfterFirstPaint.h"
 #include "gui/CantLoadPictureBox.h"
 #include "gui/DescriptionImportBox.h"
-#include "gui/DesktopNotifier.h"
-#include "gui/GlobalShortcutPortal.h"
 #include "gui/Help.h"
 #include "gui/HistoryWindow.h"
-#include "gui/LinkCopy.h"
 #include "gui/ScreenGrab.h"
 #include "gui/TAboutBox.h"
 #include "gui/TMain.h"
 #include "gui/TPictureView.h"
 #include "gui/TSettingsForm.h"
-#include "gui/TrayIcon.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryTsvImport.h"
+#include "linkformat/LinkFormatter.h"
 #include "picturelist/FailedRows.h"
 #include "picturelist/PictureListModel.h"
 #include "picturelist/RunSummary.h"
@@ -66,18 +62,6 @@ std::vector<LinkRow> checkedLinkRows(const PictureListModel &pictures)
     }
     return rows;
 }
-
-// A run's sent rows as the link formatter takes them.
-std::vector<LinkRow> linkRows(const std::vector<RunSummary::Row> &sent)
-{
-    std::vector<LinkRow> rows;
-    for (const RunSummary::Row &row : sent)
-        rows.push_back({row.caption, row.link, row.comment});
-    return rows;
-}
-
-// The tray menu shows as many of the last run's links.
-constexpr size_t TrayLinks = 10;
 
 // "Upload checked"'s confirmation when the settings ask for one and a picture is checked.
 QString uploadQuestion(const PictureListModel &pictures, TSettings &model)
@@ -118,11 +102,11 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     Main_->setTitleSource([] { return QString::fromStdString(TSettings::Title()); });
     Main_->setSettingsCommand([this] {
         SettingsForm().execSettings();
-        applyTraySetting();
+        Desktop_->applyTraySetting();
     });
 
     PictureListModel &pictures = *Main_->FPictureView->pictures();
-    Main_->setCopyLinksCommand([this, &pictures] { copyLinks(checkedLinkRows(pictures)); });
+    Main_->setCopyLinksCommand([this, &pictures] { Desktop_->copyLinks(checkedLinkRows(pictures)); });
 
     // The job reaches the rows through a mirror that never makes it wait for this thread,
     // so closing the window while a picture is being sent cannot dead-lock.
@@ -228,64 +212,14 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
         return askToImportDescription(Main_.get(), question);
     };
 
-    // The desktop: notifications when a run ends, and the tray icon.
-    setNotifier(std::make_unique<DesktopNotifier>(QDBusConnection::sessionBus()));
-    Tray_ = std::make_unique<TrayIcon>(*Main_, [] { return QSystemTrayIcon::isSystemTrayAvailable(); });
-    QObject::connect(Tray_.get(), &TrayIcon::uploadFilesRequested, Main_.get(),
-                     [this] { uploadChosenFiles(); });
-    QObject::connect(Tray_.get(), &TrayIcon::showWindowRequested, Main_.get(), [this] { showRow(-1); });
-    QObject::connect(Tray_.get(), &TrayIcon::linkChosen, Main_.get(), [this](int index) {
-        if (index >= 0 && size_t(index) < lastLinks_.size())
-            copyLinks({lastLinks_[size_t(index)]});
-    });
-    QObject::connect(Tray_.get(), &TrayIcon::quitRequested, Main_.get(), [this] { Main_->Quit(); });
-    Main_->HideOnClose = [this] { return Tray_ && Tray_->isShown(); };
-    QObject::connect(Main_.get(), &TMain::hiddenOnClose, Main_.get(), [this] {
-        if (!toldAboutTray_)
-            Tray_->showMessage(QCoreApplication::translate(
-                "TovrelProgram", "Still running in the tray. Choose Quit in its menu to end the program."));
-        toldAboutTray_ = true;
-    });
+    // The desktop: the tray icon, notifications when a run ends, the clipboard.
+    Desktop_ = std::make_unique<DesktopPresence>(
+        *Main_, model,
+        DesktopPresence::Commands{[this] { uploadChosenFiles(); }, [this](int32_t id) { showRow(id); }});
     // With the window hidden a dialog may be the last window that closes: the program ends
     // when the main window closes for good, not then.
     QObject::connect(Main_.get(), &TMain::closed, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    applyTraySetting();
-}
-
-void TovrelProgram::setNotifier(std::unique_ptr<DesktopNotifier> notifier)
-{
-    Notifier_ = std::move(notifier);
-    connectNotifier();
-}
-
-void TovrelProgram::connectNotifier()
-{
-    QObject::connect(Notifier_.get(), &DesktopNotifier::copyAgainRequested, Main_.get(),
-                     [this] { copyLinks(lastLinks_); });
-    QObject::connect(Notifier_.get(), &DesktopNotifier::showRowRequested, Main_.get(),
-                     [this](int32_t id) { showRow(id); });
-}
-
-void TovrelProgram::applyTraySetting()
-{
-    Tray_->setWanted(SettingsModel_->record().showInTray);
-    QGuiApplication::setQuitOnLastWindowClosed(!Tray_->isShown());
-}
-
-void TovrelProgram::setCaptureAndUploadCommand(std::function<void()> command)
-{
-    captureAndUpload_ = std::move(command);
-    if (Shortcut_)
-        return;
-    Shortcut_ = std::make_unique<GlobalShortcutPortal>(
-        QDBusConnection::sessionBus(), QStringLiteral("capture-upload"),
-        QCoreApplication::translate("tovrel::TovrelProgram", "Take screenshot and upload"));
-    QObject::connect(Shortcut_.get(), &GlobalShortcutPortal::activated, Main_.get(), [this] {
-        if (captureAndUpload_)
-            captureAndUpload_();
-    });
-    Shortcut_->bind();
 }
 
 bool TovrelProgram::startOneStepRun(std::vector<int32_t> ids)
@@ -307,7 +241,7 @@ bool TovrelProgram::startRun(RunKind kind, int total, const std::function<bool()
         return false;
     }
     Main_->setUploadRunning(true);
-    Tray_->setProgress(0, total);
+    Desktop_->runStarted(total);
     return true;
 }
 
@@ -326,7 +260,7 @@ void TovrelProgram::rowsChanged(int first, int last)
     int sent = 0;
     for (int32_t id : run_.rows)
         sent += pictures.state(id) == done ? 1 : 0;
-    Tray_->setProgress(sent, std::max(run_.total, int(run_.rows.size())));
+    Desktop_->runProgress(sent, std::max(run_.total, int(run_.rows.size())));
 }
 
 void TovrelProgram::runEnded()
@@ -348,27 +282,10 @@ void TovrelProgram::summarizeRun()
     run_.active = false;
     const RunSummary summary = RunSummary::of(*Main_->FPictureView->pictures(), run_.rows, run_.stopped);
     const SettingsRecord settings = SettingsModel_->record();
-    lastLinks_ = linkRows(summary.sent);
-    const bool copy =
-        run_.kind == RunKind::OneStep ? settings.copyLinksAfterOneStepRun : settings.copyLinksAfterCheckedRun;
-    const bool copied = copy && !lastLinks_.empty() && copyLinks(lastLinks_);
-    QStringList links;
-    for (size_t i = 0; i < lastLinks_.size() && i < TrayLinks; ++i)
-        links << QString::fromStdString(lastLinks_[i].link);
-    Tray_->setIdle();
-    Tray_->setLastLinks(links);
-    if (settings.notifyWhenRunEnds && summary.total() > 0)
-        Notifier_->show(DesktopNotifier::compose(summary, copied));
+    Desktop_->runEnded(summary, run_.kind == RunKind::OneStep ? settings.copyLinksAfterOneStepRun
+                                                              : settings.copyLinksAfterCheckedRun);
     if (RunEnded)
         RunEnded(summary);
-}
-
-bool TovrelProgram::copyLinks(const std::vector<LinkRow> &rows)
-{
-    const QString notice = CopyCheckedLinks(rows, *SettingsModel_, QGuiApplication::clipboard());
-    if (!notice.isEmpty())
-        Main_->Info->showMessage(notice);
-    return notice.isEmpty();
 }
 
 void TovrelProgram::showRow(int32_t id)
@@ -561,9 +478,7 @@ TovrelProgram::~TovrelProgram()
     // before them. The dialog works on the model: it goes before it.
     Upload_.reset();
     // The tray's menu reaches into the main window.
-    Tray_.reset();
-    Notifier_.reset();
-    Shortcut_.reset();
+    Desktop_.reset();
     // The History window reads the history: it goes with the main window's children first.
     delete HistoryWindow_;
     HistoryWindow_ = nullptr;

@@ -16,8 +16,7 @@ class QMimeData;
 namespace tovrel
 {
 
-class DesktopNotifier;
-class GlobalShortcutPortal;
+class DesktopPresence;
 class HistoryDatabase;
 class PictureIntake;
 class UploadAtOnceQueue;
@@ -27,7 +26,6 @@ class PictureUploadJob;
 class TAboutBox;
 class TMain;
 class TSettingsForm;
-class TrayIcon;
 struct LinkRow;
 struct RunSummary;
 
@@ -89,16 +87,8 @@ public:
     // and the desktop was told.
     std::function<void(const RunSummary &run)> RunEnded;
 
-    // What the desktop is told when a run ends; a test hands one on a bus of its own.
-    DesktopNotifier &Notifier() { return *Notifier_; }
-    void setNotifier(std::unique_ptr<DesktopNotifier> notifier);
-    TrayIcon &Tray() { return *Tray_; }
-    // Shows or hides the tray icon as "Show in the tray" says; while it shows, closing the
-    // window hides it and the program ends with "Quit".
-    void applyTraySetting();
-    // "Take screenshot and upload" as the window runs it; setting it offers the command as a
-    // global shortcut where the desktop's portal has them.
-    void setCaptureAndUploadCommand(std::function<void()> command);
+    // The tray, the notifications, the global shortcut and the clipboard.
+    DesktopPresence &Desktop() { return *Desktop_; }
 
 private:
     enum class RunKind { Checked, OneStep };
@@ -113,14 +103,10 @@ private:
     bool startRun(RunKind kind, int total, const std::function<bool()> &start);
     void rowsChanged(int first, int last);
     void runEnded();
-    // Copies the ended run's links as the settings say, tells the desktop and the tray.
+    // Hands the ended run to the desktop, which copies its links as the settings say.
     void summarizeRun();
-    // Copies the links as "Copy checked links" does; false (with a note in the status bar)
-    // when no link format is selected.
-    bool copyLinks(const std::vector<LinkRow> &rows);
     void showRow(int32_t id);
     void uploadChosenFiles();
-    void connectNotifier();
 
     std::unique_ptr<TMain> Main_;
     std::unique_ptr<TAboutBox> AboutBox_;
@@ -132,13 +118,8 @@ private:
     HistoryWindow *HistoryWindow_ = nullptr; // a child of the main window
     std::unique_ptr<UploadAtOnceQueue> AtOnce_;
     std::unique_ptr<PictureIntake> Intake_;
-    std::unique_ptr<DesktopNotifier> Notifier_;
-    std::unique_ptr<TrayIcon> Tray_;
-    std::unique_ptr<GlobalShortcutPortal> Shortcut_;
-    std::function<void()> captureAndUpload_;
+    std::unique_ptr<DesktopPresence> Desktop_;
     Run run_;
-    std::vector<LinkRow> lastLinks_; // the last run's sent rows
-    bool toldAboutTray_ = false;
 
     void startQueuedUpload();
     // Lists the files the intake brought, tells its failures, and sends them at once when

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QProcessEnvironment>
 
-#include "app/ClipboardHandOver.h"
+#include "app/DesktopPresence.h"
 #include "app/InstanceChannel.h"
 #include "app/ProgramArguments.h"
 #include "app/TovrelApplication.h"
@@ -47,8 +47,7 @@ int printed(const QString &text, std::FILE *stream, int exitCode)
 int ended(int result, std::unique_ptr<tovrel::TovrelProgram> program)
 {
     using namespace tovrel;
-    keepClipboardAfterExit(std::chrono::minutes(program->SettingsModel().record().clipboardKeepMinutes),
-                           clipboardKeeperProgram());
+    program->Desktop().Clipboard().keepAfterExit();
     if (!program->stopUpload(5.0))
         std::quick_exit(result);
     program.reset();
@@ -107,7 +106,7 @@ int main(int argc, char **argv)
         });
         return ended(app.exec(), std::move(program));
     }
-    program->setCaptureAndUploadCommand(
+    program->Desktop().setCaptureAndUploadCommand(
         [&program] { program->handleRequest({}, StartActions{.capture = true, .upload = true}, {}); });
     QObject::connect(&channel, &InstanceChannel::requestReceived, &window,
                      [&program, &window](const InstanceRequest &request) {

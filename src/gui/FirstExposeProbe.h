@@ -5,7 +5,9 @@
 // clock is printed as "first-expose <nanoseconds>" and the program is asked to quit: it ends as
 // when closed, its files closed as usual, so that each timed start finds what a user's start
 // finds (no history log left open, say). Header only: the benchmark's
-// reference program uses it too, with nothing of ours linked.
+// reference program uses it too, with nothing of ours linked. With TOVREL_PRINT_FIRST_EXPOSE
+// instead, the time is printed and the program goes on: a test waits on it for a window
+// that shows.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,9 +26,10 @@ public:
     // Installs the probe on the application when the variable is set; otherwise nothing.
     static void installIfAsked()
     {
-        if (qEnvironmentVariableIsSet("TOVREL_EXIT_AT_FIRST_EXPOSE"))
+        const bool exit = qEnvironmentVariableIsSet("TOVREL_EXIT_AT_FIRST_EXPOSE");
+        if (exit || qEnvironmentVariableIsSet("TOVREL_PRINT_FIRST_EXPOSE"))
             QCoreApplication::instance()->installEventFilter(
-                new FirstExposeProbe(QCoreApplication::instance()));
+                new FirstExposeProbe(QCoreApplication::instance(), exit));
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -41,12 +44,14 @@ public:
         std::printf("first-expose %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         std::fflush(stdout);
         QCoreApplication::instance()->removeEventFilter(this);
-        QCoreApplication::exit(EXIT_SUCCESS);
+        if (exit_)
+            QCoreApplication::exit(EXIT_SUCCESS);
         return true;
     }
 
 private:
-    using QObject::QObject;
+    FirstExposeProbe(QObject *parent, bool exit) : QObject(parent), exit_(exit) {}
+    bool exit_;
 };
 
 } // namespace tovrel

@@ -1,6 +1,5 @@
 #include "gui/LinkCopy.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 
 #include "settings/TSettings.h"
@@ -11,14 +10,14 @@ namespace tovrel
 using namespace Qt::StringLiterals;
 
 QString CopyCheckedLinks(const std::vector<LinkRow> &checkedRows, const TSettings &settings,
-                         QClipboard *clipboard)
+                         const std::function<void(const QString &text)> &putOnClipboard)
 {
     const std::optional<std::string> templ = settings.GetSelectedLinkFormat();
     if (!templ)
         return QCoreApplication::translate(
             "tovrel::LinkCopy",
             "No link format is selected; the clipboard was left unchanged. Choose one in the settings.");
-    clipboard->setText(QString::fromStdString(FormatLinks(*templ, checkedRows)));
+    putOnClipboard(QString::fromStdString(FormatLinks(*templ, checkedRows)));
     return {};
 }
 

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/DesktopPresence.h"
 #include "app/TovrelProgram.h"
 #include "capture/CaptureOptions.h"
 #include "gui/CantLoadPictureBox.h"
@@ -456,7 +457,8 @@ protected:
     {
         // A history of its own: parallel test processes never share one database.
         auto program = std::make_unique<TovrelProgram>(paths(), path("history.sqlite").toStdString());
-        program->setNotifier(std::make_unique<DesktopNotifier>(bus.connect(QStringLiteral("program"))));
+        program->Desktop().setNotifier(
+            std::make_unique<DesktopNotifier>(bus.connect(QStringLiteral("program"))));
         return program;
     }
     std::vector<int32_t> addPictures(TovrelProgram &program, int count)
@@ -476,8 +478,8 @@ protected:
     // The id the server gave the program's last notification, once the program has it.
     static uint shownId(TovrelProgram &program)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return program.Notifier().lastId() != 0; }, 5000));
-        return program.Notifier().lastId();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.Desktop().Notifier().lastId() != 0; }, 5000));
+        return program.Desktop().Notifier().lastId();
     }
 
     PrivateBus bus;
@@ -602,36 +604,37 @@ TEST_F(RunEndTest, TheTrayKeepsTheProgramAndOffersTheLastLinks)
     TMain &window = program->Main();
     QSignalSpy closed(&window, &TMain::closed);
     window.show();
-    program->Tray().setAvailable([] { return true; });
-    program->applyTraySetting();
-    ASSERT_TRUE(program->Tray().isShown());
+    program->Desktop().Tray().setAvailable([] { return true; });
+    program->Desktop().applyTraySetting();
+    ASSERT_TRUE(program->Desktop().Tray().isShown());
     window.close();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(closed.size(), 0);
 
     const std::vector<int32_t> ids = addPictures(*program, 2);
     ASSERT_TRUE(program->startOneStepRun(ids));
-    EXPECT_EQ(program->Tray().toolTip(), QStringLiteral("0 of 2 sent"));
+    EXPECT_EQ(program->Desktop().Tray().toolTip(), QStringLiteral("0 of 2 sent"));
     waitForUpload(*program);
-    EXPECT_EQ(program->Tray().toolTip(), QStringLiteral(TOVREL_WINDOW_TITLE));
+    EXPECT_EQ(program->Desktop().Tray().toolTip(), QStringLiteral(TOVREL_WINDOW_TITLE));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    auto *link = program->Tray().menu()->findChild<QAction *>(QStringLiteral("TrayLinkItem1"));
+    auto *link = program->Desktop().Tray().menu()->findChild<QAction *>(QStringLiteral("TrayLinkItem1"));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->text(), QStringLiteral("https://pictures.test/t"));
     link->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://pictures.test/t\r\n"));
     // The window's own screenshot and paste commands are offered there too.
     for (const char *name : {"TrayTakeScreenshotItem", "TrayPasteItem"})
-        EXPECT_NE(program->Tray().menu()->findChild<QAction *>(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_NE(program->Desktop().Tray().menu()->findChild<QAction *>(QString::fromLatin1(name)), nullptr)
+            << name;
 
-    program->Tray().menu()->findChild<QAction *>(QStringLiteral("TrayQuitItem"))->trigger();
+    program->Desktop().Tray().menu()->findChild<QAction *>(QStringLiteral("TrayQuitItem"))->trigger();
     EXPECT_EQ(closed.size(), 1);
 
     // Turned off: closing closes, as without a tray.
     auto second = start();
     second->SettingsModel().editRecord([](SettingsRecord &r) { r.showInTray = false; });
-    second->Tray().setAvailable([] { return true; });
-    second->applyTraySetting();
+    second->Desktop().Tray().setAvailable([] { return true; });
+    second->Desktop().applyTraySetting();
     QSignalSpy secondClosed(&second->Main(), &TMain::closed);
     second->Main().show();
     second->Main().close();

@@ -586,8 +586,9 @@ TEST_F(SettingsDialog, LinkFormatPageRenamesThroughTheComboBoxAndCopiesLinks)
     EXPECT_EQ(combo->currentIndex(), 3);
 
     QClipboard *clipboard = QGuiApplication::clipboard();
+    const auto copy = [clipboard](const QString &text) { clipboard->setText(text); };
     const std::vector<LinkRow> rows = {{"a.png", "http://h/a", "one"}, {"b.png", "", "two"}};
-    EXPECT_EQ(CopyCheckedLinks(rows, *model, clipboard), QString());
+    EXPECT_EQ(CopyCheckedLinks(rows, *model, copy), QString());
     EXPECT_EQ(clipboard->text(), u"a.png http://h/a\r\none\r\nb.png \r\ntwo\r\n"_s);
 
     // A name already in use is refused with a message and the old name stays.
@@ -605,12 +606,12 @@ TEST_F(SettingsDialog, LinkFormatPageRenamesThroughTheComboBoxAndCopiesLinks)
     EXPECT_EQ(combo->count(), 0);
     EXPECT_EQ(combo->currentIndex(), -1);
     clipboard->setText(u"kept"_s);
-    EXPECT_FALSE(CopyCheckedLinks(rows, *model, clipboard).isEmpty()) << "says why nothing was copied";
+    EXPECT_FALSE(CopyCheckedLinks(rows, *model, copy).isEmpty()) << "says why nothing was copied";
     EXPECT_EQ(clipboard->text(), u"kept"_s);
 
     EXPECT_FALSE(execAndPress("OptionsCancelButton"));
     EXPECT_EQ(combo->count(), 3) << "Cancel brings the stored formats back";
-    EXPECT_EQ(CopyCheckedLinks({}, *model, clipboard), QString());
+    EXPECT_EQ(CopyCheckedLinks({}, *model, copy), QString());
     EXPECT_EQ(clipboard->text(), QString()) << "no checked rows leave the empty text";
 }
 
