@@ -679,6 +679,32 @@ TEST(PngRewrite, KeepsTheFilesOwnFormat)
     }
 }
 
+// An 8-bit RGB PNG without transparency is read straight into a bitmap; whatever is done with
+// it gives what the file's own rows and RGBA give: the pixels, the drawing, the file written
+// anew. Interlaced, filtered and compressed alike; with transparency or alpha it keeps its rows.
+TEST(PngRewrite, APictureReadAsABitmapActsAsItsRows)
+{
+    const std::tuple<const char *, bool> cases[] = {{"basn2c08", true},  {"basi2c08", true},
+                                                    {"f04n2c08", true},  {"z09n2c08", true},
+                                                    {"tbrn2c08", false}, {"basn6a08", false}};
+    for (const auto &[name, asBitmap] : cases) {
+        const fs::path path = TestData / "pngsuite" / (std::string(name) + ".png");
+        const std::vector<uint8_t> file = readFile(path);
+        const Picture rows = Picture::fromPng(codecs::decodePng(file.data(), file.size()));
+        Result<std::unique_ptr<Picture>> loaded = LoadPictureFile(path.string());
+        ASSERT_TRUE(loaded.ok()) << name;
+        const Picture &read = *loaded.value();
+        EXPECT_EQ(read.kind(), GraphicKind::Png) << name;
+        EXPECT_EQ(read.decodedBitmap() != nullptr, asBitmap) << name;
+        EXPECT_TRUE(samePixels(read.toBitmap(), rows.toBitmap())) << name;
+        Bitmap drawnFromRows(40, 36, 0x40), drawn(40, 36, 0x40);
+        rows.drawOnto(drawnFromRows, 5, 3);
+        read.drawOnto(drawn, 5, 3);
+        EXPECT_TRUE(samePixels(drawn, drawnFromRows)) << name;
+        EXPECT_EQ(read.save(), rows.save()) << name;
+    }
+}
+
 // An Adobe CMYK JPEG (samples stored inverted) comes out as colour.
 TEST(JpegDecoding, CmykBecomesColour)
 {

@@ -1,5 +1,6 @@
 // Built as a module of its own, loaded on first use (see CodecModules.h).
 #include "imaging/CodecModules.h"
+#include "imaging/Yuv420.h"
 
 #include <avif/avif.h>
 
@@ -138,13 +139,11 @@ bool encode(const Bitmap &bitmap, const ModernEncodeSettings &settings, std::vec
             avifImageDestroy);
         if (!image)
             throw ImagingError("Out of memory for the AVIF encoder");
-        avifRGBImage rgb;
-        avifRGBImageSetDefaults(&rgb, image.get());
-        rgb.format = AVIF_RGB_FORMAT_BGR;
-        rgb.depth = 8;
-        rgb.pixels = const_cast<uint8_t *>(bitmap.row(0)); // read only
-        rgb.rowBytes = uint32_t(bitmap.stride());
-        check(avifImageRGBToYUV(image.get(), &rgb), "The colours do not convert for AVIF");
+        // Full range, the coefficients unspecified (read as BT.601), as the conversion makes it.
+        image->yuvRange = AVIF_RANGE_FULL;
+        image->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_UNSPECIFIED;
+        check(avifImageAllocatePlanes(image.get(), AVIF_PLANES_YUV), "Out of memory for the AVIF encoder");
+        BitmapToYuv420(bitmap, image->yuvPlanes, image->yuvRowBytes);
         const std::unique_ptr<avifEncoder, void (*)(avifEncoder *)> encoder(avifEncoderCreate(),
                                                                             avifEncoderDestroy);
         if (!encoder)

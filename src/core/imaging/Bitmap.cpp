@@ -3,6 +3,7 @@
 #include "imaging/ImagingError.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -39,6 +40,18 @@ uint8_t *allocateLarge(size_t bytes)
     if (!p)
         throw std::bad_alloc();
     return static_cast<uint8_t *>(p);
+}
+
+void adviseHugePages(void *memory, size_t bytes)
+{
+    if (bytes < HugePagesFrom)
+        return;
+    // Only whole huge pages inside the memory: the pages around it may belong to others.
+    const uintptr_t start = reinterpret_cast<uintptr_t>(memory);
+    const uintptr_t first = (start + HugePage - 1) / HugePage * HugePage;
+    const uintptr_t end = (start + bytes) / HugePage * HugePage;
+    if (end > first)
+        ::madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE);
 }
 
 void LargeBufferFree::operator()(uint8_t *p) const noexcept

@@ -18,6 +18,9 @@ struct LargeBufferFree {
     void operator()(uint8_t *p) const noexcept;
 };
 using LargeBuffer = std::unique_ptr<uint8_t[], LargeBufferFree>;
+// Asks for huge pages for large memory allocated elsewhere and not yet touched (a vector's
+// reserved room), as allocateLarge does for its own; a hint, which may go unheard.
+void adviseHugePages(void *memory, size_t bytes);
 
 // A 24-bit picture: 3 bytes per pixel in the order blue, green, red, top row first, each row
 // padded to a multiple of 4 bytes. The padding bytes are zero and never carry pixels.

@@ -28,6 +28,7 @@ std::vector<uint8_t> encodeBmp(const Bitmap &bitmap)
     // The header's bytes are zeroed, the rows' written once: a 36 MB picture is not filled first.
     std::vector<uint8_t> out(headers, 0);
     out.reserve(headers + imageBytes);
+    adviseHugePages(out.data() + headers, imageBytes);
     out[0] = 'B';
     out[1] = 'M';
     put32(out, 2, uint32_t(headers + imageBytes));

@@ -111,7 +111,9 @@ Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
     if (format == PackFormat::Png) {
         // The strict PNG reader already refused anything that reaches the pack under this
         // extension; a lenient second reader would accept cut-off or corrupt files.
-        const PngImage png = decodePng(data, size);
+        PngImage png = decodePng(data, size, PngPixels::BitmapWhenPlainRgb);
+        if (!png.bitmap.empty())
+            return std::move(png.bitmap);
         Bitmap b(png.width, png.height);
         drawRgba(b, png.rgba, 0, 0);
         return b;

@@ -13,6 +13,8 @@ namespace tovrel::codecs
 {
 
 std::vector<uint8_t> encodePng(const PngImage &png);
+// An 8-bit RGB PNG of the bitmap, read in place.
+std::vector<uint8_t> encodeRgbPng(const Bitmap &bitmap);
 
 // A Windows BMP file, 24 bits per pixel, bottom-up rows.
 std::vector<uint8_t> encodeBmp(const Bitmap &bitmap);

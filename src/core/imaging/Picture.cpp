@@ -3,6 +3,7 @@
 #include "imaging/detail/Codecs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tovrel
 {
@@ -43,6 +44,8 @@ Picture Picture::fromPng(PngImage png)
     p.m_kind = GraphicKind::Png;
     p.m_width = png.width;
     p.m_height = png.height;
+    // Held as a bitmap when read as one, else drawn from the RGBA on demand.
+    p.m_bitmap = png.bitmap.empty() ? nullptr : std::make_shared<Bitmap>(std::exchange(png.bitmap, Bitmap()));
     p.m_png = std::make_shared<const PngImage>(std::move(png));
     return p;
 }
@@ -114,7 +117,7 @@ std::vector<uint8_t> Picture::save() const
     case GraphicKind::Modern:
         return *m_bytes;
     case GraphicKind::Png:
-        return codecs::encodePng(*m_png);
+        return m_bitmap ? codecs::encodeRgbPng(*m_bitmap) : codecs::encodePng(*m_png);
     case GraphicKind::Metafile:
         throw ImagingError("Metafiles cannot be written");
     case GraphicKind::Pack:
@@ -134,6 +137,8 @@ Bitmap Picture::toBitmap() const
 {
     switch (m_kind) {
     case GraphicKind::Png: {
+        if (m_bitmap)
+            return *m_bitmap;
         Bitmap b(m_width, m_height);
         drawRgba(b, m_png->rgba, 0, 0);
         if (m_png->singleTransparentColor) {
@@ -175,6 +180,7 @@ const Bitmap *Picture::decodedBitmap() const
     case GraphicKind::Jpeg:
     case GraphicKind::Pack:
     case GraphicKind::Modern:
+    case GraphicKind::Png:
         return m_bitmap.get();
     default:
         return nullptr;
@@ -185,7 +191,10 @@ void Picture::drawOnto(Bitmap &target, int32_t x, int32_t y) const
 {
     switch (m_kind) {
     case GraphicKind::Png:
-        drawRgba(target, m_png->rgba, x, y);
+        if (m_bitmap)
+            drawBitmap(target, *m_bitmap, x, y); // opaque: drawing is copying
+        else
+            drawRgba(target, m_png->rgba, x, y);
         break;
     case GraphicKind::Modern:
         if (m_bitmap) {

@@ -19,7 +19,9 @@ struct RgbaImage {
 };
 
 // A decoded PNG as read: its header, palette and transparency, and the rows in the file's own
-// sample format (so that it can be written anew in that format), plus 8-bit RGBA for drawing.
+// sample format (so that it can be written anew in that format), plus 8-bit RGBA for drawing;
+// or, for an 8-bit RGB picture without transparency read for the bitmap (decodePng), its
+// pixels in `bitmap` and neither rows nor RGBA: its samples are the bitmap's bytes reordered.
 struct PngImage {
     int32_t width = 0;
     int32_t height = 0;
@@ -36,6 +38,7 @@ struct PngImage {
     // transparency marks exactly one entry. The colour is 0xRRGGBB.
     bool singleTransparentColor = false;
     uint32_t transparentColor = 0;
+    Bitmap bitmap;
 };
 
 // A graphic of the multi-format pack: which coder read it, and its pixels.
@@ -98,7 +101,7 @@ public:
     // a JPEG decoded. Throws ImagingError for a metafile, which has no renderer here.
     Bitmap toBitmap() const;
     // The graphic's own decoded bitmap for the kinds that hold one (bitmap, JPEG, pack, an
-    // opaque picture of today's formats), else
+    // opaque picture of today's formats, an 8-bit RGB PNG without transparency), else
     // nullptr: lets a step read the pixels without the copy toBitmap makes.
     const Bitmap *decodedBitmap() const;
     // The pixels for a step that replaces them (setBitmap follows at once, also when the step
@@ -125,7 +128,7 @@ private:
     bool m_animated = false;
     int32_t m_width = 0;
     int32_t m_height = 0;
-    std::shared_ptr<const Bitmap> m_bitmap;              // Bitmap, Jpeg (decoded), Pack, opaque Modern
+    std::shared_ptr<const Bitmap> m_bitmap; // Bitmap, Jpeg (decoded), Pack, opaque Modern, plain RGB Png
     std::shared_ptr<const std::vector<uint8_t>> m_bytes; // Jpeg, Icon, Pack TIFF/EPS, Modern
     std::shared_ptr<const PngImage> m_png;
     std::shared_ptr<const RgbaImage> m_rgba; // Icon, Modern with alpha

@@ -332,8 +332,10 @@ std::unique_ptr<Picture> readWithFirstReader(const std::string &fileName, bool &
         note(reason, "file", e.what());
         return nullptr;
     }
-    if (auto p = tryAttempt("PNG", reason,
-                            [&] { return Picture::fromPng(codecs::decodePng(bytes.data(), bytes.size())); }))
+    if (auto p = tryAttempt("PNG", reason, [&] {
+            return Picture::fromPng(
+                codecs::decodePng(bytes.data(), bytes.size(), codecs::PngPixels::BitmapWhenPlainRgb));
+        }))
         return p;
     if (auto p = tryAttempt("by extension", reason, [&] { return readByExtension(fileName, bytes); }))
         return p;

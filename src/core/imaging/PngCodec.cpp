@@ -168,6 +168,7 @@ struct DecodeState {
     ErrorText error;
     Reader reader;
     PngImage *out;
+    PngPixels pixels;
     const char *sizeError;
     std::vector<png_bytep> rowPointers;
 };
@@ -231,12 +232,21 @@ bool decodeInto(DecodeState &s)
         }
     }
     png_set_interlace_handling(s.png);
-    png_read_update_info(s.png, s.info);
-    p.rowBytes = png_get_rowbytes(s.png, s.info);
-    p.rows.resize(p.rowBytes * h);
     s.rowPointers.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y)
-        s.rowPointers[y] = p.rows.data() + size_t(y) * p.rowBytes;
+    if (s.pixels == PngPixels::BitmapWhenPlainRgb && colorType == PNG_COLOR_TYPE_RGB && depth == 8 &&
+        !p.hasTransparentSample) {
+        png_set_bgr(s.png);
+        png_read_update_info(s.png, s.info);
+        p.bitmap = Bitmap(p.width, p.height, Bitmap::Unfilled{});
+        for (png_uint_32 y = 0; y < h; ++y)
+            s.rowPointers[y] = p.bitmap.row(int32_t(y));
+    } else {
+        png_read_update_info(s.png, s.info);
+        p.rowBytes = png_get_rowbytes(s.png, s.info);
+        p.rows.resize(p.rowBytes * h);
+        for (png_uint_32 y = 0; y < h; ++y)
+            s.rowPointers[y] = p.rows.data() + size_t(y) * p.rowBytes;
+    }
     png_read_image(s.png, s.rowPointers.data());
     png_read_end(s.png, nullptr);
     png_destroy_read_struct(&s.png, &s.info, nullptr);
@@ -260,6 +270,7 @@ struct EncodeState {
     png_infop info;
     ErrorText error;
     Writer writer;
+    const Bitmap *bgr; // the rows, blue first, instead of the image's own
 };
 
 bool encodeInto(EncodeState &s, const PngImage &p)
@@ -297,8 +308,10 @@ bool encodeInto(EncodeState &s, const PngImage &p)
         png_set_tRNS(s.png, s.info, nullptr, 0, &c);
     }
     png_write_info(s.png, s.info);
+    if (s.bgr)
+        png_set_bgr(s.png);
     for (int32_t y = 0; y < p.height; ++y)
-        png_write_row(s.png, p.rows.data() + size_t(y) * p.rowBytes);
+        png_write_row(s.png, s.bgr ? s.bgr->row(y) : p.rows.data() + size_t(y) * p.rowBytes);
     png_write_end(s.png, nullptr);
     png_destroy_write_struct(&s.png, &s.info);
     return true;
@@ -311,7 +324,7 @@ bool hasPngSignature(const uint8_t *data, size_t size)
     return size >= 8 && png_sig_cmp(data, 0, 8) == 0;
 }
 
-PngImage decodePng(const uint8_t *data, size_t size)
+PngImage decodePng(const uint8_t *data, size_t size, PngPixels pixels)
 {
     if (!hasPngSignature(data, size))
         throw ImagingError("Not a PNG file");
@@ -319,25 +332,49 @@ PngImage decodePng(const uint8_t *data, size_t size)
     DecodeState state{};
     state.reader = {data, size, 0};
     state.out = &image;
+    state.pixels = pixels;
     if (!decodeInto(state)) {
         if (state.sizeError)
             throw ImagingError(state.sizeError);
         throw ImagingError(std::string("PNG: ") +
                            (state.error.text[0] ? state.error.text : "cannot be read"));
     }
+    if (!image.bitmap.empty())
+        return image;
     makeRgba(image);
     findSingleTransparentColor(image);
     return image;
 }
 
-std::vector<uint8_t> encodePng(const PngImage &png)
+namespace
+{
+
+std::vector<uint8_t> encode(const PngImage &png, const Bitmap *bgr)
 {
     std::vector<uint8_t> bytes;
     EncodeState state{};
     state.writer.out = &bytes;
+    state.bgr = bgr;
     if (!encodeInto(state, png))
         throw ImagingError(std::string("PNG encoder: ") + state.error.text);
     return bytes;
+}
+
+} // namespace
+
+std::vector<uint8_t> encodePng(const PngImage &png)
+{
+    return encode(png, nullptr);
+}
+
+std::vector<uint8_t> encodeRgbPng(const Bitmap &bitmap)
+{
+    PngImage header;
+    header.width = bitmap.width();
+    header.height = bitmap.height();
+    header.colorType = PNG_COLOR_TYPE_RGB;
+    header.bitDepth = 8;
+    return encode(header, &bitmap);
 }
 
 } // namespace tovrel::codecs

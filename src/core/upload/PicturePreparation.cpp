@@ -148,27 +148,6 @@ PreparedPicture withoutMetadata(const Picture &picture, PreparedPicture prepared
     return prepared;
 }
 
-std::vector<uint8_t> encodeRgbPng(const Bitmap &bitmap)
-{
-    PngImage png;
-    png.width = bitmap.width();
-    png.height = bitmap.height();
-    png.colorType = 2;
-    png.bitDepth = 8;
-    png.rowBytes = size_t(bitmap.width()) * 3;
-    png.rows.resize(png.rowBytes * size_t(bitmap.height()));
-    for (int32_t y = 0; y < bitmap.height(); ++y) {
-        const uint8_t *bgr = bitmap.row(y);
-        uint8_t *rgb = png.rows.data() + size_t(y) * png.rowBytes;
-        for (int32_t x = 0; x < bitmap.width(); ++x, bgr += 3, rgb += 3) {
-            rgb[0] = bgr[2];
-            rgb[1] = bgr[1];
-            rgb[2] = bgr[0];
-        }
-    }
-    return codecs::encodePng(png);
-}
-
 // Hosts and browsers that show JPEG, PNG and WebP often show no HEIC, and many no JPEG XL
 // or AVIF.
 bool hostsMayNotShow(const Picture &picture)
@@ -272,7 +251,7 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
             bytes = codecs::encodeModern(ModernFormat::Avif, bitmapOf(made), options.avifQuality);
             break;
         case OutputFormat::Png:
-            bytes = encodeRgbPng(bitmapOf(made));
+            bytes = codecs::encodeRgbPng(bitmapOf(made));
             break;
         }
         return PreparedPicture{withExtension(fileName, OutputExtension(out)), std::move(bytes),
@@ -296,7 +275,7 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
             return PreparedPicture{withExtension(fileName, ".png"), picture->save()};
         {
             Bitmap made;
-            return PreparedPicture{withExtension(fileName, ".png"), encodeRgbPng(bitmapOf(made))};
+            return PreparedPicture{withExtension(fileName, ".png"), codecs::encodeRgbPng(bitmapOf(made))};
         }
     case PreparedFormat::Bmp: {
         Bitmap made;

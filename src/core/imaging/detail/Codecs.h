@@ -39,7 +39,12 @@ void decodeJpegRows(std::FILE *file, JpegRowSink &sink);
 std::vector<uint8_t> encodeJpeg(const Bitmap &bitmap, int quality);
 
 bool hasPngSignature(const uint8_t *data, size_t size);
-PngImage decodePng(const uint8_t *data, size_t size);
+// What the PNG reader keeps besides the header: always the file's rows and RGBA, or, for a
+// picture whose pixels are wanted as a bitmap, an 8-bit RGB one without transparency read
+// straight into PngImage::bitmap (most photos and screenshots: two picture-sized buffers
+// fewer), any other as always.
+enum class PngPixels { RowsAndRgba, BitmapWhenPlainRgb };
+PngImage decodePng(const uint8_t *data, size_t size, PngPixels pixels = PngPixels::RowsAndRgba);
 
 // Qt's readers of "bmp" and "ico" data.
 struct QtDecoded {
