@@ -10,8 +10,10 @@ namespace tovrel
 {
 
 CantLoadPictureBox::CantLoadPictureBox(const std::vector<UnloadedPicture> &pictures, QWidget *parent)
-    : QMessageBox(QMessageBox::Warning, QString::fromStdString(PictureUploadJob::CantLoadPictureText),
-                  QString::fromStdString(PictureUploadJob::CantLoadPictureText), QMessageBox::Ok, parent)
+    : QMessageBox(QMessageBox::Warning,
+                  QString::fromStdString(RowReason::shown(PictureUploadJob::CantLoadPictureText)),
+                  QString::fromStdString(RowReason::shown(PictureUploadJob::CantLoadPictureText)),
+                  QMessageBox::Ok, parent)
 {
     setObjectName(QStringLiteral("CantLoadPicture"));
     const int count = int(pictures.size());
