@@ -453,6 +453,50 @@ hochgeladen; der Exit-Status ist 0, wenn alle hochgeladen wurden, sonst 1.</tran
         <source>Retrying (%1 of %2)</source>
         <translation>Neuer Versuch (%1 von %2)</translation>
     </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Die Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Keine Datei</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Die Datei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>nach Endung</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>Systemdecoder</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>Keine PNG-Datei</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>Keine BMP-Datei</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>Kein Bild, das der Systemdecoder liest</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -453,6 +453,50 @@ guardados; el código de salida es 0 si se subieron todas y 1 si no.</translatio
         <source>Retrying (%1 of %2)</source>
         <translation>Reintentando (%1 de %2)</translation>
     </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>No es un archivo</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>por extensión</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>decodificador del sistema</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>No es un archivo PNG</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>No es un archivo BMP</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>No es una imagen que lea el decodificador del sistema</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

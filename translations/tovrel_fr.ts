@@ -453,6 +453,50 @@ paramètres enregistrés&#xa0;; le code de sortie est 0 si toutes ont été envo
         <source>Retrying (%1 of %2)</source>
         <translation>Nouvel essai (%1 sur %2)</translation>
     </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Impossible d’ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Pas un fichier</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>selon l’extension</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>décodeur du système</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>Pas un fichier PNG</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>Pas un fichier BMP</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>Pas une image que le décodeur du système sait lire</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

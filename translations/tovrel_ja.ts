@@ -453,6 +453,50 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>Retrying (%1 of %2)</source>
         <translation>再試行中（%2 回中 %1 回目）</translation>
     </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>拡張子から</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>システムデコーダー</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>PNG ファイルではありません</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>BMP ファイルではありません</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>システムデコーダーが読める画像ではありません</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

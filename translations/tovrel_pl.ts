@@ -453,6 +453,50 @@ kod wyjścia to 0, gdy wysłano wszystkie, w przeciwnym razie 1.</translation>
         <source>Retrying (%1 of %2)</source>
         <translation>Ponowna próba (%1 z %2)</translation>
     </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>To nie jest plik</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>według rozszerzenia</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>dekoder systemowy</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>To nie jest plik PNG</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>To nie jest plik BMP</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>To nie jest obraz, który czyta dekoder systemowy</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

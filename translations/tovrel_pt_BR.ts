@@ -453,6 +453,50 @@ salvos; o código de saída é 0 quando todas foram enviadas, 1 caso contrário.
         <source>Retrying (%1 of %2)</source>
         <translation>Tentando de novo (%1 de %2)</translation>
     </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Não é possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Não é um arquivo</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo grande demais</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>pela extensão</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>decodificador do sistema</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>Não é um arquivo PNG</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>Não é um arquivo BMP</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>Não é uma imagem que o decodificador do sistema leia</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -453,6 +453,50 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>Retrying (%1 of %2)</source>
         <translation>Повторная попытка (%1 из %2)</translation>
     </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Не файл</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл слишком велик</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>по расширению</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>системный декодер</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>Не файл PNG</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>Не файл BMP</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>Не изображение, которое читает системный декодер</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

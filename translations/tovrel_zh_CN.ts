@@ -452,6 +452,50 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>Retrying (%1 of %2)</source>
         <translation>正在重试（第 %1 次，共 %2 次）</translation>
     </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>不是文件</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>按扩展名</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>系统解码器</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>不是 PNG 文件</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>不是 BMP 文件</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>不是系统解码器能读取的图片</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

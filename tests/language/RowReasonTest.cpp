@@ -43,14 +43,18 @@ TEST(RowReason, TheProgramsWordsAreShownInItsLanguageAndOthersAsTheyAre)
         {RowReason::stored(RowReason::HostFailure, {"5"}), "Der Host meldet einen Fehler (5)"},
         {RetryingText(2, 3), "Neuer Versuch (2 von 3)"},
         // A text that leads a reader's words, and texts joined by "; ".
-        {"Cant Load picture: PNG: bad; system decoder: no",
-         "Bild lässt sich nicht laden: PNG: bad; system decoder: no"},
+        {"Cant Load picture: PNG: Not a PNG file; by extension: Unknown extension \"txt\"; system decoder: "
+         "no",
+         "Bild lässt sich nicht laden: PNG: Keine PNG-Datei; nach Endung: Unknown extension \"txt\"; "
+         "Systemdecoder: no"},
+        {"Cannot open the file: No such file or directory",
+         "Die Datei lässt sich nicht öffnen: No such file or directory"},
         {Converted, "Von HEIF in JPEG umgewandelt, das Hosts anzeigen; nur das erste Einzelbild; die "
                     "Vorschauadresse des Hosts ist keine Webadresse und wurde weggelassen"},
         {RowReason::stored(RowReason::MetadataNotRemoved, {"bad; EXIF"}),
          "Nicht gesendet: Ort, Kamera und Besitzer ließen sich nicht entfernen (bad; EXIF); „Ort, Kamera "
          "und Besitzer entfernen“ ausschalten, um es unverändert zu senden"},
-        // A host's own words.
+        // A host's own words, though they end in one of the program's.
         {"HTTP 500: stopped", "HTTP 500: stopped"},
         {"", ""},
     };

@@ -65,27 +65,53 @@ QString lookUp(const char *text)
     return QCoreApplication::translate("tovrel::RowReason", text);
 }
 
-std::optional<QString> translated(const std::string &part)
+std::string shownReason(const std::string &stored, bool readers);
+
+// A whole text, or one filled in; none when `text` is neither.
+std::optional<QString> whole(const std::string &text)
 {
-    const QString whole = lookUp(part.c_str());
-    if (whole != QString::fromStdString(part))
-        return whole;
-    for (const char *text : Filled) {
-        if (const auto found = values(text, part)) {
-            QString filled = lookUp(text);
+    const QString translated = lookUp(text.c_str());
+    if (translated != QString::fromStdString(text))
+        return translated;
+    for (const char *source : Filled) {
+        if (const auto found = values(source, text)) {
+            QString filled = lookUp(source);
             for (const std::string &value : *found)
                 filled = filled.arg(QString::fromStdString(value));
             return filled;
         }
     }
-    if (const size_t colon = part.find(": "); colon != std::string::npos) {
-        const std::string head = part.substr(0, colon);
-        const QString shownHead = lookUp(head.c_str());
-        if (shownHead != QString::fromStdString(head))
-            //: A reason and its detail: "Cant Load picture: not a picture".
-            return RowReason::tr("%1: %2").arg(shownHead, QString::fromStdString(part.substr(colon + 2)));
-    }
     return std::nullopt;
+}
+
+// "HEAD: detail", each in the program's language; the detail of a text of the program's is
+// the readers' refusals ("PNG: Not a PNG file; system decoder: ...").
+QString withDetail(const std::string &head, const std::string &detail, bool readers)
+{
+    const std::optional<QString> shownHead = whole(head);
+    //: A reason and its detail: "Cant Load picture: not a picture".
+    return QCoreApplication::translate("tovrel::RowReason", "%1: %2")
+        .arg(shownHead ? *shownHead : QString::fromStdString(head),
+             QString::fromStdString(shownReason(detail, readers || shownHead)));
+}
+
+// `readers`: the text is the readers' refusals, where "NAME: refusal" names a reader; elsewhere
+// the words before a colon are a host's, and what follows them stays as the host wrote it.
+std::string shownReason(const std::string &stored, bool readers)
+{
+    if (stored.empty())
+        return stored;
+    if (const std::optional<QString> text = whole(stored))
+        return text->toStdString();
+    const size_t colon = stored.find(": ");
+    if (colon != std::string::npos && whole(stored.substr(0, colon)))
+        return withDetail(stored.substr(0, colon), stored.substr(colon + 2), readers).toStdString();
+    if (const size_t semicolon = stored.find("; "); semicolon != std::string::npos)
+        return shownReason(stored.substr(0, semicolon), readers) + "; " +
+               shownReason(stored.substr(semicolon + 2), readers);
+    if (readers && colon != std::string::npos)
+        return withDetail(stored.substr(0, colon), stored.substr(colon + 2), readers).toStdString();
+    return stored;
 }
 
 } // namespace
@@ -100,22 +126,12 @@ std::string RowReason::stored(const char *text, const std::vector<std::string> &
 
 std::string RowReason::shown(const std::string &stored)
 {
-    if (stored.empty())
-        return stored;
-    if (const std::optional<QString> whole = translated(stored))
-        return whole->toStdString();
-    std::string text;
-    size_t at = 0;
-    for (;;) {
-        const size_t next = stored.find("; ", at);
-        const std::string part = stored.substr(at, next == std::string::npos ? std::string::npos : next - at);
-        const std::optional<QString> shownPart = translated(part);
-        text += shownPart ? shownPart->toStdString() : part;
-        if (next == std::string::npos)
-            return text;
-        text += "; ";
-        at = next + 2;
-    }
+    return shownReason(stored, false);
+}
+
+std::string RowReason::shownRefusals(const std::string &refusals)
+{
+    return shownReason(refusals, true);
 }
 
 } // namespace tovrel

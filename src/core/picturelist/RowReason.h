@@ -54,8 +54,13 @@ public:
 
     // A stored reason in the program's language. The whole text, or else each of its parts
     // joined by "; ", is translated when it is one of the texts above, one filled in, or one
-    // leading a detail ("Cant Load picture: ..."); anything else stays as it is.
+    // leading a detail ("Cant Load picture: ..." and the readers' refusals that follow, which
+    // the readers mark with this context); anything else stays as it is.
     static std::string shown(const std::string &stored);
+
+    // The readers' refusals of a picture ("PNG: Not a PNG file; system decoder: ..."), which
+    // follow "Cant Load picture: " in a reason, in the program's language.
+    static std::string shownRefusals(const std::string &refusals);
 };
 
 } // namespace tovrel
