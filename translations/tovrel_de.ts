@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Bilder zu Bilder-Hosts hochladen und ihre Links kopieren</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Bildschirmfoto aufnehmen und hochladen</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Einfügen und hochladen</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Mit Kestrin Tovrel hochladen</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Die Bilder zum Bilder-Host hochladen und ihre Links kopieren</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>

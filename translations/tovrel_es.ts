@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Subir imágenes a servicios de alojamiento y copiar sus enlaces</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Capturar la pantalla y subirla</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Pegar y subir</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Subir con Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Subir las imágenes al servicio y copiar sus enlaces</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>

@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Envoyer des images à des hébergeurs et copier leurs liens</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Faire une capture d’écran et l’envoyer</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Coller et envoyer</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Envoyer avec Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Envoyer les images à l’hébergeur et copier leurs liens</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>

@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>画像をホストにアップロードしてリンクをコピー</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>スクリーンショットを撮ってアップロード</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>貼り付けてアップロード</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Kestrin Tovrel でアップロード</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>画像をホストにアップロードしてリンクをコピー</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>

@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Wysyłanie obrazów do serwisów hostingu i kopiowanie linków</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Zrób zrzut ekranu i wyślij</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Wklej i wyślij</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Wyślij przez Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Wyślij obrazy do serwisu i skopiuj ich linki</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>

@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Enviar imagens a serviços de hospedagem e copiar os links</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Capturar a tela e enviar</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Colar e enviar</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Enviar com o Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Enviar as imagens ao serviço e copiar os links</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>

@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Отправка изображений на хостинги и копирование ссылок</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Сделать снимок экрана и отправить</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Вставить и отправить</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Отправить через Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Отправить изображения на хостинг и скопировать ссылки</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>

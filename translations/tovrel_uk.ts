@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Надсилання зображень на хостинги й копіювання посилань</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Зробити знімок екрана й надіслати</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Вставити й надіслати</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Надіслати через Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Надіслати зображення на хостинг і скопіювати посилання</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>

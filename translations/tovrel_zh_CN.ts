@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>将图片上传到图床并复制链接</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>截屏并上传</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>粘贴并上传</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>用 Kestrin Tovrel 上传</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>将图片上传到图床并复制链接</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>
