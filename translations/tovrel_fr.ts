@@ -124,6 +124,10 @@
         <source>The upload history is not kept: %1</source>
         <translation>L’historique des envois n’est pas tenu&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Le pilote SQLite de Qt manque (paquet Debian libqt6sql6-sqlite).</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::HistoryTableModel</name>

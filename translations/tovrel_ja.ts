@@ -124,6 +124,10 @@
         <source>The upload history is not kept: %1</source>
         <translation>アップロード履歴は記録されません: %1</translation>
     </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Qt の SQLite ドライバーがありません（Debian パッケージ libqt6sql6-sqlite）。</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::HistoryTableModel</name>

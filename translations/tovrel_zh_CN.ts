@@ -124,6 +124,10 @@
         <source>The upload history is not kept: %1</source>
         <translation>不保存上传历史：%1</translation>
     </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>缺少 Qt 的 SQLite 驱动（Debian 软件包 libqt6sql6-sqlite）。</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::HistoryTableModel</name>

@@ -36,6 +36,9 @@ QString qs(const std::string &text)
     return QString::fromStdString(text);
 }
 
+constexpr const char *NotKept =
+    QT_TRANSLATE_NOOP("tovrel::HistoryDatabase", "The upload history is not kept: %1");
+
 // A notice in the program's language, `values` put in for %1, %2 ...
 std::string noticeText(const char *source, const std::vector<std::string> &values)
 {
@@ -404,8 +407,11 @@ private:
     void open(QSqlDatabase &db)
     {
         if (!db.isValid()) {
-            notice_ = "The upload history is not kept: Qt's SQLite driver is missing (Debian package "
-                      "libqt6sql6-sqlite).";
+            notice_ =
+                noticeText(NotKept, {noticeText(QT_TRANSLATE_NOOP("tovrel::HistoryDatabase",
+                                                                  "Qt's SQLite driver is missing (Debian "
+                                                                  "package libqt6sql6-sqlite)."),
+                                                {})});
             return;
         }
         db.setDatabaseName(qs(path_));
@@ -434,10 +440,7 @@ private:
                 step = checkAndPrepare(db, path_, checked_);
         }
         if (!step.ok) {
-            notice_ =
-                (notice_.empty() ? "" : notice_ + " ") +
-                noticeText(QT_TRANSLATE_NOOP("tovrel::HistoryDatabase", "The upload history is not kept: %1"),
-                           {step.reason});
+            notice_ = (notice_.empty() ? "" : notice_ + " ") + noticeText(NotKept, {step.reason});
             db.close();
             return;
         }
