@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Bilder zu Bilder-Hosts hochladen und ihre Links kopieren</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Bildschirmfoto aufnehmen und hochladen</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Einfügen und hochladen</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Mit Kestrin Tovrel hochladen</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Die Bilder zum Bilder-Host hochladen und ihre Links kopieren</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>
@@ -92,6 +108,25 @@
     <message>
         <source>%1 pictures uploaded</source>
         <translation>%1 Bilder hochgeladen</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryDatabase</name>
+    <message>
+        <source>The upload history %1 cannot be read (%2) and cannot be put aside; no history is kept.</source>
+        <translation>Der Upload-Verlauf %1 kann nicht gelesen werden (%2) und lässt sich nicht beiseitelegen; es wird kein Verlauf geführt.</translation>
+    </message>
+    <message>
+        <source>The upload history %1 could not be read (%2). It was kept as %3 and a new history was started.</source>
+        <translation>Der Upload-Verlauf %1 konnte nicht gelesen werden (%2). Er wurde als %3 aufbewahrt, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The upload history is not kept: %1</source>
+        <translation>Der Upload-Verlauf wird nicht geführt: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Der SQLite-Treiber von Qt fehlt (Debian-Paket libqt6sql6-sqlite).</translation>
     </message>
 </context>
 <context>
@@ -372,6 +407,118 @@ hochgeladen; der Exit-Status ist 0, wenn alle hochgeladen wurden, sonst 1.</tran
     </message>
 </context>
 <context>
+    <name>tovrel::RowReason</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason and its detail: &quot;Cant Load picture: not a picture&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cant Load picture</source>
+        <translation>Bild lässt sich nicht laden</translation>
+    </message>
+    <message>
+        <source>No upload host</source>
+        <translation>Kein Host zum Hochladen</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>The host reported a failure (%1)</source>
+        <translation>Der Host meldet einen Fehler (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown error while preparing the picture</source>
+        <translation>Unbekannter Fehler beim Vorbereiten des Bildes</translation>
+    </message>
+    <message>
+        <source>Unknown error while sending the picture</source>
+        <translation>Unbekannter Fehler beim Senden des Bildes</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail address is not a web address and was left out</source>
+        <translation>die Vorschauadresse des Hosts ist keine Webadresse und wurde weggelassen</translation>
+    </message>
+    <message>
+        <source>the host&apos;s deletion address is not a web address and was left out</source>
+        <translation>die Löschadresse des Hosts ist keine Webadresse und wurde weggelassen</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail and deletion addresses are not web addresses and were left out</source>
+        <translation>die Vorschau- und die Löschadresse des Hosts sind keine Webadressen und wurden weggelassen</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: this format is sent as it is</source>
+        <translation>Mit Metadaten gesendet: dieses Format wird unverändert gesendet</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: EPS files are sent as they are</source>
+        <translation>Mit Metadaten gesendet: EPS-Dateien werden unverändert gesendet</translation>
+    </message>
+    <message>
+        <source>Not sent: its location, camera and owner details could not be removed (%1); switch off &quot;Remove location, camera and owner details&quot; to send it as it is</source>
+        <translation>Nicht gesendet: Ort, Kamera und Besitzer ließen sich nicht entfernen (%1); „Ort, Kamera und Besitzer entfernen“ ausschalten, um es unverändert zu senden</translation>
+    </message>
+    <message>
+        <source>Converted from %1 to %2, which hosts show</source>
+        <translation>Von %1 in %2 umgewandelt, das Hosts anzeigen</translation>
+    </message>
+    <message>
+        <source>only the first frame</source>
+        <translation>nur das erste Einzelbild</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of %2)</source>
+        <translation>Neuer Versuch (%1 von %2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Die Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Keine Datei</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Die Datei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>nach Endung</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>Systemdecoder</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>Keine PNG-Datei</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>Keine BMP-Datei</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>Kein Bild, das der Systemdecoder liest</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::RowState</name>
     <message>
         <source>Ready</source>
@@ -605,6 +752,31 @@ hochgeladen; der Exit-Status ist 0, wenn alle hochgeladen wurden, sonst 1.</tran
     <message>
         <source>Details...</source>
         <translation>Details…</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TSettings</name>
+    <message>
+        <source>%1
+The settings were not read: the defaults are in effect, and changes are not saved.</source>
+        <translation>%1
+Die Einstellungen wurden nicht gelesen: Es gelten die Vorgaben, und Änderungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Failed load watermark</source>
+        <translation>Wasserzeichen nicht geladen</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Wasserzeichen konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Failed load border</source>
+        <translation>Rahmen nicht geladen</translation>
+    </message>
+    <message>
+        <source>Rename link format</source>
+        <translation>Linkformat umbenennen</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1434,162 @@ markiert. Die Standardfehlerausgabe nennt jede Plug-in-Datei, die nicht gelistet
 ist oder nicht hochladen kann, und den Grund.
 
 </translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (options other than --settings and --help follow the command)</source>
+        <translation>unbekannte Option „%1“ (außer --settings und --help stehen Optionen hinter dem Befehl)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>unbekannte Option „%1“ für %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>Option „%1“ nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>Option „%1“ braucht eine ganze Zahl von %2 bis %3, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>option &apos;--offset&apos; needs X,Y with whole numbers from -100 to 100, not &apos;%1&apos;</source>
+        <translation>Option „--offset“ braucht X,Y mit ganzen Zahlen von -100 bis 100, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>unknown filter &apos;%1&apos; (one of %2)</source>
+        <translation>unbekannter Filter „%1“ (einer von %2)</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (auto, jpeg, webp, avif, png or bmp)</source>
+        <translation>unbekanntes Format „%1“ (auto, jpeg, webp, avif, png oder bmp)</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be combined</source>
+        <translation>Optionen „%1“ und „%2“ lassen sich nicht kombinieren</translation>
+    </message>
+    <message>
+        <source>option &apos;--quality&apos; needs a whole number from 5 to 100 for JPEG, not &apos;%1&apos;</source>
+        <translation>Option „--quality“ braucht für JPEG eine ganze Zahl von 5 bis 100, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>no picture file given</source>
+        <translation>keine Bilddatei angegeben</translation>
+    </message>
+    <message>
+        <source>say where to write: -o FILE or --output-dir DIR</source>
+        <translation>wohin schreiben? -o DATEI oder --output-dir ORDNER angeben</translation>
+    </message>
+    <message>
+        <source>-o takes one picture; use --output-dir DIR for several</source>
+        <translation>-o nimmt ein Bild; für mehrere --output-dir ORDNER verwenden</translation>
+    </message>
+    <message>
+        <source>&apos;--no-watermark&apos; cannot be combined with --watermark, --corner or --offset</source>
+        <translation>„--no-watermark“ lässt sich nicht mit --watermark, --corner oder --offset kombinieren</translation>
+    </message>
+    <message>
+        <source>no picture list file given</source>
+        <translation>keine Bilderlisten-Datei angegeben</translation>
+    </message>
+    <message>
+        <source>links takes one picture list file</source>
+        <translation>links nimmt eine Bilderlisten-Datei</translation>
+    </message>
+    <message>
+        <source>hosts takes no arguments</source>
+        <translation>hosts nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>Ordner %1</translation>
+    </message>
+    <message>
+        <source>the folders %1 and %2</source>
+        <translation>Ordner %1 und %2</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Wasserzeichen konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Failed to load border</source>
+        <translation>Rahmen konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>no host named &quot;%1&quot;; %2 have %3</source>
+        <translation>kein Host namens „%1“; Hosts in %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in (&quot;%2&quot; %3)</source>
+        <translation>%1: kein nutzbares Host-Plug-in („%2“ %3)</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in</source>
+        <translation>%1: kein nutzbares Host-Plug-in</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the output %1 would replace the picture itself</source>
+        <translation>die Ausgabe %1 würde das Bild selbst ersetzen</translation>
+    </message>
+    <message>
+        <source>the output %1 was already written for another picture</source>
+        <translation>die Ausgabe %1 wurde schon für ein anderes Bild geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the plug-in could not be loaded again</source>
+        <translation>das Plug-in ließ sich nicht erneut laden</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>cannot upload: %1</source>
+        <translation>kann nicht hochladen: %1</translation>
+    </message>
+    <message>
+        <source>%1: no usable host plug-in</source>
+        <translation>%1: kein nutzbares Host-Plug-in</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>no link format is selected in the settings</source>
+        <translation>in den Einstellungen ist kein Linkformat ausgewählt</translation>
+    </message>
+    <message>
+        <source>no link format named &quot;%1&quot;; the settings have %2</source>
+        <translation>kein Linkformat namens „%1“; die Einstellungen haben %2</translation>
     </message>
 </context>
 </TS>

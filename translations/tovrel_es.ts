@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Subir imágenes a servicios de alojamiento y copiar sus enlaces</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Capturar la pantalla y subirla</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Pegar y subir</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Subir con Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Subir las imágenes al servicio y copiar sus enlaces</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>
@@ -92,6 +108,25 @@
     <message>
         <source>%1 pictures uploaded</source>
         <translation>%1 imágenes subidas</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryDatabase</name>
+    <message>
+        <source>The upload history %1 cannot be read (%2) and cannot be put aside; no history is kept.</source>
+        <translation>El historial de subidas %1 no se puede leer (%2) ni apartar; no se lleva historial.</translation>
+    </message>
+    <message>
+        <source>The upload history %1 could not be read (%2). It was kept as %3 and a new history was started.</source>
+        <translation>El historial de subidas %1 no se pudo leer (%2). Se guardó como %3 y se empezó un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>The upload history is not kept: %1</source>
+        <translation>El historial de subidas no se lleva: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Falta el controlador SQLite de Qt (paquete de Debian libqt6sql6-sqlite).</translation>
     </message>
 </context>
 <context>
@@ -372,6 +407,118 @@ guardados; el código de salida es 0 si se subieron todas y 1 si no.</translatio
     </message>
 </context>
 <context>
+    <name>tovrel::RowReason</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason and its detail: &quot;Cant Load picture: not a picture&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cant Load picture</source>
+        <translation>No se puede cargar la imagen</translation>
+    </message>
+    <message>
+        <source>No upload host</source>
+        <translation>No hay servicio de subida</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenida</translation>
+    </message>
+    <message>
+        <source>The host reported a failure (%1)</source>
+        <translation>El servicio informó de un fallo (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown error while preparing the picture</source>
+        <translation>Error desconocido al preparar la imagen</translation>
+    </message>
+    <message>
+        <source>Unknown error while sending the picture</source>
+        <translation>Error desconocido al enviar la imagen</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail address is not a web address and was left out</source>
+        <translation>la dirección de miniatura del servicio no es una dirección web y se omitió</translation>
+    </message>
+    <message>
+        <source>the host&apos;s deletion address is not a web address and was left out</source>
+        <translation>la dirección de borrado del servicio no es una dirección web y se omitió</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail and deletion addresses are not web addresses and were left out</source>
+        <translation>las direcciones de miniatura y de borrado del servicio no son direcciones web y se omitieron</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: this format is sent as it is</source>
+        <translation>Enviada con sus metadatos: este formato se envía tal cual</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: EPS files are sent as they are</source>
+        <translation>Enviada con sus metadatos: los archivos EPS se envían tal cual</translation>
+    </message>
+    <message>
+        <source>Not sent: its location, camera and owner details could not be removed (%1); switch off &quot;Remove location, camera and owner details&quot; to send it as it is</source>
+        <translation>No enviada: no se pudieron quitar la ubicación, la cámara y el propietario (%1); desactive «Quitar ubicación, cámara y propietario» para enviarla tal cual</translation>
+    </message>
+    <message>
+        <source>Converted from %1 to %2, which hosts show</source>
+        <translation>Convertida de %1 a %2, que los servicios muestran</translation>
+    </message>
+    <message>
+        <source>only the first frame</source>
+        <translation>solo el primer fotograma</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of %2)</source>
+        <translation>Reintentando (%1 de %2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>No es un archivo</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>por extensión</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>decodificador del sistema</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>No es un archivo PNG</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>No es un archivo BMP</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>No es una imagen que lea el decodificador del sistema</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::RowState</name>
     <message>
         <source>Ready</source>
@@ -605,6 +752,31 @@ guardados; el código de salida es 0 si se subieron todas y 1 si no.</translatio
     <message>
         <source>Details...</source>
         <translation>Detalles…</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TSettings</name>
+    <message>
+        <source>%1
+The settings were not read: the defaults are in effect, and changes are not saved.</source>
+        <translation>%1
+No se leyó la configuración: rigen los valores predeterminados y los cambios no se guardan.</translation>
+    </message>
+    <message>
+        <source>Failed load watermark</source>
+        <translation>Fallo al cargar la marca de agua</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>No se pudo cargar la marca de agua</translation>
+    </message>
+    <message>
+        <source>Failed load border</source>
+        <translation>Fallo al cargar el borde</translation>
+    </message>
+    <message>
+        <source>Rename link format</source>
+        <translation>Renombrar formato de enlace</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1434,162 @@ lista, o que no puede subir, y por qué.
     <message>
         <source>Run &apos;tovrel-cli %1--help&apos; for the usage.</source>
         <translation>«tovrel-cli %1--help» muestra el uso.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>orden desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (options other than --settings and --help follow the command)</source>
+        <translation>opción desconocida «%1» (salvo --settings y --help, las opciones van tras la orden)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>opción desconocida «%1» para %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>la opción «%1» no lleva valor</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>la opción «%1» necesita un número entero de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>option &apos;--offset&apos; needs X,Y with whole numbers from -100 to 100, not &apos;%1&apos;</source>
+        <translation>la opción «--offset» necesita X,Y con números enteros de -100 a 100, no «%1»</translation>
+    </message>
+    <message>
+        <source>unknown filter &apos;%1&apos; (one of %2)</source>
+        <translation>filtro desconocido «%1» (uno de %2)</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (auto, jpeg, webp, avif, png or bmp)</source>
+        <translation>formato desconocido «%1» (auto, jpeg, webp, avif, png o bmp)</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be combined</source>
+        <translation>las opciones «%1» y «%2» no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>option &apos;--quality&apos; needs a whole number from 5 to 100 for JPEG, not &apos;%1&apos;</source>
+        <translation>la opción «--quality» necesita para JPEG un número entero de 5 a 100, no «%1»</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no se indicó ninguna orden</translation>
+    </message>
+    <message>
+        <source>no picture file given</source>
+        <translation>no se indicó ningún archivo de imagen</translation>
+    </message>
+    <message>
+        <source>say where to write: -o FILE or --output-dir DIR</source>
+        <translation>indique dónde escribir: -o ARCHIVO o --output-dir CARPETA</translation>
+    </message>
+    <message>
+        <source>-o takes one picture; use --output-dir DIR for several</source>
+        <translation>-o admite una sola imagen; para varias use --output-dir CARPETA</translation>
+    </message>
+    <message>
+        <source>&apos;--no-watermark&apos; cannot be combined with --watermark, --corner or --offset</source>
+        <translation>«--no-watermark» no se puede combinar con --watermark, --corner ni --offset</translation>
+    </message>
+    <message>
+        <source>no picture list file given</source>
+        <translation>no se indicó ningún archivo de lista de imágenes</translation>
+    </message>
+    <message>
+        <source>links takes one picture list file</source>
+        <translation>links admite un solo archivo de lista de imágenes</translation>
+    </message>
+    <message>
+        <source>hosts takes no arguments</source>
+        <translation>hosts no admite argumentos</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>carpeta %1</translation>
+    </message>
+    <message>
+        <source>the folders %1 and %2</source>
+        <translation>carpetas %1 y %2</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>No se pudo cargar la marca de agua</translation>
+    </message>
+    <message>
+        <source>Failed to load border</source>
+        <translation>No se pudo cargar el borde</translation>
+    </message>
+    <message>
+        <source>no host named &quot;%1&quot;; %2 have %3</source>
+        <translation>no hay ningún servicio llamado «%1»; servicios en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in (&quot;%2&quot; %3)</source>
+        <translation>%1: ningún complemento de servicio utilizable («%2» %3)</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in</source>
+        <translation>%1: ningún complemento de servicio utilizable</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the output %1 would replace the picture itself</source>
+        <translation>la salida %1 reemplazaría la propia imagen</translation>
+    </message>
+    <message>
+        <source>the output %1 was already written for another picture</source>
+        <translation>la salida %1 ya se escribió para otra imagen</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the plug-in could not be loaded again</source>
+        <translation>el complemento no se pudo volver a cargar</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>omitido: %1</translation>
+    </message>
+    <message>
+        <source>cannot upload: %1</source>
+        <translation>no puede subir: %1</translation>
+    </message>
+    <message>
+        <source>%1: no usable host plug-in</source>
+        <translation>%1: ningún complemento de servicio utilizable</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>no link format is selected in the settings</source>
+        <translation>no hay ningún formato de enlace elegido en la configuración</translation>
+    </message>
+    <message>
+        <source>no link format named &quot;%1&quot;; the settings have %2</source>
+        <translation>no hay ningún formato de enlace llamado «%1»; la configuración tiene %2</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Envoyer des images à des hébergeurs et copier leurs liens</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Faire une capture d’écran et l’envoyer</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Coller et envoyer</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Envoyer avec Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Envoyer les images à l’hébergeur et copier leurs liens</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>
@@ -92,6 +108,25 @@
     <message>
         <source>%1 pictures uploaded</source>
         <translation>%1 images envoyées</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryDatabase</name>
+    <message>
+        <source>The upload history %1 cannot be read (%2) and cannot be put aside; no history is kept.</source>
+        <translation>L’historique des envois %1 ne peut pas être lu (%2) ni être mis de côté&#xa0;; aucun historique n’est tenu.</translation>
+    </message>
+    <message>
+        <source>The upload history %1 could not be read (%2). It was kept as %3 and a new history was started.</source>
+        <translation>L’historique des envois %1 n’a pas pu être lu (%2). Il a été gardé sous %3 et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>The upload history is not kept: %1</source>
+        <translation>L’historique des envois n’est pas tenu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Le pilote SQLite de Qt manque (paquet Debian libqt6sql6-sqlite).</translation>
     </message>
 </context>
 <context>
@@ -372,6 +407,118 @@ paramètres enregistrés&#xa0;; le code de sortie est 0 si toutes ont été envo
     </message>
 </context>
 <context>
+    <name>tovrel::RowReason</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason and its detail: &quot;Cant Load picture: not a picture&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cant Load picture</source>
+        <translation>Impossible de charger l’image</translation>
+    </message>
+    <message>
+        <source>No upload host</source>
+        <translation>Aucun hébergeur d’envoi</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>The host reported a failure (%1)</source>
+        <translation>L’hébergeur signale un échec (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown error while preparing the picture</source>
+        <translation>Erreur inconnue pendant la préparation de l’image</translation>
+    </message>
+    <message>
+        <source>Unknown error while sending the picture</source>
+        <translation>Erreur inconnue pendant l’envoi de l’image</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail address is not a web address and was left out</source>
+        <translation>l’adresse de miniature de l’hébergeur n’est pas une adresse web et a été omise</translation>
+    </message>
+    <message>
+        <source>the host&apos;s deletion address is not a web address and was left out</source>
+        <translation>l’adresse de suppression de l’hébergeur n’est pas une adresse web et a été omise</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail and deletion addresses are not web addresses and were left out</source>
+        <translation>les adresses de miniature et de suppression de l’hébergeur ne sont pas des adresses web et ont été omises</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: this format is sent as it is</source>
+        <translation>Envoyée avec ses métadonnées&#xa0;: ce format est envoyé tel quel</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: EPS files are sent as they are</source>
+        <translation>Envoyée avec ses métadonnées&#xa0;: les fichiers EPS sont envoyés tels quels</translation>
+    </message>
+    <message>
+        <source>Not sent: its location, camera and owner details could not be removed (%1); switch off &quot;Remove location, camera and owner details&quot; to send it as it is</source>
+        <translation>Non envoyée&#xa0;: lieu, appareil et propriétaire n’ont pas pu être retirés (%1)&#xa0;; désactivez «&#xa0;Retirer lieu, appareil et propriétaire&#xa0;» pour l’envoyer telle quelle</translation>
+    </message>
+    <message>
+        <source>Converted from %1 to %2, which hosts show</source>
+        <translation>Convertie de %1 en %2, que les hébergeurs affichent</translation>
+    </message>
+    <message>
+        <source>only the first frame</source>
+        <translation>seulement la première image de l’animation</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of %2)</source>
+        <translation>Nouvel essai (%1 sur %2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Impossible d’ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Pas un fichier</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>selon l’extension</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>décodeur du système</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>Pas un fichier PNG</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>Pas un fichier BMP</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>Pas une image que le décodeur du système sait lire</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::RowState</name>
     <message>
         <source>Ready</source>
@@ -605,6 +752,31 @@ paramètres enregistrés&#xa0;; le code de sortie est 0 si toutes ont été envo
     <message>
         <source>Details...</source>
         <translation>Détails…</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TSettings</name>
+    <message>
+        <source>%1
+The settings were not read: the defaults are in effect, and changes are not saved.</source>
+        <translation>%1
+Les paramètres n’ont pas été lus&#xa0;: les valeurs par défaut s’appliquent et les modifications ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Failed load watermark</source>
+        <translation>Échec du chargement du filigrane</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Impossible de charger le filigrane</translation>
+    </message>
+    <message>
+        <source>Failed load border</source>
+        <translation>Échec du chargement de la bordure</translation>
+    </message>
+    <message>
+        <source>Rename link format</source>
+        <translation>Renommer le format de lien</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1433,162 @@ ne peut pas envoyer, et pourquoi.
     <message>
         <source>Run &apos;tovrel-cli %1--help&apos; for the usage.</source>
         <translation>«&#xa0;tovrel-cli&#xa0;%1--help&#xa0;» affiche l’usage.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (options other than --settings and --help follow the command)</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;» (hors --settings et --help, les options suivent la commande)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;» pour %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’option «&#xa0;%1&#xa0;» ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>l’option «&#xa0;%1&#xa0;» demande un nombre entier de %2 à %3, pas «&#xa0;%4&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option &apos;--offset&apos; needs X,Y with whole numbers from -100 to 100, not &apos;%1&apos;</source>
+        <translation>l’option «&#xa0;--offset&#xa0;» demande X,Y en nombres entiers de -100 à 100, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown filter &apos;%1&apos; (one of %2)</source>
+        <translation>filtre inconnu «&#xa0;%1&#xa0;» (l’un de %2)</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (auto, jpeg, webp, avif, png or bmp)</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;» (auto, jpeg, webp, avif, png ou bmp)</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be combined</source>
+        <translation>les options «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» ne peuvent pas être combinées</translation>
+    </message>
+    <message>
+        <source>option &apos;--quality&apos; needs a whole number from 5 to 100 for JPEG, not &apos;%1&apos;</source>
+        <translation>l’option «&#xa0;--quality&#xa0;» demande pour JPEG un nombre entier de 5 à 100, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>no picture file given</source>
+        <translation>aucun fichier image donné</translation>
+    </message>
+    <message>
+        <source>say where to write: -o FILE or --output-dir DIR</source>
+        <translation>indiquez où écrire&#xa0;: -o FICHIER ou --output-dir DOSSIER</translation>
+    </message>
+    <message>
+        <source>-o takes one picture; use --output-dir DIR for several</source>
+        <translation>-o prend une seule image&#xa0;; pour plusieurs, utilisez --output-dir DOSSIER</translation>
+    </message>
+    <message>
+        <source>&apos;--no-watermark&apos; cannot be combined with --watermark, --corner or --offset</source>
+        <translation>«&#xa0;--no-watermark&#xa0;» ne peut pas être combinée avec --watermark, --corner ou --offset</translation>
+    </message>
+    <message>
+        <source>no picture list file given</source>
+        <translation>aucun fichier de liste d’images donné</translation>
+    </message>
+    <message>
+        <source>links takes one picture list file</source>
+        <translation>links prend un seul fichier de liste d’images</translation>
+    </message>
+    <message>
+        <source>hosts takes no arguments</source>
+        <translation>hosts ne prend pas d’argument</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>dossier %1</translation>
+    </message>
+    <message>
+        <source>the folders %1 and %2</source>
+        <translation>dossiers %1 et %2</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Impossible de charger le filigrane</translation>
+    </message>
+    <message>
+        <source>Failed to load border</source>
+        <translation>Impossible de charger la bordure</translation>
+    </message>
+    <message>
+        <source>no host named &quot;%1&quot;; %2 have %3</source>
+        <translation>aucun hébergeur nommé «&#xa0;%1&#xa0;»&#xa0;; hébergeurs dans %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in (&quot;%2&quot; %3)</source>
+        <translation>%1&#xa0;: aucun module d’hébergeur utilisable («&#xa0;%2&#xa0;» %3)</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in</source>
+        <translation>%1&#xa0;: aucun module d’hébergeur utilisable</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the output %1 would replace the picture itself</source>
+        <translation>la sortie %1 remplacerait l’image elle-même</translation>
+    </message>
+    <message>
+        <source>the output %1 was already written for another picture</source>
+        <translation>la sortie %1 a déjà été écrite pour une autre image</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the plug-in could not be loaded again</source>
+        <translation>le module n’a pas pu être rechargé</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1&#xa0;: dossier introuvable</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>ignoré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot upload: %1</source>
+        <translation>envoi impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: no usable host plug-in</source>
+        <translation>%1&#xa0;: aucun module d’hébergeur utilisable</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option «&#xa0;%1&#xa0;» demande une valeur</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>no link format is selected in the settings</source>
+        <translation>aucun format de lien n’est choisi dans les réglages</translation>
+    </message>
+    <message>
+        <source>no link format named &quot;%1&quot;; the settings have %2</source>
+        <translation>aucun format de lien nommé «&#xa0;%1&#xa0;»&#xa0;; les réglages ont %2</translation>
     </message>
 </context>
 </TS>

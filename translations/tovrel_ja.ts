@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>画像をホストにアップロードしてリンクをコピー</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>スクリーンショットを撮ってアップロード</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>貼り付けてアップロード</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Kestrin Tovrel でアップロード</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>画像をホストにアップロードしてリンクをコピー</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>
@@ -92,6 +108,25 @@
     <message>
         <source>%1 pictures uploaded</source>
         <translation>%1 枚の画像をアップロードしました</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryDatabase</name>
+    <message>
+        <source>The upload history %1 cannot be read (%2) and cannot be put aside; no history is kept.</source>
+        <translation>アップロード履歴 %1 を読み込めず（%2）、退避もできません。履歴は記録されません。</translation>
+    </message>
+    <message>
+        <source>The upload history %1 could not be read (%2). It was kept as %3 and a new history was started.</source>
+        <translation>アップロード履歴 %1 を読み込めませんでした（%2）。%3 として保存し、新しい履歴を始めました。</translation>
+    </message>
+    <message>
+        <source>The upload history is not kept: %1</source>
+        <translation>アップロード履歴は記録されません: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Qt の SQLite ドライバーがありません（Debian パッケージ libqt6sql6-sqlite）。</translation>
     </message>
 </context>
 <context>
@@ -372,6 +407,118 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
 </context>
 <context>
+    <name>tovrel::RowReason</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason and its detail: &quot;Cant Load picture: not a picture&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cant Load picture</source>
+        <translation>画像を読み込めません</translation>
+    </message>
+    <message>
+        <source>No upload host</source>
+        <translation>アップロード先のホストがありません</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>停止しました</translation>
+    </message>
+    <message>
+        <source>The host reported a failure (%1)</source>
+        <translation>ホストが失敗を報告しました（%1）</translation>
+    </message>
+    <message>
+        <source>Unknown error while preparing the picture</source>
+        <translation>画像の準備中に不明なエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Unknown error while sending the picture</source>
+        <translation>画像の送信中に不明なエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail address is not a web address and was left out</source>
+        <translation>ホストのサムネイルアドレスは Web アドレスではないため省きました</translation>
+    </message>
+    <message>
+        <source>the host&apos;s deletion address is not a web address and was left out</source>
+        <translation>ホストの削除用アドレスは Web アドレスではないため省きました</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail and deletion addresses are not web addresses and were left out</source>
+        <translation>ホストのサムネイルアドレスと削除用アドレスは Web アドレスではないため省きました</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: this format is sent as it is</source>
+        <translation>メタデータ付きで送信しました: この形式はそのまま送信されます</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: EPS files are sent as they are</source>
+        <translation>メタデータ付きで送信しました: EPS ファイルはそのまま送信されます</translation>
+    </message>
+    <message>
+        <source>Not sent: its location, camera and owner details could not be removed (%1); switch off &quot;Remove location, camera and owner details&quot; to send it as it is</source>
+        <translation>送信しませんでした: 位置、カメラ、所有者の情報を削除できませんでした（%1）。そのまま送信するには「位置、カメラ、所有者の情報を削除する」をオフにしてください</translation>
+    </message>
+    <message>
+        <source>Converted from %1 to %2, which hosts show</source>
+        <translation>%1 から、ホストが表示できる %2 に変換しました</translation>
+    </message>
+    <message>
+        <source>only the first frame</source>
+        <translation>最初のフレームのみ</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of %2)</source>
+        <translation>再試行中（%2 回中 %1 回目）</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>拡張子から</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>システムデコーダー</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>PNG ファイルではありません</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>BMP ファイルではありません</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>システムデコーダーが読める画像ではありません</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::RowState</name>
     <message>
         <source>Ready</source>
@@ -605,6 +752,31 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     <message>
         <source>Details...</source>
         <translation>詳細…</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TSettings</name>
+    <message>
+        <source>%1
+The settings were not read: the defaults are in effect, and changes are not saved.</source>
+        <translation>%1
+設定は読み込まれませんでした。既定値が使われ、変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>Failed load watermark</source>
+        <translation>透かしの読み込みに失敗</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>透かしを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Failed load border</source>
+        <translation>枠の読み込みに失敗</translation>
+    </message>
+    <message>
+        <source>Rename link format</source>
+        <translation>リンク形式の名前を変更</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1420,162 @@ names each plug-in file that is not listed, or cannot upload, and why.
     <message>
         <source>Run &apos;tovrel-cli %1--help&apos; for the usage.</source>
         <translation>使い方は「tovrel-cli %1--help」で表示されます。</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>不明なコマンド「%1」</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (options other than --settings and --help follow the command)</source>
+        <translation>不明なオプション「%1」（--settings と --help 以外のオプションはコマンドの後に書きます）</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>%2 に不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>オプション「%1」は値を取りません</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>オプション「%1」には %2 から %3 までの整数が必要です（「%4」ではなく）</translation>
+    </message>
+    <message>
+        <source>option &apos;--offset&apos; needs X,Y with whole numbers from -100 to 100, not &apos;%1&apos;</source>
+        <translation>オプション「--offset」には -100 から 100 までの整数で X,Y が必要です（「%1」ではなく）</translation>
+    </message>
+    <message>
+        <source>unknown filter &apos;%1&apos; (one of %2)</source>
+        <translation>不明なフィルター「%1」（次のいずれか: %2）</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (auto, jpeg, webp, avif, png or bmp)</source>
+        <translation>不明な形式「%1」（auto、jpeg、webp、avif、png、bmp のいずれか）</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be combined</source>
+        <translation>オプション「%1」と「%2」は同時に使えません</translation>
+    </message>
+    <message>
+        <source>option &apos;--quality&apos; needs a whole number from 5 to 100 for JPEG, not &apos;%1&apos;</source>
+        <translation>オプション「--quality」には JPEG の場合 5 から 100 までの整数が必要です（「%1」ではなく）</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>コマンドが指定されていません</translation>
+    </message>
+    <message>
+        <source>no picture file given</source>
+        <translation>画像ファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>say where to write: -o FILE or --output-dir DIR</source>
+        <translation>書き込み先を指定してください: -o ファイル または --output-dir フォルダー</translation>
+    </message>
+    <message>
+        <source>-o takes one picture; use --output-dir DIR for several</source>
+        <translation>-o は画像 1 枚のみです。複数の場合は --output-dir フォルダーを使ってください</translation>
+    </message>
+    <message>
+        <source>&apos;--no-watermark&apos; cannot be combined with --watermark, --corner or --offset</source>
+        <translation>「--no-watermark」は --watermark、--corner、--offset と同時に使えません</translation>
+    </message>
+    <message>
+        <source>no picture list file given</source>
+        <translation>画像リストファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>links takes one picture list file</source>
+        <translation>links は画像リストファイルを 1 つだけ取ります</translation>
+    </message>
+    <message>
+        <source>hosts takes no arguments</source>
+        <translation>hosts は引数を取りません</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>フォルダー %1</translation>
+    </message>
+    <message>
+        <source>the folders %1 and %2</source>
+        <translation>フォルダー %1 と %2</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>透かしを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to load border</source>
+        <translation>枠を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>no host named &quot;%1&quot;; %2 have %3</source>
+        <translation>「%1」という名前のホストはありません。%2 にあるホスト: %3</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in (&quot;%2&quot; %3)</source>
+        <translation>%1: 使えるホストプラグインがありません（「%2」%3）</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in</source>
+        <translation>%1: 使えるホストプラグインがありません</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>the output %1 would replace the picture itself</source>
+        <translation>出力 %1 は画像そのものを上書きしてしまいます</translation>
+    </message>
+    <message>
+        <source>the output %1 was already written for another picture</source>
+        <translation>出力 %1 は別の画像のためにすでに書き込まれています</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>the plug-in could not be loaded again</source>
+        <translation>プラグインを再度読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>スキップしました: %1</translation>
+    </message>
+    <message>
+        <source>cannot upload: %1</source>
+        <translation>アップロードできません: %1</translation>
+    </message>
+    <message>
+        <source>%1: no usable host plug-in</source>
+        <translation>%1: 使えるホストプラグインがありません</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>オプション「%1」には値が必要です</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>no link format is selected in the settings</source>
+        <translation>設定でリンク形式が選択されていません</translation>
+    </message>
+    <message>
+        <source>no link format named &quot;%1&quot;; the settings have %2</source>
+        <translation>「%1」という名前のリンク形式はありません。設定にあるもの: %2</translation>
     </message>
 </context>
 </TS>

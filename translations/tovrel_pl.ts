@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Wysyłanie obrazów do serwisów hostingu i kopiowanie linków</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Zrób zrzut ekranu i wyślij</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Wklej i wyślij</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Wyślij przez Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Wyślij obrazy do serwisu i skopiuj ich linki</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>
@@ -92,6 +108,25 @@
     <message>
         <source>%1 pictures uploaded</source>
         <translation>Wysłane obrazy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryDatabase</name>
+    <message>
+        <source>The upload history %1 cannot be read (%2) and cannot be put aside; no history is kept.</source>
+        <translation>Historii wysyłania %1 nie można odczytać (%2) ani odłożyć; historia nie jest prowadzona.</translation>
+    </message>
+    <message>
+        <source>The upload history %1 could not be read (%2). It was kept as %3 and a new history was started.</source>
+        <translation>Nie udało się odczytać historii wysyłania %1 (%2). Zachowano ją jako %3 i rozpoczęto nową historię.</translation>
+    </message>
+    <message>
+        <source>The upload history is not kept: %1</source>
+        <translation>Historia wysyłania nie jest prowadzona: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Brak sterownika SQLite dla Qt (pakiet Debiana libqt6sql6-sqlite).</translation>
     </message>
 </context>
 <context>
@@ -372,6 +407,118 @@ kod wyjścia to 0, gdy wysłano wszystkie, w przeciwnym razie 1.</translation>
     </message>
 </context>
 <context>
+    <name>tovrel::RowReason</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason and its detail: &quot;Cant Load picture: not a picture&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cant Load picture</source>
+        <translation>Nie można wczytać obrazu</translation>
+    </message>
+    <message>
+        <source>No upload host</source>
+        <translation>Brak serwisu do wysyłania</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymano</translation>
+    </message>
+    <message>
+        <source>The host reported a failure (%1)</source>
+        <translation>Serwis zgłosił błąd (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown error while preparing the picture</source>
+        <translation>Nieznany błąd podczas przygotowania obrazu</translation>
+    </message>
+    <message>
+        <source>Unknown error while sending the picture</source>
+        <translation>Nieznany błąd podczas wysyłania obrazu</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail address is not a web address and was left out</source>
+        <translation>adres miniatury od serwisu nie jest adresem WWW i został pominięty</translation>
+    </message>
+    <message>
+        <source>the host&apos;s deletion address is not a web address and was left out</source>
+        <translation>adres usuwania od serwisu nie jest adresem WWW i został pominięty</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail and deletion addresses are not web addresses and were left out</source>
+        <translation>adresy miniatury i usuwania od serwisu nie są adresami WWW i zostały pominięte</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: this format is sent as it is</source>
+        <translation>Wysłano z metadanymi: ten format jest wysyłany bez zmian</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: EPS files are sent as they are</source>
+        <translation>Wysłano z metadanymi: pliki EPS są wysyłane bez zmian</translation>
+    </message>
+    <message>
+        <source>Not sent: its location, camera and owner details could not be removed (%1); switch off &quot;Remove location, camera and owner details&quot; to send it as it is</source>
+        <translation>Nie wysłano: nie udało się usunąć miejsca, aparatu i właściciela (%1); wyłącz „Usuń miejsce, aparat i właściciela”, aby wysłać bez zmian</translation>
+    </message>
+    <message>
+        <source>Converted from %1 to %2, which hosts show</source>
+        <translation>Przekonwertowano z %1 na %2, który serwisy wyświetlają</translation>
+    </message>
+    <message>
+        <source>only the first frame</source>
+        <translation>tylko pierwsza klatka</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of %2)</source>
+        <translation>Ponowna próba (%1 z %2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>To nie jest plik</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>według rozszerzenia</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>dekoder systemowy</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>To nie jest plik PNG</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>To nie jest plik BMP</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>To nie jest obraz, który czyta dekoder systemowy</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::RowState</name>
     <message>
         <source>Ready</source>
@@ -605,6 +752,31 @@ kod wyjścia to 0, gdy wysłano wszystkie, w przeciwnym razie 1.</translation>
     <message>
         <source>Details...</source>
         <translation>Szczegóły…</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TSettings</name>
+    <message>
+        <source>%1
+The settings were not read: the defaults are in effect, and changes are not saved.</source>
+        <translation>%1
+Ustawień nie odczytano: obowiązują wartości domyślne, a zmiany nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>Failed load watermark</source>
+        <translation>Błąd wczytywania znaku wodnego</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Nie udało się wczytać znaku wodnego</translation>
+    </message>
+    <message>
+        <source>Failed load border</source>
+        <translation>Błąd wczytywania ramki</translation>
+    </message>
+    <message>
+        <source>Rename link format</source>
+        <translation>Zmień nazwę formatu linków</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1433,162 @@ wysyłać, i powód.
     <message>
         <source>Run &apos;tovrel-cli %1--help&apos; for the usage.</source>
         <translation>„tovrel-cli %1--help” pokazuje sposób użycia.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>nieznane polecenie „%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (options other than --settings and --help follow the command)</source>
+        <translation>nieznana opcja „%1” (poza --settings i --help opcje stoją po poleceniu)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>nieznana opcja „%1” dla %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>opcja „%1” nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>opcja „%1” wymaga liczby całkowitej od %2 do %3, a nie „%4”</translation>
+    </message>
+    <message>
+        <source>option &apos;--offset&apos; needs X,Y with whole numbers from -100 to 100, not &apos;%1&apos;</source>
+        <translation>opcja „--offset” wymaga X,Y – liczb całkowitych od -100 do 100, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>unknown filter &apos;%1&apos; (one of %2)</source>
+        <translation>nieznany filtr „%1” (jeden z: %2)</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (auto, jpeg, webp, avif, png or bmp)</source>
+        <translation>nieznany format „%1” (auto, jpeg, webp, avif, png lub bmp)</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be combined</source>
+        <translation>opcji „%1” i „%2” nie można łączyć</translation>
+    </message>
+    <message>
+        <source>option &apos;--quality&apos; needs a whole number from 5 to 100 for JPEG, not &apos;%1&apos;</source>
+        <translation>opcja „--quality” wymaga dla JPEG liczby całkowitej od 5 do 100, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nie podano polecenia</translation>
+    </message>
+    <message>
+        <source>no picture file given</source>
+        <translation>nie podano pliku obrazu</translation>
+    </message>
+    <message>
+        <source>say where to write: -o FILE or --output-dir DIR</source>
+        <translation>podaj, gdzie zapisać: -o PLIK lub --output-dir FOLDER</translation>
+    </message>
+    <message>
+        <source>-o takes one picture; use --output-dir DIR for several</source>
+        <translation>-o przyjmuje jeden obraz; dla kilku użyj --output-dir FOLDER</translation>
+    </message>
+    <message>
+        <source>&apos;--no-watermark&apos; cannot be combined with --watermark, --corner or --offset</source>
+        <translation>„--no-watermark” nie można łączyć z --watermark, --corner ani --offset</translation>
+    </message>
+    <message>
+        <source>no picture list file given</source>
+        <translation>nie podano pliku listy obrazów</translation>
+    </message>
+    <message>
+        <source>links takes one picture list file</source>
+        <translation>links przyjmuje jeden plik listy obrazów</translation>
+    </message>
+    <message>
+        <source>hosts takes no arguments</source>
+        <translation>hosts nie przyjmuje argumentów</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>folder %1</translation>
+    </message>
+    <message>
+        <source>the folders %1 and %2</source>
+        <translation>foldery %1 i %2</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Nie udało się wczytać znaku wodnego</translation>
+    </message>
+    <message>
+        <source>Failed to load border</source>
+        <translation>Nie udało się wczytać ramki</translation>
+    </message>
+    <message>
+        <source>no host named &quot;%1&quot;; %2 have %3</source>
+        <translation>brak serwisu „%1”; serwisy (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in (&quot;%2&quot; %3)</source>
+        <translation>%1: brak użytecznej wtyczki serwisu („%2” %3)</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in</source>
+        <translation>%1: brak użytecznej wtyczki serwisu</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>to nie jest folder</translation>
+    </message>
+    <message>
+        <source>the output %1 would replace the picture itself</source>
+        <translation>wynik %1 zastąpiłby sam obraz</translation>
+    </message>
+    <message>
+        <source>the output %1 was already written for another picture</source>
+        <translation>wynik %1 został już zapisany dla innego obrazu</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>the plug-in could not be loaded again</source>
+        <translation>nie udało się ponownie wczytać wtyczki</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: folder nie istnieje</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>pominięto: %1</translation>
+    </message>
+    <message>
+        <source>cannot upload: %1</source>
+        <translation>nie może wysyłać: %1</translation>
+    </message>
+    <message>
+        <source>%1: no usable host plug-in</source>
+        <translation>%1: brak użytecznej wtyczki serwisu</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>opcja „%1” wymaga wartości</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>no link format is selected in the settings</source>
+        <translation>w ustawieniach nie wybrano formatu linków</translation>
+    </message>
+    <message>
+        <source>no link format named &quot;%1&quot;; the settings have %2</source>
+        <translation>brak formatu linków „%1”; ustawienia mają: %2</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Enviar imagens a serviços de hospedagem e copiar os links</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Capturar a tela e enviar</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Colar e enviar</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Enviar com o Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Enviar as imagens ao serviço e copiar os links</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>
@@ -92,6 +108,25 @@
     <message>
         <source>%1 pictures uploaded</source>
         <translation>%1 imagens enviadas</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryDatabase</name>
+    <message>
+        <source>The upload history %1 cannot be read (%2) and cannot be put aside; no history is kept.</source>
+        <translation>O histórico de envios %1 não pode ser lido (%2) nem posto de lado; nenhum histórico é mantido.</translation>
+    </message>
+    <message>
+        <source>The upload history %1 could not be read (%2). It was kept as %3 and a new history was started.</source>
+        <translation>O histórico de envios %1 não pôde ser lido (%2). Ele foi guardado como %3 e um novo histórico foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The upload history is not kept: %1</source>
+        <translation>O histórico de envios não é mantido: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Falta o driver SQLite do Qt (pacote Debian libqt6sql6-sqlite).</translation>
     </message>
 </context>
 <context>
@@ -372,6 +407,118 @@ salvos; o código de saída é 0 quando todas foram enviadas, 1 caso contrário.
     </message>
 </context>
 <context>
+    <name>tovrel::RowReason</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason and its detail: &quot;Cant Load picture: not a picture&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cant Load picture</source>
+        <translation>Não é possível carregar a imagem</translation>
+    </message>
+    <message>
+        <source>No upload host</source>
+        <translation>Nenhum serviço de envio</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrompido</translation>
+    </message>
+    <message>
+        <source>The host reported a failure (%1)</source>
+        <translation>O serviço informou uma falha (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown error while preparing the picture</source>
+        <translation>Erro desconhecido ao preparar a imagem</translation>
+    </message>
+    <message>
+        <source>Unknown error while sending the picture</source>
+        <translation>Erro desconhecido ao enviar a imagem</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail address is not a web address and was left out</source>
+        <translation>o endereço de miniatura do serviço não é um endereço web e foi omitido</translation>
+    </message>
+    <message>
+        <source>the host&apos;s deletion address is not a web address and was left out</source>
+        <translation>o endereço de exclusão do serviço não é um endereço web e foi omitido</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail and deletion addresses are not web addresses and were left out</source>
+        <translation>os endereços de miniatura e de exclusão do serviço não são endereços web e foram omitidos</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: this format is sent as it is</source>
+        <translation>Enviada com seus metadados: este formato é enviado como está</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: EPS files are sent as they are</source>
+        <translation>Enviada com seus metadados: arquivos EPS são enviados como estão</translation>
+    </message>
+    <message>
+        <source>Not sent: its location, camera and owner details could not be removed (%1); switch off &quot;Remove location, camera and owner details&quot; to send it as it is</source>
+        <translation>Não enviada: não foi possível remover local, câmera e proprietário (%1); desligue “Remover local, câmera e proprietário” para enviá-la como está</translation>
+    </message>
+    <message>
+        <source>Converted from %1 to %2, which hosts show</source>
+        <translation>Convertida de %1 para %2, que os serviços exibem</translation>
+    </message>
+    <message>
+        <source>only the first frame</source>
+        <translation>só o primeiro quadro</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of %2)</source>
+        <translation>Tentando de novo (%1 de %2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Não é possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Não é um arquivo</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo grande demais</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>pela extensão</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>decodificador do sistema</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>Não é um arquivo PNG</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>Não é um arquivo BMP</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>Não é uma imagem que o decodificador do sistema leia</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::RowState</name>
     <message>
         <source>Ready</source>
@@ -605,6 +752,31 @@ salvos; o código de saída é 0 quando todas foram enviadas, 1 caso contrário.
     <message>
         <source>Details...</source>
         <translation>Detalhes…</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TSettings</name>
+    <message>
+        <source>%1
+The settings were not read: the defaults are in effect, and changes are not saved.</source>
+        <translation>%1
+As configurações não foram lidas: valem os padrões, e as alterações não são salvas.</translation>
+    </message>
+    <message>
+        <source>Failed load watermark</source>
+        <translation>Falha ao carregar marca d’água</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Falha ao carregar a marca d’água</translation>
+    </message>
+    <message>
+        <source>Failed load border</source>
+        <translation>Falha ao carregar borda</translation>
+    </message>
+    <message>
+        <source>Rename link format</source>
+        <translation>Renomear formato de link</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1433,162 @@ enviar, e o motivo.
     <message>
         <source>Run &apos;tovrel-cli %1--help&apos; for the usage.</source>
         <translation>“tovrel-cli %1--help” mostra o uso.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando desconhecido “%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (options other than --settings and --help follow the command)</source>
+        <translation>opção desconhecida “%1” (exceto --settings e --help, as opções vêm depois do comando)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>opção desconhecida “%1” para %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>a opção “%1” não aceita valor</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>a opção “%1” precisa de um número inteiro de %2 a %3, não “%4”</translation>
+    </message>
+    <message>
+        <source>option &apos;--offset&apos; needs X,Y with whole numbers from -100 to 100, not &apos;%1&apos;</source>
+        <translation>a opção “--offset” precisa de X,Y com números inteiros de -100 a 100, não “%1”</translation>
+    </message>
+    <message>
+        <source>unknown filter &apos;%1&apos; (one of %2)</source>
+        <translation>filtro desconhecido “%1” (um de %2)</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (auto, jpeg, webp, avif, png or bmp)</source>
+        <translation>formato desconhecido “%1” (auto, jpeg, webp, avif, png ou bmp)</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be combined</source>
+        <translation>as opções “%1” e “%2” não podem ser combinadas</translation>
+    </message>
+    <message>
+        <source>option &apos;--quality&apos; needs a whole number from 5 to 100 for JPEG, not &apos;%1&apos;</source>
+        <translation>a opção “--quality” precisa, para JPEG, de um número inteiro de 5 a 100, não “%1”</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nenhum comando informado</translation>
+    </message>
+    <message>
+        <source>no picture file given</source>
+        <translation>nenhum arquivo de imagem informado</translation>
+    </message>
+    <message>
+        <source>say where to write: -o FILE or --output-dir DIR</source>
+        <translation>diga onde gravar: -o ARQUIVO ou --output-dir PASTA</translation>
+    </message>
+    <message>
+        <source>-o takes one picture; use --output-dir DIR for several</source>
+        <translation>-o aceita uma só imagem; para várias use --output-dir PASTA</translation>
+    </message>
+    <message>
+        <source>&apos;--no-watermark&apos; cannot be combined with --watermark, --corner or --offset</source>
+        <translation>“--no-watermark” não pode ser combinada com --watermark, --corner ou --offset</translation>
+    </message>
+    <message>
+        <source>no picture list file given</source>
+        <translation>nenhum arquivo de lista de imagens informado</translation>
+    </message>
+    <message>
+        <source>links takes one picture list file</source>
+        <translation>links aceita um só arquivo de lista de imagens</translation>
+    </message>
+    <message>
+        <source>hosts takes no arguments</source>
+        <translation>hosts não aceita argumentos</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>pasta %1</translation>
+    </message>
+    <message>
+        <source>the folders %1 and %2</source>
+        <translation>pastas %1 e %2</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Falha ao carregar a marca d’água</translation>
+    </message>
+    <message>
+        <source>Failed to load border</source>
+        <translation>Falha ao carregar a borda</translation>
+    </message>
+    <message>
+        <source>no host named &quot;%1&quot;; %2 have %3</source>
+        <translation>nenhum serviço chamado “%1”; serviços em %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in (&quot;%2&quot; %3)</source>
+        <translation>%1: nenhum plug-in de serviço utilizável (“%2” %3)</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in</source>
+        <translation>%1: nenhum plug-in de serviço utilizável</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the output %1 would replace the picture itself</source>
+        <translation>a saída %1 substituiria a própria imagem</translation>
+    </message>
+    <message>
+        <source>the output %1 was already written for another picture</source>
+        <translation>a saída %1 já foi gravada para outra imagem</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>the plug-in could not be loaded again</source>
+        <translation>não foi possível carregar o plug-in de novo</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: a pasta não existe</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>ignorado: %1</translation>
+    </message>
+    <message>
+        <source>cannot upload: %1</source>
+        <translation>não consegue enviar: %1</translation>
+    </message>
+    <message>
+        <source>%1: no usable host plug-in</source>
+        <translation>%1: nenhum plug-in de serviço utilizável</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>a opção “%1” precisa de um valor</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>no link format is selected in the settings</source>
+        <translation>nenhum formato de link está selecionado nas configurações</translation>
+    </message>
+    <message>
+        <source>no link format named &quot;%1&quot;; the settings have %2</source>
+        <translation>nenhum formato de link chamado “%1”; as configurações têm %2</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Отправка изображений на хостинги и копирование ссылок</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Сделать снимок экрана и отправить</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Вставить и отправить</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Отправить через Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Отправить изображения на хостинг и скопировать ссылки</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>
@@ -92,6 +108,25 @@
     <message>
         <source>%1 pictures uploaded</source>
         <translation>Отправлено изображений: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryDatabase</name>
+    <message>
+        <source>The upload history %1 cannot be read (%2) and cannot be put aside; no history is kept.</source>
+        <translation>Журнал отправок %1 не читается (%2), и его нельзя отложить; журнал не ведётся.</translation>
+    </message>
+    <message>
+        <source>The upload history %1 could not be read (%2). It was kept as %3 and a new history was started.</source>
+        <translation>Журнал отправок %1 не удалось прочитать (%2). Он сохранён как %3, начат новый журнал.</translation>
+    </message>
+    <message>
+        <source>The upload history is not kept: %1</source>
+        <translation>Журнал отправок не ведётся: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Нет драйвера SQLite для Qt (пакет Debian libqt6sql6-sqlite).</translation>
     </message>
 </context>
 <context>
@@ -372,6 +407,118 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
 </context>
 <context>
+    <name>tovrel::RowReason</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason and its detail: &quot;Cant Load picture: not a picture&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cant Load picture</source>
+        <translation>Не удаётся загрузить изображение</translation>
+    </message>
+    <message>
+        <source>No upload host</source>
+        <translation>Нет хостинга для отправки</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлено</translation>
+    </message>
+    <message>
+        <source>The host reported a failure (%1)</source>
+        <translation>Хостинг сообщил об ошибке (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown error while preparing the picture</source>
+        <translation>Неизвестная ошибка при подготовке изображения</translation>
+    </message>
+    <message>
+        <source>Unknown error while sending the picture</source>
+        <translation>Неизвестная ошибка при отправке изображения</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail address is not a web address and was left out</source>
+        <translation>адрес миниатюры от хостинга не является веб-адресом и опущен</translation>
+    </message>
+    <message>
+        <source>the host&apos;s deletion address is not a web address and was left out</source>
+        <translation>адрес удаления от хостинга не является веб-адресом и опущен</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail and deletion addresses are not web addresses and were left out</source>
+        <translation>адреса миниатюры и удаления от хостинга не являются веб-адресами и опущены</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: this format is sent as it is</source>
+        <translation>Отправлено с метаданными: этот формат отправляется как есть</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: EPS files are sent as they are</source>
+        <translation>Отправлено с метаданными: файлы EPS отправляются как есть</translation>
+    </message>
+    <message>
+        <source>Not sent: its location, camera and owner details could not be removed (%1); switch off &quot;Remove location, camera and owner details&quot; to send it as it is</source>
+        <translation>Не отправлено: не удалось удалить место, камеру и владельца (%1); выключите «Удалять место, камеру и владельца», чтобы отправить как есть</translation>
+    </message>
+    <message>
+        <source>Converted from %1 to %2, which hosts show</source>
+        <translation>Преобразовано из %1 в %2, который хостинги показывают</translation>
+    </message>
+    <message>
+        <source>only the first frame</source>
+        <translation>только первый кадр</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of %2)</source>
+        <translation>Повторная попытка (%1 из %2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Не файл</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл слишком велик</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>по расширению</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>системный декодер</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>Не файл PNG</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>Не файл BMP</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>Не изображение, которое читает системный декодер</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::RowState</name>
     <message>
         <source>Ready</source>
@@ -605,6 +752,31 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     <message>
         <source>Details...</source>
         <translation>Подробнее…</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TSettings</name>
+    <message>
+        <source>%1
+The settings were not read: the defaults are in effect, and changes are not saved.</source>
+        <translation>%1
+Настройки не прочитаны: действуют значения по умолчанию, изменения не сохраняются.</translation>
+    </message>
+    <message>
+        <source>Failed load watermark</source>
+        <translation>Ошибка загрузки водяного знака</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Не удалось загрузить водяной знак</translation>
+    </message>
+    <message>
+        <source>Failed load border</source>
+        <translation>Ошибка загрузки рамки</translation>
+    </message>
+    <message>
+        <source>Rename link format</source>
+        <translation>Переименовать формат ссылок</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1431,162 @@ names each plug-in file that is not listed, or cannot upload, and why.
     <message>
         <source>Run &apos;tovrel-cli %1--help&apos; for the usage.</source>
         <translation>«tovrel-cli %1--help» покажет использование.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>неизвестная команда «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (options other than --settings and --help follow the command)</source>
+        <translation>неизвестный параметр «%1» (кроме --settings и --help, параметры идут после команды)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>неизвестный параметр «%1» для %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>параметр «%1» не принимает значения</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>параметру «%1» нужно целое число от %2 до %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>option &apos;--offset&apos; needs X,Y with whole numbers from -100 to 100, not &apos;%1&apos;</source>
+        <translation>параметру «--offset» нужно X,Y — целые числа от -100 до 100, а не «%1»</translation>
+    </message>
+    <message>
+        <source>unknown filter &apos;%1&apos; (one of %2)</source>
+        <translation>неизвестный фильтр «%1» (один из: %2)</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (auto, jpeg, webp, avif, png or bmp)</source>
+        <translation>неизвестный формат «%1» (auto, jpeg, webp, avif, png или bmp)</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be combined</source>
+        <translation>параметры «%1» и «%2» нельзя сочетать</translation>
+    </message>
+    <message>
+        <source>option &apos;--quality&apos; needs a whole number from 5 to 100 for JPEG, not &apos;%1&apos;</source>
+        <translation>параметру «--quality» для JPEG нужно целое число от 5 до 100, а не «%1»</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>команда не указана</translation>
+    </message>
+    <message>
+        <source>no picture file given</source>
+        <translation>файл изображения не указан</translation>
+    </message>
+    <message>
+        <source>say where to write: -o FILE or --output-dir DIR</source>
+        <translation>укажите, куда записать: -o ФАЙЛ или --output-dir ПАПКА</translation>
+    </message>
+    <message>
+        <source>-o takes one picture; use --output-dir DIR for several</source>
+        <translation>-o принимает одно изображение; для нескольких используйте --output-dir ПАПКА</translation>
+    </message>
+    <message>
+        <source>&apos;--no-watermark&apos; cannot be combined with --watermark, --corner or --offset</source>
+        <translation>«--no-watermark» нельзя сочетать с --watermark, --corner или --offset</translation>
+    </message>
+    <message>
+        <source>no picture list file given</source>
+        <translation>файл списка изображений не указан</translation>
+    </message>
+    <message>
+        <source>links takes one picture list file</source>
+        <translation>links принимает один файл списка изображений</translation>
+    </message>
+    <message>
+        <source>hosts takes no arguments</source>
+        <translation>hosts не принимает аргументов</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>папка %1</translation>
+    </message>
+    <message>
+        <source>the folders %1 and %2</source>
+        <translation>папки %1 и %2</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Не удалось загрузить водяной знак</translation>
+    </message>
+    <message>
+        <source>Failed to load border</source>
+        <translation>Не удалось загрузить рамку</translation>
+    </message>
+    <message>
+        <source>no host named &quot;%1&quot;; %2 have %3</source>
+        <translation>нет хостинга «%1»; хостинги (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in (&quot;%2&quot; %3)</source>
+        <translation>%1: нет пригодного модуля хостинга («%2» %3)</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in</source>
+        <translation>%1: нет пригодного модуля хостинга</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>the output %1 would replace the picture itself</source>
+        <translation>вывод %1 заменил бы само изображение</translation>
+    </message>
+    <message>
+        <source>the output %1 was already written for another picture</source>
+        <translation>вывод %1 уже записан для другого изображения</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>the plug-in could not be loaded again</source>
+        <translation>модуль не удалось загрузить повторно</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: папки нет</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>пропущено: %1</translation>
+    </message>
+    <message>
+        <source>cannot upload: %1</source>
+        <translation>не может отправлять: %1</translation>
+    </message>
+    <message>
+        <source>%1: no usable host plug-in</source>
+        <translation>%1: нет пригодного модуля хостинга</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>параметру «%1» нужно значение</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>no link format is selected in the settings</source>
+        <translation>в настройках не выбран формат ссылок</translation>
+    </message>
+    <message>
+        <source>no link format named &quot;%1&quot;; the settings have %2</source>
+        <translation>нет формата ссылок «%1»; в настройках есть: %2</translation>
     </message>
 </context>
 </TS>

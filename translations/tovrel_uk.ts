@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>Надсилання зображень на хостинги й копіювання посилань</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>Зробити знімок екрана й надіслати</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>Вставити й надіслати</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>Надіслати через Kestrin Tovrel</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>Надіслати зображення на хостинг і скопіювати посилання</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>
@@ -92,6 +108,25 @@
     <message>
         <source>%1 pictures uploaded</source>
         <translation>Надіслано зображень: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryDatabase</name>
+    <message>
+        <source>The upload history %1 cannot be read (%2) and cannot be put aside; no history is kept.</source>
+        <translation>Журнал надсилань %1 не читається (%2), і його не можна відкласти; журнал не ведеться.</translation>
+    </message>
+    <message>
+        <source>The upload history %1 could not be read (%2). It was kept as %3 and a new history was started.</source>
+        <translation>Журнал надсилань %1 не вдалося прочитати (%2). Його збережено як %3, розпочато новий журнал.</translation>
+    </message>
+    <message>
+        <source>The upload history is not kept: %1</source>
+        <translation>Журнал надсилань не ведеться: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>Немає драйвера SQLite для Qt (пакет Debian libqt6sql6-sqlite).</translation>
     </message>
 </context>
 <context>
@@ -372,6 +407,118 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
 </context>
 <context>
+    <name>tovrel::RowReason</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason and its detail: &quot;Cant Load picture: not a picture&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Cant Load picture</source>
+        <translation>Не вдається завантажити зображення</translation>
+    </message>
+    <message>
+        <source>No upload host</source>
+        <translation>Немає хостингу для надсилання</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>зупинено</translation>
+    </message>
+    <message>
+        <source>The host reported a failure (%1)</source>
+        <translation>Хостинг повідомив про помилку (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown error while preparing the picture</source>
+        <translation>Невідома помилка під час підготовки зображення</translation>
+    </message>
+    <message>
+        <source>Unknown error while sending the picture</source>
+        <translation>Невідома помилка під час надсилання зображення</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail address is not a web address and was left out</source>
+        <translation>адреса мініатюри від хостингу не є вебадресою і її пропущено</translation>
+    </message>
+    <message>
+        <source>the host&apos;s deletion address is not a web address and was left out</source>
+        <translation>адреса видалення від хостингу не є вебадресою і її пропущено</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail and deletion addresses are not web addresses and were left out</source>
+        <translation>адреси мініатюри й видалення від хостингу не є вебадресами і їх пропущено</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: this format is sent as it is</source>
+        <translation>Надіслано з метаданими: цей формат надсилається як є</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: EPS files are sent as they are</source>
+        <translation>Надіслано з метаданими: файли EPS надсилаються як є</translation>
+    </message>
+    <message>
+        <source>Not sent: its location, camera and owner details could not be removed (%1); switch off &quot;Remove location, camera and owner details&quot; to send it as it is</source>
+        <translation>Не надіслано: не вдалося вилучити місце, камеру й власника (%1); вимкніть «Вилучати місце, камеру й власника», щоб надіслати як є</translation>
+    </message>
+    <message>
+        <source>Converted from %1 to %2, which hosts show</source>
+        <translation>Перетворено з %1 на %2, який хостинги показують</translation>
+    </message>
+    <message>
+        <source>only the first frame</source>
+        <translation>лише перший кадр</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of %2)</source>
+        <translation>Повторна спроба (%1 з %2)</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Не вдається відкрити файл</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Не файл</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Файл завеликий</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>Не вдається прочитати файл</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>невідома помилка</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>за розширенням</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>системний декодер</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>Не файл PNG</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>Не файл BMP</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>Не зображення, яке читає системний декодер</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::RowState</name>
     <message>
         <source>Ready</source>
@@ -605,6 +752,31 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     <message>
         <source>Details...</source>
         <translation>Подробиці…</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TSettings</name>
+    <message>
+        <source>%1
+The settings were not read: the defaults are in effect, and changes are not saved.</source>
+        <translation>%1
+Налаштування не прочитано: діють типові значення, зміни не зберігаються.</translation>
+    </message>
+    <message>
+        <source>Failed load watermark</source>
+        <translation>Помилка завантаження водяного знака</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Не вдалося завантажити водяний знак</translation>
+    </message>
+    <message>
+        <source>Failed load border</source>
+        <translation>Помилка завантаження рамки</translation>
+    </message>
+    <message>
+        <source>Rename link format</source>
+        <translation>Перейменувати формат посилань</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1430,162 @@ names each plug-in file that is not listed, or cannot upload, and why.
     <message>
         <source>Run &apos;tovrel-cli %1--help&apos; for the usage.</source>
         <translation>«tovrel-cli %1--help» покаже використання.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>невідома команда «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (options other than --settings and --help follow the command)</source>
+        <translation>невідомий параметр «%1» (окрім --settings і --help, параметри йдуть після команди)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>невідомий параметр «%1» для %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>параметр «%1» не приймає значення</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>параметру «%1» потрібне ціле число від %2 до %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>option &apos;--offset&apos; needs X,Y with whole numbers from -100 to 100, not &apos;%1&apos;</source>
+        <translation>параметру «--offset» потрібно X,Y — цілі числа від -100 до 100, а не «%1»</translation>
+    </message>
+    <message>
+        <source>unknown filter &apos;%1&apos; (one of %2)</source>
+        <translation>невідомий фільтр «%1» (один із: %2)</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (auto, jpeg, webp, avif, png or bmp)</source>
+        <translation>невідомий формат «%1» (auto, jpeg, webp, avif, png або bmp)</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be combined</source>
+        <translation>параметри «%1» і «%2» не можна поєднувати</translation>
+    </message>
+    <message>
+        <source>option &apos;--quality&apos; needs a whole number from 5 to 100 for JPEG, not &apos;%1&apos;</source>
+        <translation>параметру «--quality» для JPEG потрібне ціле число від 5 до 100, а не «%1»</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>команду не вказано</translation>
+    </message>
+    <message>
+        <source>no picture file given</source>
+        <translation>файл зображення не вказано</translation>
+    </message>
+    <message>
+        <source>say where to write: -o FILE or --output-dir DIR</source>
+        <translation>вкажіть, куди записати: -o ФАЙЛ або --output-dir ТЕКА</translation>
+    </message>
+    <message>
+        <source>-o takes one picture; use --output-dir DIR for several</source>
+        <translation>-o приймає одне зображення; для кількох використайте --output-dir ТЕКА</translation>
+    </message>
+    <message>
+        <source>&apos;--no-watermark&apos; cannot be combined with --watermark, --corner or --offset</source>
+        <translation>«--no-watermark» не можна поєднувати з --watermark, --corner або --offset</translation>
+    </message>
+    <message>
+        <source>no picture list file given</source>
+        <translation>файл списку зображень не вказано</translation>
+    </message>
+    <message>
+        <source>links takes one picture list file</source>
+        <translation>links приймає один файл списку зображень</translation>
+    </message>
+    <message>
+        <source>hosts takes no arguments</source>
+        <translation>hosts не приймає аргументів</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>тека %1</translation>
+    </message>
+    <message>
+        <source>the folders %1 and %2</source>
+        <translation>теки %1 і %2</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>Не вдалося завантажити водяний знак</translation>
+    </message>
+    <message>
+        <source>Failed to load border</source>
+        <translation>Не вдалося завантажити рамку</translation>
+    </message>
+    <message>
+        <source>no host named &quot;%1&quot;; %2 have %3</source>
+        <translation>немає хостингу «%1»; хостинги (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in (&quot;%2&quot; %3)</source>
+        <translation>%1: немає придатного модуля хостингу («%2» %3)</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in</source>
+        <translation>%1: немає придатного модуля хостингу</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>це не тека</translation>
+    </message>
+    <message>
+        <source>the output %1 would replace the picture itself</source>
+        <translation>вивід %1 замінив би саме зображення</translation>
+    </message>
+    <message>
+        <source>the output %1 was already written for another picture</source>
+        <translation>вивід %1 уже записано для іншого зображення</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>the plug-in could not be loaded again</source>
+        <translation>модуль не вдалося завантажити повторно</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: теки немає</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>пропущено: %1</translation>
+    </message>
+    <message>
+        <source>cannot upload: %1</source>
+        <translation>не може надсилати: %1</translation>
+    </message>
+    <message>
+        <source>%1: no usable host plug-in</source>
+        <translation>%1: немає придатного модуля хостингу</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>параметру «%1» потрібне значення</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>це тека, а не файл</translation>
+    </message>
+    <message>
+        <source>no link format is selected in the settings</source>
+        <translation>у налаштуваннях не вибрано формат посилань</translation>
+    </message>
+    <message>
+        <source>no link format named &quot;%1&quot;; the settings have %2</source>
+        <translation>немає формату посилань «%1»; у налаштуваннях є: %2</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,22 @@
         <source>Upload pictures to image hosts and copy their links</source>
         <translation>将图片上传到图床并复制链接</translation>
     </message>
+    <message>
+        <source>Take screenshot and upload</source>
+        <translation>截屏并上传</translation>
+    </message>
+    <message>
+        <source>Paste and upload</source>
+        <translation>粘贴并上传</translation>
+    </message>
+    <message>
+        <source>Upload with Kestrin Tovrel</source>
+        <translation>用 Kestrin Tovrel 上传</translation>
+    </message>
+    <message>
+        <source>Send the pictures to the image host and copy their links</source>
+        <translation>将图片上传到图床并复制链接</translation>
+    </message>
 </context>
 <context>
     <name>TovrelProgram</name>
@@ -92,6 +108,25 @@
     <message>
         <source>%1 pictures uploaded</source>
         <translation>已上传 %1 张图片</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::HistoryDatabase</name>
+    <message>
+        <source>The upload history %1 cannot be read (%2) and cannot be put aside; no history is kept.</source>
+        <translation>无法读取上传历史 %1（%2），也无法将其移到一旁；不会保存历史。</translation>
+    </message>
+    <message>
+        <source>The upload history %1 could not be read (%2). It was kept as %3 and a new history was started.</source>
+        <translation>无法读取上传历史 %1（%2）。它已保留为 %3，并已开始新的历史。</translation>
+    </message>
+    <message>
+        <source>The upload history is not kept: %1</source>
+        <translation>不保存上传历史：%1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite).</source>
+        <translation>缺少 Qt 的 SQLite 驱动（Debian 软件包 libqt6sql6-sqlite）。</translation>
     </message>
 </context>
 <context>
@@ -371,6 +406,118 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     </message>
 </context>
 <context>
+    <name>tovrel::RowReason</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A reason and its detail: &quot;Cant Load picture: not a picture&quot;.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Cant Load picture</source>
+        <translation>无法加载图片</translation>
+    </message>
+    <message>
+        <source>No upload host</source>
+        <translation>没有上传图床</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>The host reported a failure (%1)</source>
+        <translation>图床报告失败（%1）</translation>
+    </message>
+    <message>
+        <source>Unknown error while preparing the picture</source>
+        <translation>准备图片时发生未知错误</translation>
+    </message>
+    <message>
+        <source>Unknown error while sending the picture</source>
+        <translation>发送图片时发生未知错误</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail address is not a web address and was left out</source>
+        <translation>图床的缩略图地址不是网址，已略去</translation>
+    </message>
+    <message>
+        <source>the host&apos;s deletion address is not a web address and was left out</source>
+        <translation>图床的删除地址不是网址，已略去</translation>
+    </message>
+    <message>
+        <source>the host&apos;s thumbnail and deletion addresses are not web addresses and were left out</source>
+        <translation>图床的缩略图地址和删除地址都不是网址，已略去</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: this format is sent as it is</source>
+        <translation>已连同元数据发送：此格式按原样发送</translation>
+    </message>
+    <message>
+        <source>Sent with its metadata: EPS files are sent as they are</source>
+        <translation>已连同元数据发送：EPS 文件按原样发送</translation>
+    </message>
+    <message>
+        <source>Not sent: its location, camera and owner details could not be removed (%1); switch off &quot;Remove location, camera and owner details&quot; to send it as it is</source>
+        <translation>未发送：无法移除位置、相机和所有者信息（%1）；关闭“移除位置、相机和所有者信息”即可按原样发送</translation>
+    </message>
+    <message>
+        <source>Converted from %1 to %2, which hosts show</source>
+        <translation>已从 %1 转换为图床可显示的 %2</translation>
+    </message>
+    <message>
+        <source>only the first frame</source>
+        <translation>仅第一帧</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of %2)</source>
+        <translation>正在重试（第 %1 次，共 %2 次）</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>不是文件</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>by extension</source>
+        <translation>按扩展名</translation>
+    </message>
+    <message>
+        <source>system decoder</source>
+        <translation>系统解码器</translation>
+    </message>
+    <message>
+        <source>Not a PNG file</source>
+        <translation>不是 PNG 文件</translation>
+    </message>
+    <message>
+        <source>Not a BMP file</source>
+        <translation>不是 BMP 文件</translation>
+    </message>
+    <message>
+        <source>Not a picture the system decoder reads</source>
+        <translation>不是系统解码器能读取的图片</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::RowState</name>
     <message>
         <source>Ready</source>
@@ -604,6 +751,31 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
     <message>
         <source>Details...</source>
         <translation>详细信息…</translation>
+    </message>
+</context>
+<context>
+    <name>tovrel::TSettings</name>
+    <message>
+        <source>%1
+The settings were not read: the defaults are in effect, and changes are not saved.</source>
+        <translation>%1
+未读取设置：使用默认值，更改不会保存。</translation>
+    </message>
+    <message>
+        <source>Failed load watermark</source>
+        <translation>加载水印失败</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>无法加载水印</translation>
+    </message>
+    <message>
+        <source>Failed load border</source>
+        <translation>加载边框失败</translation>
+    </message>
+    <message>
+        <source>Rename link format</source>
+        <translation>重命名链接格式</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1415,162 @@ names each plug-in file that is not listed, or cannot upload, and why.
     <message>
         <source>Run &apos;tovrel-cli %1--help&apos; for the usage.</source>
         <translation>运行“tovrel-cli %1--help”查看用法。</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>未知命令“%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (options other than --settings and --help follow the command)</source>
+        <translation>未知选项“%1”（除 --settings 和 --help 外，选项应写在命令之后）</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>%2 没有选项“%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>选项“%1”不接受值</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>选项“%1”需要 %2 到 %3 之间的整数，而不是“%4”</translation>
+    </message>
+    <message>
+        <source>option &apos;--offset&apos; needs X,Y with whole numbers from -100 to 100, not &apos;%1&apos;</source>
+        <translation>选项“--offset”需要 X,Y，均为 -100 到 100 之间的整数，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>unknown filter &apos;%1&apos; (one of %2)</source>
+        <translation>未知滤镜“%1”（可选：%2）</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; (auto, jpeg, webp, avif, png or bmp)</source>
+        <translation>未知格式“%1”（auto、jpeg、webp、avif、png 或 bmp）</translation>
+    </message>
+    <message>
+        <source>options &apos;%1&apos; and &apos;%2&apos; cannot be combined</source>
+        <translation>选项“%1”和“%2”不能同时使用</translation>
+    </message>
+    <message>
+        <source>option &apos;--quality&apos; needs a whole number from 5 to 100 for JPEG, not &apos;%1&apos;</source>
+        <translation>选项“--quality”对 JPEG 需要 5 到 100 之间的整数，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>未给出命令</translation>
+    </message>
+    <message>
+        <source>no picture file given</source>
+        <translation>未给出图片文件</translation>
+    </message>
+    <message>
+        <source>say where to write: -o FILE or --output-dir DIR</source>
+        <translation>请指定写入位置：-o 文件 或 --output-dir 文件夹</translation>
+    </message>
+    <message>
+        <source>-o takes one picture; use --output-dir DIR for several</source>
+        <translation>-o 只接受一张图片；多张图片请用 --output-dir 文件夹</translation>
+    </message>
+    <message>
+        <source>&apos;--no-watermark&apos; cannot be combined with --watermark, --corner or --offset</source>
+        <translation>“--no-watermark”不能与 --watermark、--corner 或 --offset 同时使用</translation>
+    </message>
+    <message>
+        <source>no picture list file given</source>
+        <translation>未给出图片列表文件</translation>
+    </message>
+    <message>
+        <source>links takes one picture list file</source>
+        <translation>links 只接受一个图片列表文件</translation>
+    </message>
+    <message>
+        <source>hosts takes no arguments</source>
+        <translation>hosts 不接受参数</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the folders %1 and %2</source>
+        <translation>文件夹 %1 和 %2</translation>
+    </message>
+    <message>
+        <source>Failed to load watermark</source>
+        <translation>无法加载水印</translation>
+    </message>
+    <message>
+        <source>Failed to load border</source>
+        <translation>无法加载边框</translation>
+    </message>
+    <message>
+        <source>no host named &quot;%1&quot;; %2 have %3</source>
+        <translation>没有名为“%1”的图床；%2 中有：%3</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in (&quot;%2&quot; %3)</source>
+        <translation>%1：没有可用的图床插件（“%2” %3）</translation>
+    </message>
+    <message>
+        <source>%1 have no usable host plug-in</source>
+        <translation>%1：没有可用的图床插件</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>the output %1 would replace the picture itself</source>
+        <translation>输出 %1 会覆盖图片本身</translation>
+    </message>
+    <message>
+        <source>the output %1 was already written for another picture</source>
+        <translation>输出 %1 已为另一张图片写入</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>the plug-in could not be loaded again</source>
+        <translation>无法再次加载该插件</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1：文件夹不存在</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>已跳过：%1</translation>
+    </message>
+    <message>
+        <source>cannot upload: %1</source>
+        <translation>无法上传：%1</translation>
+    </message>
+    <message>
+        <source>%1: no usable host plug-in</source>
+        <translation>%1：没有可用的图床插件</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>选项“%1”需要一个值</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>no link format is selected in the settings</source>
+        <translation>设置中未选择链接格式</translation>
+    </message>
+    <message>
+        <source>no link format named &quot;%1&quot;; the settings have %2</source>
+        <translation>没有名为“%1”的链接格式；设置中有：%2</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,18 @@
 namespace tovrel
 {
 
+namespace
+{
+
+// The line that follows every wrong command line.
+QString tryHelp()
+{
+    return QCoreApplication::translate("tovrel::ProgramArguments", "\nTry '%1 --help'.\n")
+        .arg(QCoreApplication::applicationName());
+}
+
+} // namespace
+
 OpenedFile::Kind ProgramArguments::kindOf(const QString &path)
 {
     if (path.endsWith(QStringLiteral(".pli"), Qt::CaseInsensitive))
@@ -57,9 +69,7 @@ ProgramArguments ProgramArguments::parse(const QStringList &arguments, const QSt
     ProgramArguments result;
     if (!parser.parse(arguments)) {
         result.action = Action::Fail;
-        result.text = parser.errorText() +
-                      QCoreApplication::translate("tovrel::ProgramArguments", "\nTry '%1 --help'.\n")
-                          .arg(QCoreApplication::applicationName());
+        result.text = parser.errorText() + tryHelp();
         return result;
     }
     if (parser.isSet(help)) {
@@ -101,8 +111,7 @@ ProgramArguments ProgramArguments::parse(const QStringList &arguments, const QSt
         }
         if (!wrong.isEmpty()) {
             result.action = Action::Fail;
-            result.text =
-                wrong + QStringLiteral("\nTry '%1 --help'.\n").arg(QCoreApplication::applicationName());
+            result.text = wrong + tryHelp();
             result.files.clear();
         }
     }

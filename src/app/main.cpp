@@ -63,8 +63,19 @@ int main(int argc, char **argv)
     // Help and version are answered before the application exists, so they need no display.
     TovrelApplication::setNames();
     ProgramArguments arguments = ProgramArguments::parse(commandLine(argc, argv), QDir::currentPath());
-    if (arguments.action == ProgramArguments::Action::Print)
+    if (arguments.action == ProgramArguments::Action::Print) {
+        // Only this path pays for the catalogues: a plain core application holds them while
+        // the help is read again in the session's language. Its one argument is the program's
+        // name, which the help's usage line shows, as it does without an application.
+        int coreArgc = 1;
+        char name[] = "tovrel";
+        char *coreArgv[] = {name, nullptr};
+        QCoreApplication core(coreArgc, coreArgv);
+        installSessionCatalogues(
+            core, QString::fromStdString(TSettings::StoredLanguage(programFolders().configDir)));
+        arguments = ProgramArguments::parse(commandLine(argc, argv), QDir::currentPath());
         return printed(arguments.text, stdout, EXIT_SUCCESS);
+    }
 
     // The application takes Qt's own options (-platform, -style ...) out; the rest is ours.
     TovrelApplication app(argc, argv);

@@ -81,7 +81,7 @@ public:
                 }
                 const std::optional<Command> command = findCommand(token);
                 if (!command && !plugInCommandWord(token))
-                    fail("unknown command '" + token + "'");
+                    fail(CliText::tr("unknown command '%1'").arg(CliText::qs(token)));
                 a_.command = command.value_or(Command::PlugIn);
                 if (!command)
                     a_.plugInCommand = token;
@@ -115,7 +115,10 @@ private:
         }
     }
 
-    [[noreturn]] void fail(const std::string &message) const { throw UsageError(a_.command, message); }
+    [[noreturn]] void fail(const QString &message) const
+    {
+        throw UsageError(a_.command, CliText::text(message));
+    }
 
     void option(const std::string &token)
     {
@@ -133,8 +136,9 @@ private:
         }
         switch (a_.command) {
         case Command::None:
-            fail("unknown option '" + name_ +
-                 "' (options other than --settings and --help follow the command)");
+            fail(CliText::tr(
+                     "unknown option '%1' (options other than --settings and --help follow the command)")
+                     .arg(CliText::qs(name_)));
         case Command::Upload:
             if (name_ == "--host")
                 return void(a_.host = value());
@@ -156,7 +160,8 @@ private:
         case Command::PlugIn:
             break;
         }
-        fail("unknown option '" + name_ + "' for " + CommandName(a_.command));
+        fail(CliText::tr("unknown option '%1' for %2")
+                 .arg(CliText::qs(name_), QString::fromLatin1(CommandName(a_.command))));
     }
 
     bool processOption()
@@ -226,14 +231,15 @@ private:
             return *inlineValue_;
         // Taken as it is even when it starts with '-': offsets are negative.
         if (next_ >= args_.size())
-            fail("option '" + name_ + "' needs a value");
+            fail(QCoreApplication::translate("tovrel::cli::CliText", "option '%1' needs a value")
+                     .arg(CliText::qs(name_)));
         return args_[next_++];
     }
 
     void noValue() const
     {
         if (inlineValue_)
-            fail("option '" + name_ + "' takes no value");
+            fail(CliText::tr("option '%1' takes no value").arg(CliText::qs(name_)));
     }
 
     void flag(bool &target)
@@ -257,8 +263,8 @@ private:
         const std::string text = value();
         const std::optional<int32_t> n = parseInt(text);
         if (!n || *n < min || *n > max)
-            fail("option '" + name_ + "' needs a whole number from " + std::to_string(min) + " to " +
-                 std::to_string(max) + ", not '" + text + "'");
+            fail(CliText::tr("option '%1' needs a whole number from %2 to %3, not '%4'")
+                     .arg(CliText::qs(name_), QString::number(min), QString::number(max), CliText::qs(text)));
         return *n;
     }
 
@@ -270,7 +276,8 @@ private:
         const std::optional<int32_t> y =
             comma == std::string::npos ? std::nullopt : parseInt(text.substr(comma + 1));
         if (!x || !y || *x < -100 || *x > 100 || *y < -100 || *y > 100)
-            fail("option '--offset' needs X,Y with whole numbers from -100 to 100, not '" + text + "'");
+            fail(CliText::tr("option '--offset' needs X,Y with whole numbers from -100 to 100, not '%1'")
+                     .arg(CliText::qs(text)));
         a_.overrides.watermarkXOffset = *x;
         a_.overrides.watermarkYOffset = *y;
     }
@@ -284,7 +291,7 @@ private:
         std::string names;
         for (const char *name : ResizeAlgorithmNames)
             names += names.empty() ? name : std::string(", ") + name;
-        fail("unknown filter '" + text + "' (one of " + names + ")");
+        fail(CliText::tr("unknown filter '%1' (one of %2)").arg(CliText::qs(text), CliText::qs(names)));
     }
 
     PreparedFormat format(const std::string &text) const
@@ -301,13 +308,14 @@ private:
             return PreparedFormat::WebP;
         if (text == "avif")
             return PreparedFormat::Avif;
-        fail("unknown format '" + text + "' (auto, jpeg, webp, avif, png or bmp)");
+        fail(CliText::tr("unknown format '%1' (auto, jpeg, webp, avif, png or bmp)").arg(CliText::qs(text)));
     }
 
     void resize(const char *option, ResizeOption choice)
     {
         if (resizeBy_ && *resizeBy_ != option)
-            fail(std::string("options '") + *resizeBy_ + "' and '" + option + "' cannot be combined");
+            fail(CliText::tr("options '%1' and '%2' cannot be combined")
+                     .arg(CliText::qs(*resizeBy_), QString::fromLatin1(option)));
         resizeBy_ = option;
         a_.overrides.resizeOption = choice;
     }
@@ -334,8 +342,8 @@ private:
             return;
         }
         if (quality < 5)
-            fail("option '--quality' needs a whole number from 5 to 100 for JPEG, not '" +
-                 std::to_string(quality) + "'");
+            fail(CliText::tr("option '--quality' needs a whole number from 5 to 100 for JPEG, not '%1'")
+                     .arg(quality));
         o.jpegQuality = quality;
         if (a_.format == PreparedFormat::Upload)
             o.webpQuality = o.avifQuality = quality;
@@ -347,26 +355,30 @@ private:
         ProcessOverrides &o = a_.overrides;
         switch (a_.command) {
         case Command::None:
-            fail("no command given");
+            fail(CliText::tr("no command given"));
         case Command::Upload:
             if (files == 0)
-                fail("no picture file given");
+                fail(CliText::tr("no picture file given"));
             break;
         case Command::Process:
             if (files == 0)
-                fail("no picture file given");
+                fail(CliText::tr("no picture file given"));
             if (a_.output && a_.outputDir)
-                fail("options '-o' and '--output-dir' cannot be combined");
+                fail(CliText::tr("options '%1' and '%2' cannot be combined")
+                         .arg(QStringLiteral("-o"), QStringLiteral("--output-dir")));
             if (!a_.output && !a_.outputDir)
-                fail("say where to write: -o FILE or --output-dir DIR");
+                fail(CliText::tr("say where to write: -o FILE or --output-dir DIR"));
             if (a_.output && files > 1)
-                fail("-o takes one picture; use --output-dir DIR for several");
+                fail(CliText::tr("-o takes one picture; use --output-dir DIR for several"));
             if (noWatermark_ && watermarkOn_)
-                fail("'--no-watermark' cannot be combined with --watermark, --corner or --offset");
+                fail(CliText::tr(
+                    "'--no-watermark' cannot be combined with --watermark, --corner or --offset"));
             if (noBorder_ && borderOn_)
-                fail("options '--no-border' and '--border' cannot be combined");
+                fail(CliText::tr("options '%1' and '%2' cannot be combined")
+                         .arg(QStringLiteral("--no-border"), QStringLiteral("--border")));
             if (noModify_ && stepOption_)
-                fail("options '--no-modify' and '" + *stepOption_ + "' cannot be combined");
+                fail(CliText::tr("options '%1' and '%2' cannot be combined")
+                         .arg(QStringLiteral("--no-modify"), CliText::qs(*stepOption_)));
             if (watermarkOn_)
                 o.watermarkOption = StepSwitch::On;
             if (noWatermark_)
@@ -385,11 +397,12 @@ private:
             break;
         case Command::Links:
             if (files != 1)
-                fail(files == 0 ? "no picture list file given" : "links takes one picture list file");
+                fail(files == 0 ? CliText::tr("no picture list file given")
+                                : CliText::tr("links takes one picture list file"));
             break;
         case Command::Hosts:
             if (files != 0)
-                fail("hosts takes no arguments");
+                fail(CliText::tr("hosts takes no arguments"));
             break;
         case Command::PlugIn:
             break;

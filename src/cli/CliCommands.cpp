@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 
 #include "cli/CliProgress.h"
+#include "cli/CliText.h"
 #include "cli/CliUploadRows.h"
 #include "common/base/AtomicFile.h"
 #include "customuploader/ConfigStore.h"
@@ -9,6 +10,7 @@
 #include "imaging/PictureLoader.h"
 #include "linkformat/LinkFormatter.h"
 #include "picturelist/PictureListModel.h"
+#include "picturelist/RowReason.h"
 #include "platform/AppPaths.h"
 #include "platform/MemoryUse.h"
 #include "platform/Text.h"
@@ -42,21 +44,22 @@ struct CommandFailure {
     std::string message;
 };
 
-// "the folder "a"" or "the folders "a" and "b"", for reasons.
-std::string folderNames(const std::vector<std::string> &folders)
+// ""a", "b"", or "none" for no name at all.
+QString joined(const std::vector<std::string> &names)
 {
-    std::string text = folders.size() == 1 ? "the folder " : "the folders ";
-    for (size_t i = 0; i < folders.size(); ++i)
-        text += (i == 0 ? "\"" : i + 1 == folders.size() ? " and \"" : ", \"") + folders[i] + "\"";
-    return text;
+    QString text;
+    for (const std::string &name : names)
+        text += (text.isEmpty() ? QStringLiteral("\"") : QStringLiteral(", \"")) + CliText::qs(name) + u'"';
+    return text.isEmpty() ? CliText::tr("none") : text;
 }
 
-std::string joined(const std::vector<std::string> &names)
+// "the folder "a"" or "the folders "a" and "b"", for reasons.
+QString folderNames(const std::vector<std::string> &folders)
 {
-    std::string text;
-    for (const std::string &name : names)
-        text += (text.empty() ? "\"" : ", \"") + name + "\"";
-    return text.empty() ? "none" : text;
+    if (folders.size() < 2)
+        return CliText::tr("the folder %1").arg(joined(folders));
+    return CliText::tr("the folders %1 and %2")
+        .arg(joined({folders.begin(), folders.end() - 1}), joined({folders.back()}));
 }
 
 // The settings as the program reads them, but never written: a run must not create or
@@ -77,7 +80,7 @@ std::string unreadableReason(const std::string &fileName)
 {
     std::error_code error;
     if (fs::is_directory(fileName, error))
-        return "is a folder, not a file";
+        return CliText::text(QCoreApplication::translate("tovrel::cli::CliText", "is a folder, not a file"));
     // Without waiting: a pipe nobody writes to must not hold the command up.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -93,7 +96,7 @@ std::string pictureLoadReason(const std::string &fileName, const std::string &re
     std::string reason = unreadableReason(fileName);
     if (!reason.empty())
         return reason;
-    return PictureUploadJob::CantLoadPictureText + ": " + readersRefusals;
+    return RowReason::shown(PictureUploadJob::CantLoadPictureText + ": " + readersRefusals);
 }
 
 void loadLinkFormats(TSettings &settings)
@@ -108,15 +111,19 @@ std::string chosenLinkFormat(const TSettings &settings, const Arguments &argumen
     if (!arguments.linkFormat) {
         const std::optional<std::string> selected = settings.GetSelectedLinkFormat();
         if (!selected)
-            throw CommandFailure{"no link format is selected in the settings"};
+            throw CommandFailure{CliText::text(QCoreApplication::translate(
+                "tovrel::cli::CliText", "no link format is selected in the settings"))};
         return *selected;
     }
     for (size_t i = 0; i < formats.names().size(); ++i) {
         if (sameIgnoringAsciiCase(formats.names()[i], *arguments.linkFormat))
             return formats.templates()[i];
     }
-    throw UsageError(arguments.command, "no link format named \"" + *arguments.linkFormat +
-                                            "\"; the settings have " + joined(formats.names()));
+    throw UsageError(
+        arguments.command,
+        CliText::text(QCoreApplication::translate("tovrel::cli::CliText",
+                                                  "no link format named \"%1\"; the settings have %2")
+                          .arg(CliText::qs(*arguments.linkFormat), joined(formats.names()))));
 }
 
 // Loads the watermark and border pictures the record switches on, as the program applies
@@ -131,15 +138,20 @@ void loadModificationPictures(TSettings &settings)
         if (picture)
             return;
         std::string reason = unreadableReason(file);
-        throw CommandFailure{file + ": " + (reason.empty() ? std::string("Failed to load ") + what : reason)};
+        throw CommandFailure{file + ": " +
+                             (reason.empty()
+                                  ? CliText::text(QCoreApplication::translate("tovrel::cli::CliText", what))
+                                  : reason)};
     };
     if (record.watermarkOption == StepSwitch::On) {
         settings.LoadWatermarkPicture();
-        check(record.watermarkFile, settings.watermarkPicture(), "watermark");
+        check(record.watermarkFile, settings.watermarkPicture(),
+              QT_TRANSLATE_NOOP("tovrel::cli::CliText", "Failed to load watermark"));
     }
     if (record.borderOption == StepSwitch::On) {
         settings.LoadBorderPicture();
-        check(record.borderFile, settings.borderPicture(), "border");
+        check(record.borderFile, settings.borderPicture(),
+              QT_TRANSLATE_NOOP("tovrel::cli::CliText", "Failed to load border"));
     }
 }
 
@@ -170,19 +182,22 @@ int runUpload(const Arguments &arguments, std::ostream &out, std::ostream &error
             return SameHostName(name, *arguments.host);
         });
         if (found == names.end())
-            throw UsageError(Command::Upload, "no host named \"" + *arguments.host + "\"; " +
-                                                  folderNames(settings->hostFolders()) + " have " +
-                                                  joined(names));
+            throw UsageError(Command::Upload,
+                             CliText::text(CliText::tr("no host named \"%1\"; %2 have %3")
+                                               .arg(CliText::qs(*arguments.host),
+                                                    folderNames(settings->hostFolders()), joined(names))));
         settings->selectHost(static_cast<int>(found - names.begin()));
     } else {
         settings->LoadChosenHost();
     }
     const std::shared_ptr<HostLibrary> host = settings->hostLibrary();
     if (!host || !host->canUpload())
-        throw CommandFailure{
-            PictureUploadJob::NoUploadHostText + ": " + folderNames(settings->hostFolders()) +
-            " have no usable host plug-in" +
-            (host ? " (\"" + host->path() + "\" " + host->uploadProblem() + ")" : std::string())};
+        throw CommandFailure{CliText::text(CliText::tr("%1: %2").arg(
+            CliText::qs(RowReason::shown(PictureUploadJob::NoUploadHostText)),
+            host ? CliText::tr("%1 have no usable host plug-in (\"%2\" %3)")
+                       .arg(folderNames(settings->hostFolders()), CliText::qs(host->path()),
+                            CliText::qs(host->uploadProblem()))
+                 : CliText::tr("%1 have no usable host plug-in").arg(folderNames(settings->hostFolders()))))};
     loadModificationPictures(*settings);
 
     // Files that cannot be opened fail here with the system's reason, not as an unreadable picture.
@@ -261,7 +276,7 @@ int runProcess(const Arguments &arguments, std::ostream &out, std::ostream &erro
         fs::create_directories(*arguments.outputDir, error);
         if (error || !fs::is_directory(*arguments.outputDir))
             throw CommandFailure{*arguments.outputDir + ": " +
-                                 (error ? error.message() : std::string("is not a folder"))};
+                                 (error ? error.message() : CliText::text(CliText::tr("is not a folder")))};
     }
 
     bool allWritten = true;
@@ -290,15 +305,19 @@ int runProcess(const Arguments &arguments, std::ostream &out, std::ostream &erro
         if (error)
             key = fs::absolute(target, error);
         if (fs::exists(target, error) && fs::equivalent(file, target, error)) {
-            fail(file, "the output " + target + " would replace the picture itself");
+            fail(file,
+                 CliText::text(
+                     CliText::tr("the output %1 would replace the picture itself").arg(CliText::qs(target))));
             continue;
         }
         if (!written.insert(key.string()).second) {
-            fail(file, "the output " + target + " was already written for another picture");
+            fail(file, CliText::text(CliText::tr("the output %1 was already written for another picture")
+                                         .arg(CliText::qs(target))));
             continue;
         }
         if (const std::string reason = writeFile(target, prepared.bytes); !reason.empty()) {
-            fail(file, "cannot write " + target + ": " + reason);
+            fail(file, CliText::text(
+                           CliText::tr("cannot write %1: %2").arg(CliText::qs(target), CliText::qs(reason))));
             continue;
         }
         out << target << '\n' << std::flush;
@@ -336,10 +355,13 @@ int runPlugIn(const Arguments &arguments, std::ostream &out, std::ostream &error
             continue;
         const std::shared_ptr<HostLibrary> host = HostLibrary::load(command.path);
         if (!host || host->command() != command.word)
-            throw CommandFailure{command.path + ": the plug-in could not be loaded again"};
+            throw CommandFailure{command.path + ": " +
+                                 CliText::text(CliText::tr("the plug-in could not be loaded again"))};
         return host->runCommand(arguments.plugInWords, out, errors);
     }
-    throw UsageError(Command::None, "unknown command '" + arguments.plugInCommand + "'");
+    throw UsageError(
+        Command::None,
+        CliText::text(CliText::tr("unknown command '%1'").arg(CliText::qs(arguments.plugInCommand))));
 }
 
 int runHosts(const Arguments &arguments, std::ostream &out, std::ostream &errors)
@@ -349,7 +371,7 @@ int runHosts(const Arguments &arguments, std::ostream &out, std::ostream &errors
     const std::vector<std::string> &folders = settings->hostFolders();
     if (std::none_of(folders.begin(), folders.end(),
                      [&](const std::string &folder) { return fs::is_directory(folder, error); }))
-        throw CommandFailure{folderNames(folders) + ": no such folder"};
+        throw CommandFailure{CliText::text(CliText::tr("%1: no such folder").arg(folderNames(folders)))};
     settings->ScanHosts();
     settings->SelectStoredHost();
     const std::vector<HostEntry> &hosts = settings->hosts();
@@ -361,14 +383,20 @@ int runHosts(const Arguments &arguments, std::ostream &out, std::ostream &errors
     for (const std::string &folder : folders) {
         for (const HostProbe &probe : ProbeHosts(folder)) {
             if (!probe.displayName)
-                errors << "tovrel-cli: skipped " << probe.displayName.error().text() << '\n';
+                errors << "tovrel-cli: "
+                       << CliText::text(
+                              CliText::tr("skipped %1").arg(CliText::qs(probe.displayName.error().text())))
+                       << '\n';
             else if (!probe.uploadProblem.empty())
-                errors << "tovrel-cli: " << joinPath(folder, probe.fileName)
-                       << ": cannot upload: " << probe.uploadProblem << '\n';
+                errors << "tovrel-cli: " << joinPath(folder, probe.fileName) << ": "
+                       << CliText::text(
+                              CliText::tr("cannot upload: %1").arg(CliText::qs(probe.uploadProblem)))
+                       << '\n';
         }
     }
     if (hosts.empty())
-        errors << "tovrel-cli: " << folderNames(folders) << ": no usable host plug-in\n";
+        errors << "tovrel-cli: "
+               << CliText::text(CliText::tr("%1: no usable host plug-in").arg(folderNames(folders))) << '\n';
     return ExitOk;
 }
 

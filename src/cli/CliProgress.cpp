@@ -17,11 +17,6 @@ QString number(int value)
     return QLocale().toString(value);
 }
 
-QString qs(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 ProgressPrinter::ProgressPrinter(std::ostream &out, bool terminal, int pictureCount)
@@ -58,11 +53,11 @@ void ProgressPrinter::end(int index, const std::string &fileName, bool succeeded
     ++ended_;
     clearBar();
     if (succeeded)
-        out_ << CliText::text(
-                    detail.empty()
-                        ? CliText::tr("Done %1/%2: %3").arg(number(ended_), number(count_), qs(fileName))
-                        : CliText::tr("Done %1/%2: %3 (%4)")
-                              .arg(number(ended_), number(count_), qs(fileName), qs(detail)))
+        out_ << CliText::text(detail.empty() ? CliText::tr("Done %1/%2: %3")
+                                                   .arg(number(ended_), number(count_), CliText::qs(fileName))
+                                             : CliText::tr("Done %1/%2: %3 (%4)")
+                                                   .arg(number(ended_), number(count_), CliText::qs(fileName),
+                                                        CliText::qs(detail)))
              << '\n';
     draw();
     out_ << std::flush;

@@ -1,6 +1,7 @@
 #include "cli/CliUploadRows.h"
 
 #include "cli/CliText.h"
+#include "picturelist/RowReason.h"
 #include "upload/RetryPolicy.h"
 
 namespace tovrel::cli
@@ -69,7 +70,7 @@ void CliUploadRows::setRetrying(int32_t id, int retry, int retries, const std::s
 {
     std::lock_guard lock(mutex_);
     if (valid(id))
-        message(id, reason + " (" + RetryingText(retry, retries) + ")");
+        message(id, reason + " (" + RowReason::shown(RetryingText(retry, retries)) + ")");
 }
 
 void CliUploadRows::setLink(int32_t id, const std::string &link)

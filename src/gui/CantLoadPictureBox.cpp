@@ -10,8 +10,10 @@ namespace tovrel
 {
 
 CantLoadPictureBox::CantLoadPictureBox(const std::vector<UnloadedPicture> &pictures, QWidget *parent)
-    : QMessageBox(QMessageBox::Warning, QString::fromStdString(PictureUploadJob::CantLoadPictureText),
-                  QString::fromStdString(PictureUploadJob::CantLoadPictureText), QMessageBox::Ok, parent)
+    : QMessageBox(QMessageBox::Warning,
+                  QString::fromStdString(RowReason::shown(PictureUploadJob::CantLoadPictureText)),
+                  QString::fromStdString(RowReason::shown(PictureUploadJob::CantLoadPictureText)),
+                  QMessageBox::Ok, parent)
 {
     setObjectName(QStringLiteral("CantLoadPicture"));
     const int count = int(pictures.size());
@@ -20,7 +22,7 @@ CantLoadPictureBox::CantLoadPictureBox(const std::vector<UnloadedPicture> &pictu
     QString details;
     for (int i = 0; i < count; ++i) {
         const QString path = QString::fromStdString(pictures[size_t(i)].fileName);
-        const QString reason = QString::fromStdString(pictures[size_t(i)].reason);
+        const QString reason = QString::fromStdString(RowReason::shownRefusals(pictures[size_t(i)].reason));
         if (i < ListedInText)
             listed += QStringLiteral("\n%1: %2").arg(QFileInfo(path).fileName(), reason);
         details += QStringLiteral("%1\n    %2\n").arg(path, reason);

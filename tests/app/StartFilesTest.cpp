@@ -109,6 +109,57 @@ TEST(ProgramArguments, HelpVersionAndWrongOptions)
     }
 }
 
+// Help and a wrong command line come in the session's language, as the window would: help
+// is answered before the window's application exists, a wrong line after.
+TEST(ProgramArguments, HelpAndWrongCommandLinesInTheSessionsLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir built = QFileInfo(QStringLiteral(TOVREL_PROGRAM_PATH)).dir();
+    const QDir program(dir.path());
+    ASSERT_TRUE(
+        QFile::copy(built.filePath(QStringLiteral("tovrel")), program.filePath(QStringLiteral("tovrel"))));
+    program.mkpath(QStringLiteral("translations"));
+    for (const QString &file : QDir(built.filePath(QStringLiteral("translations"))).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(built.filePath(QStringLiteral("translations/") + file),
+                                program.filePath(QStringLiteral("translations/") + file)));
+    // Portable: no setting of the user's own chooses the language.
+    QFile portable(program.filePath(QStringLiteral("portable.txt")));
+    ASSERT_TRUE(portable.open(QIODevice::WriteOnly));
+    portable.close();
+
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        QString expected;
+    } cases[] = {
+        {{QStringLiteral("--help")}, 0, QStringLiteral("Zeigt diese Hilfe.")},
+        {{QStringLiteral("--upload"), QStringLiteral("a.pli")},
+         2,
+         QStringLiteral("\nSiehe „tovrel --help“.\n")},
+        {{QStringLiteral("--frobnicate")}, 2, QStringLiteral("\nSiehe „tovrel --help“.\n")},
+    };
+    for (const auto &c : cases) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        process.setProcessEnvironment(env);
+        process.start(program.filePath(QStringLiteral("tovrel")), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        const QString printed =
+            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), c.exitCode) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(c.expected)) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(QStringLiteral("Try '"))) << printed.toStdString();
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(printed.contains(QStringLiteral(" tovrel [")))
+                << "the program by its name: " << printed.toStdString();
+        }
+    }
+}
+
 // Runs `work` on its own thread while this one serves the channel's window side.
 template <typename Work> auto whileServing(Work work)
 {

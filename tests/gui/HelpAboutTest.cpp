@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 
 TEST(Help, PagesLieBelowTheHelpFolderBesideTheProgram)
@@ -41,15 +42,16 @@ TEST(Help, APageInTheProgramsLanguageIsTakenWhereItExists)
     const QString base = tovrel::HelpBaseUrl();
     if (!QUrl(base).isLocalFile())
         GTEST_SKIP() << "the help pages are on a web server";
-    const QString folder = QUrl(base).toLocalFile() + QStringLiteral("de");
+    // A language no page is shipped in, with a page of the test's own.
+    const QString folder = QUrl(base).toLocalFile() + QStringLiteral("it");
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile page(folder + QStringLiteral("/how_to.html"));
-    ASSERT_FALSE(page.exists()) << "a German page of the tests' own";
+    ASSERT_FALSE(page.exists()) << "an Italian page of the tests' own";
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.close();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Switzerland));
     using tovrel::HelpPage;
-    EXPECT_EQ(tovrel::helpPageAddress(HelpPage::HowTo), base + QStringLiteral("de/how_to.html"));
+    EXPECT_EQ(tovrel::helpPageAddress(HelpPage::HowTo), base + QStringLiteral("it/how_to.html"));
     EXPECT_EQ(tovrel::helpPageAddress(HelpPage::SettingsBorder),
               base + QStringLiteral("settings_border.html"));
     QLocale::setDefault(QLocale::c());
@@ -66,6 +68,36 @@ TEST(Help, EveryPageOfTheTableIsShipped)
         if (*page) {
             EXPECT_TRUE(QFileInfo::exists(folder + QString::fromUtf8(page))) << page;
         }
+}
+
+// A translated page stands for an English one, and its links (to the pages translated beside
+// it or to the English ones above) lead to pages that are shipped.
+TEST(Help, EveryLinkOfEveryPageLeadsToAShippedPage)
+{
+    const QDir help(QStringLiteral(TOVREL_SOURCE_DIR "/help"));
+    const QRegularExpression link(
+        QStringLiteral("<(?:a|link|img)\\s[^>]*(?:href|src)=\"(?![a-z]+:)([^\"#]+)"));
+    QStringList folders{QStringLiteral(".")};
+    folders += help.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    int translated = 0;
+    for (const QString &name : folders) {
+        const QDir folder(help.filePath(name));
+        for (const QString &page : folder.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+            if (name != QStringLiteral(".")) {
+                EXPECT_TRUE(help.exists(page)) << name.toStdString() << "/" << page.toStdString();
+                ++translated;
+            }
+            QFile file(folder.filePath(page));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto match = link.globalMatch(text); match.hasNext();) {
+                const QString target = match.next().captured(1);
+                EXPECT_TRUE(QFileInfo::exists(folder.filePath(target)))
+                    << name.toStdString() << "/" << page.toStdString() << " -> " << target.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(translated, 0);
 }
 
 TEST(AboutBox, ShowsTheProgramAndClosesWithOk)

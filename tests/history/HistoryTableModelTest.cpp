@@ -1,12 +1,14 @@
 // The history as a table: rows newest first across page boundaries, search, refresh.
 #include "history/HistoryTableModel.h"
 #include "HistoryTestSupport.h"
+#include "history/HistoryCsv.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QEventLoop>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace tovrel;
 
@@ -66,6 +68,28 @@ TEST_F(HistoryTableModelTest, RowsAreNewestFirstOnEveryPage)
     EXPECT_EQ(model.headerData(HistoryTableModel::Deletion, Qt::Horizontal).toString(),
               QStringLiteral("Deletion address"));
     EXPECT_FALSE(model.data(model.index(Entries, 0)).isValid());
+}
+
+// A failed row's reason is kept in the program's own words, whatever the language, and shown
+// in the program's language; the CSV export, a file, keeps the words stored.
+TEST(HistoryTableModel, AReasonIsShownInTheProgramsLanguageAndExportedAsStored)
+{
+    HistoryFolder folder;
+    HistoryDatabase history{folder.path()};
+    UploadAttempt failed = attempt("/p/notes.txt", 1000, {}, "Test host", RowState::Failed);
+    failed.reason = "Cant Load picture: PNG: Not a PNG file";
+    ASSERT_TRUE(history.recordAll({failed}));
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("tovrel_de"), QStringLiteral(TOVREL_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&german);
+    HistoryTableModel model(history);
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(cell(model, 0, HistoryTableModel::State), QStringLiteral("Fehlgeschlagen"));
+    EXPECT_EQ(cell(model, 0, HistoryTableModel::Reason),
+              QStringLiteral("Bild lässt sich nicht laden: PNG: Keine PNG-Datei"));
+    EXPECT_NE(historyCsvLine(model.entry(0)).find(failed.reason), std::string::npos)
+        << historyCsvLine(model.entry(0));
+    QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(HistoryTableModelTest, SearchAndRefreshShowWhatTheHistoryHoldsNow)

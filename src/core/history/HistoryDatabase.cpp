@@ -1,5 +1,6 @@
 #include "history/HistoryDatabase.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,18 @@ namespace
 QString qs(const std::string &text)
 {
     return QString::fromStdString(text);
+}
+
+constexpr const char *NotKept =
+    QT_TRANSLATE_NOOP("tovrel::HistoryDatabase", "The upload history is not kept: %1");
+
+// A notice in the program's language, `values` put in for %1, %2 ...
+std::string noticeText(const char *source, const std::vector<std::string> &values)
+{
+    QString filled = QCoreApplication::translate("tovrel::HistoryDatabase", source);
+    for (const std::string &value : values)
+        filled = filled.arg(qs(value));
+    return filled.toStdString();
 }
 
 std::string cut(std::string text)
@@ -394,8 +407,11 @@ private:
     void open(QSqlDatabase &db)
     {
         if (!db.isValid()) {
-            notice_ = "The upload history is not kept: Qt's SQLite driver is missing (Debian package "
-                      "libqt6sql6-sqlite).";
+            notice_ =
+                noticeText(NotKept, {noticeText(QT_TRANSLATE_NOOP("tovrel::HistoryDatabase",
+                                                                  "Qt's SQLite driver is missing (Debian "
+                                                                  "package libqt6sql6-sqlite)."),
+                                                {})});
             return;
         }
         db.setDatabaseName(qs(path_));
@@ -407,19 +423,24 @@ private:
             db.close();
             const std::string aside = putAside(path_);
             if (aside.empty()) {
-                notice_ = "The upload history " + path_ + " cannot be read (" + step.reason +
-                          ") and cannot be put aside; no history is kept.";
+                notice_ = noticeText(
+                    QT_TRANSLATE_NOOP("tovrel::HistoryDatabase",
+                                      "The upload history %1 cannot be read (%2) and cannot be put "
+                                      "aside; no history is kept."),
+                    {path_, step.reason});
                 return;
             }
-            notice_ = "The upload history " + path_ + " could not be read (" + step.reason +
-                      "). It was kept as " + aside + " and a new history was started.";
+            notice_ = noticeText(
+                QT_TRANSLATE_NOOP("tovrel::HistoryDatabase",
+                                  "The upload history %1 could not be read (%2). It was kept as %3 "
+                                  "and a new history was started."),
+                {path_, step.reason, aside});
             step = openPrivateFile(path_);
             if (step.ok)
                 step = checkAndPrepare(db, path_, checked_);
         }
         if (!step.ok) {
-            notice_ =
-                (notice_.empty() ? "" : notice_ + " ") + "The upload history is not kept: " + step.reason;
+            notice_ = (notice_.empty() ? "" : notice_ + " ") + noticeText(NotKept, {step.reason});
             db.close();
             return;
         }

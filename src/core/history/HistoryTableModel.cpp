@@ -1,6 +1,7 @@
 #include "history/HistoryTableModel.h"
 
 #include "picturelist/PictureListModel.h"
+#include "picturelist/RowReason.h"
 #include "platform/PlainText.h"
 
 #include <QDateTime>
@@ -139,7 +140,7 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
         if (index.column() == File)
             return plainToolTip(QString::fromStdString(a.fileName));
         if (index.column() == State || index.column() == Reason)
-            return plainToolTip(QString::fromStdString(a.reason));
+            return plainToolTip(QString::fromStdString(RowReason::shown(a.reason)));
     }
     if (role != Qt::DisplayRole)
         return {};
@@ -161,7 +162,7 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
     case Deletion:
         return QString::fromStdString(a.deletion);
     case Reason:
-        return QString::fromStdString(a.reason);
+        return QString::fromStdString(RowReason::shown(a.reason));
     case ColumnCount:
         break;
     }

@@ -5,6 +5,7 @@
 #include "imaging/detail/RowWindow.h"
 #include "platform/MulDiv.h"
 #include "platform/Text.h"
+#include "platform/TranslationMark.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -83,13 +84,17 @@ struct FileBytes {
     std::vector<uint8_t> copy() const { return std::vector<uint8_t>(data(), data() + length); }
 };
 
+// The readers' refusals and names are marked for the catalogue as a row's reasons (context
+// tovrel::RowReason): a failed row is stored with them in English and shown translated.
+constexpr const char *CannotOpen = QT_TRANSLATE_NOOP("tovrel::RowReason", "Cannot open the file");
+
 // Why a file is not read as a picture, by what stat says of it; null when it may be read.
 const char *refusalOf(const struct stat &st)
 {
     if (!S_ISREG(st.st_mode))
-        return "Not a file";
+        return QT_TRANSLATE_NOOP("tovrel::RowReason", "Not a file");
     if (uint64_t(st.st_size) > MaxFileBytes)
-        return "File too large";
+        return QT_TRANSLATE_NOOP("tovrel::RowReason", "File too large");
     return nullptr;
 }
 
@@ -98,19 +103,19 @@ FileBytes readWholeFile(const std::string &fileName)
     struct stat st {
     };
     if (::stat(fileName.c_str(), &st) != 0)
-        throw ImagingError(std::string("Cannot open the file: ") + std::strerror(errno));
+        throw ImagingError(std::string(CannotOpen) + ": " + std::strerror(errno));
     if (const char *refusal = refusalOf(st))
         throw ImagingError(refusal);
     FileBytes bytes;
     bytes.buffer.reset(allocateLarge(size_t(st.st_size)));
     std::FILE *f = std::fopen(fileName.c_str(), "rb");
     if (!f)
-        throw ImagingError(std::string("Cannot open the file: ") + std::strerror(errno));
+        throw ImagingError(std::string(CannotOpen) + ": " + std::strerror(errno));
     const size_t got = st.st_size == 0 ? 0 : std::fread(bytes.buffer.get(), 1, size_t(st.st_size), f);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed)
-        throw ImagingError("Cannot read the file");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Cannot read the file"));
     bytes.length = got; // the file may have shrunk meanwhile
     return bytes;
 }
@@ -260,7 +265,7 @@ std::unique_ptr<Picture> tryAttempt(const char *name, std::string *reason, Attem
     } catch (const std::exception &e) {
         note(reason, name, e.what());
     } catch (...) {
-        note(reason, name, "unknown error");
+        note(reason, name, QT_TRANSLATE_NOOP("tovrel::RowReason", "unknown error"));
     }
     return nullptr;
 }
@@ -329,7 +334,7 @@ std::unique_ptr<Picture> readWithFirstReader(const std::string &fileName, bool &
         bytes = readWholeFile(fileName);
     } catch (const std::exception &e) {
         // A file that cannot be read fails every attempt, the system decoder's included.
-        note(reason, "file", e.what());
+        note(reason, QT_TRANSLATE_NOOP("tovrel::RowReason", "file"), e.what());
         return nullptr;
     }
     if (auto p = tryAttempt("PNG", reason, [&] {
@@ -337,12 +342,14 @@ std::unique_ptr<Picture> readWithFirstReader(const std::string &fileName, bool &
                 codecs::decodePng(bytes.data(), bytes.size(), codecs::PngPixels::BitmapWhenPlainRgb));
         }))
         return p;
-    if (auto p = tryAttempt("by extension", reason, [&] { return readByExtension(fileName, bytes); }))
+    if (auto p = tryAttempt(QT_TRANSLATE_NOOP("tovrel::RowReason", "by extension"), reason,
+                            [&] { return readByExtension(fileName, bytes); }))
         return p;
     if (auto p = tryAttempt("BMP", reason, [&] { return readAsBmp(bytes); }))
         return p;
     modified = true;
-    return tryAttempt("system decoder", reason, [&] { return readWithSystemDecoder(bytes); });
+    return tryAttempt(QT_TRANSLATE_NOOP("tovrel::RowReason", "system decoder"), reason,
+                      [&] { return readWithSystemDecoder(bytes); });
 }
 
 } // namespace

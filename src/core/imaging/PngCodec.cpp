@@ -1,6 +1,7 @@
 // libpng reports errors by longjmp to png_jmpbuf; the functions holding that setjmp keep no
 // object with a destructor alive across libpng calls other than those owned by the caller.
 #include "imaging/detail/Codecs.h"
+#include "platform/TranslationMark.h"
 
 #include <algorithm>
 #include <cstring>
@@ -327,7 +328,7 @@ bool hasPngSignature(const uint8_t *data, size_t size)
 PngImage decodePng(const uint8_t *data, size_t size, PngPixels pixels)
 {
     if (!hasPngSignature(data, size))
-        throw ImagingError("Not a PNG file");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Not a PNG file"));
     PngImage image;
     DecodeState state{};
     state.reader = {data, size, 0};

@@ -43,7 +43,7 @@ uint32_t le(const uint8_t *p, int bytes)
 void checkBmpLength(const uint8_t *data, size_t size)
 {
     if (size < 26 || data[0] != 'B' || data[1] != 'M')
-        throw ImagingError("Not a BMP file");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Not a BMP file"));
     const uint32_t offset = le(data + 10, 4), headerSize = le(data + 14, 4);
     int64_t width = 0, height = 0;
     uint32_t bits = 0, compression = 0;
@@ -151,7 +151,8 @@ QImage readImage(const uint8_t *data, size_t size, const char *format, bool &jpe
     } else {
         reader.setDecideFormatFromContent(true);
         if (!isSystemFormat(reader.format()))
-            throw ImagingError("Not a picture the system decoder reads");
+            throw ImagingError(
+                QT_TRANSLATE_NOOP("tovrel::RowReason", "Not a picture the system decoder reads"));
         if (reader.format() == "bmp")
             checkBmpLength(data, size);
         if (reader.format() == "gif")

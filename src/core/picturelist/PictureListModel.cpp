@@ -1,5 +1,6 @@
 #include "picturelist/PictureListModel.h"
 
+#include "picturelist/RowReason.h"
 #include "platform/PlainText.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ QString rowStateCaption(const std::string &state)
         if (state == text)
             return QCoreApplication::translate("tovrel::RowState", text);
     }
-    return qs(state);
+    return qs(RowReason::shown(state));
 }
 
 QString PictureListModel::PreviewText()

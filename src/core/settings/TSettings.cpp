@@ -7,6 +7,8 @@
 #include "platform/AppPaths.h"
 #include "settings/SettingsDB.h"
 
+#include <QCoreApplication>
+
 namespace tovrel
 {
 
@@ -65,8 +67,12 @@ TSettings::TSettings(Paths given, MessageHandler message, QObject *parent)
               ? std::make_unique<TSettingsDBIni>(FileName, configDir_, paths.readOnly)
               : std::make_unique<TSettingsDBIni>(paths.settingsFile, std::string(), paths.readOnly);
     if (const std::string refusal = settingsFileRefusal(); !refusal.empty())
-        report(Title(), refusal + "\nThe settings were not read: the defaults are in effect, and changes are "
-                                  "not saved.");
+        report(Title(),
+               QCoreApplication::translate("tovrel::TSettings",
+                                           "%1\nThe settings were not read: the defaults are in effect, "
+                                           "and changes are not saved.")
+                   .arg(QString::fromStdString(refusal))
+                   .toStdString());
 }
 
 TSettings::~TSettings() = default;
@@ -190,14 +196,16 @@ std::shared_ptr<const Picture> TSettings::readPicture(const std::string &path) c
 
 void TSettings::LoadWatermarkPicture()
 {
-    loadEffectPicture(watermarkPicture_, live_.snapshot().watermarkFile, "Failed load watermark",
-                      "Failed to load watermark");
+    loadEffectPicture(watermarkPicture_, live_.snapshot().watermarkFile,
+                      QT_TRANSLATE_NOOP("tovrel::TSettings", "Failed load watermark"),
+                      QT_TRANSLATE_NOOP("tovrel::TSettings", "Failed to load watermark"));
 }
 
 void TSettings::LoadBorderPicture()
 {
-    loadEffectPicture(borderPicture_, live_.snapshot().borderFile, "Failed load border",
-                      "Failed load border");
+    loadEffectPicture(borderPicture_, live_.snapshot().borderFile,
+                      QT_TRANSLATE_NOOP("tovrel::TSettings", "Failed load border"),
+                      QT_TRANSLATE_NOOP("tovrel::TSettings", "Failed load border"));
 }
 
 // The old picture is let go first: a running upload keeps its own reference, and a file
@@ -215,7 +223,8 @@ void TSettings::loadEffectPicture(std::shared_ptr<const Picture> &held, const st
         held = picture;
     }
     if (!picture)
-        report(caption, text);
+        report(QCoreApplication::translate("tovrel::TSettings", caption).toStdString(),
+               QCoreApplication::translate("tovrel::TSettings", text).toStdString());
 }
 
 std::shared_ptr<const Picture> TSettings::watermarkPicture() const
@@ -316,7 +325,7 @@ void TSettings::EndLinkFormatRename()
     std::string refusal;
     editLinkFormats([&](LinkFormatList &list) { refusal = list.EndLinkFormatRename(); });
     if (!refusal.empty())
-        report("Rename link format", refusal);
+        report(QCoreApplication::translate("tovrel::TSettings", "Rename link format").toStdString(), refusal);
 }
 
 void TSettings::StoreLinkFormatText()

@@ -9,6 +9,7 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/Resample.h"
 #include "imaging/WebpMetadata.h"
+#include "picturelist/RowReason.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -131,20 +132,17 @@ PreparedPicture withoutMetadata(const Picture &picture, PreparedPicture prepared
     if (picture.kind() == GraphicKind::Modern && picture.modernFormat() == ModernFormat::WebP)
         cleaned = WebpWithoutMetadata(prepared.bytes);
     else if (picture.kind() == GraphicKind::Modern)
-        prepared.note = "Sent with its metadata: this format is sent as it is";
+        prepared.note = RowReason::SentWithMetadata;
     else if (picture.kind() == GraphicKind::Jpeg)
         cleaned = MetadataRemover::cleanJpeg(prepared.bytes);
     else if (picture.kind() == GraphicKind::Pack && picture.packFormat() == PackFormat::Tiff)
         cleaned = MetadataRemover::cleanTiff(prepared.bytes);
     else if (picture.kind() == GraphicKind::Pack && picture.packFormat() == PackFormat::Eps)
-        prepared.note = "Sent with its metadata: EPS files are sent as they are";
+        prepared.note = RowReason::EpsWithMetadata;
     if (cleaned && cleaned->ok())
         prepared.bytes = std::move(cleaned->value());
     else if (cleaned)
-        throw std::runtime_error("Not sent: its location, camera and owner details could not be removed (" +
-                                 cleaned->error() +
-                                 "); switch off \"Remove location, camera and owner details\" to "
-                                 "send it as it is");
+        throw std::runtime_error(RowReason::stored(RowReason::MetadataNotRemoved, {cleaned->error()}));
     return prepared;
 }
 
@@ -294,9 +292,9 @@ Prepared PreparePictureAs(const std::string &fileName, const UploadOptions &opti
         return encoded(options.outputFormat);
     if (options.convertUnshown && hostsMayNotShow(*picture)) {
         PreparedPicture converted = encoded(options.outputFormat);
-        converted.note = std::string("Converted from ") + formatName(picture->modernFormat()) + " to " +
-                         formatName(options.outputFormat) + ", which hosts show" +
-                         (animated ? "; only the first frame" : "");
+        converted.note = RowReason::stored(RowReason::Converted, {formatName(picture->modernFormat()),
+                                                                  formatName(options.outputFormat)}) +
+                         (animated ? std::string("; ") + RowReason::FirstFrameOnly : std::string());
         return converted;
     }
     if (options.removeMetadata)

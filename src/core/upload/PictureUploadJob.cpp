@@ -16,7 +16,7 @@ namespace
 
 std::string failureText(const HostReply &reply)
 {
-    return reply.text.empty() ? "The host reported a failure (" + std::to_string(reply.outcome) + ")"
+    return reply.text.empty() ? RowReason::stored(RowReason::HostFailure, {std::to_string(reply.outcome)})
                               : reply.text;
 }
 
@@ -25,20 +25,18 @@ std::string failureText(const HostReply &reply)
 // failing the upload or being kept, and the note says which.
 std::string dropUnusableAddresses(HostReply &reply)
 {
-    std::vector<std::string> dropped;
+    std::vector<const char *> dropped;
     if (!reply.thumbnail.empty() && !isWebAddress(reply.thumbnail)) {
         reply.thumbnail.clear();
-        dropped.push_back("thumbnail");
+        dropped.push_back(RowReason::ThumbnailLeftOut);
     }
     if (!reply.deletion.empty() && !isWebAddress(reply.deletion) && !isFileServerAddress(reply.deletion)) {
         reply.deletion.clear();
-        dropped.push_back("deletion");
+        dropped.push_back(RowReason::DeletionLeftOut);
     }
     if (dropped.empty())
         return {};
-    return dropped.size() == 1
-               ? "the host's " + dropped[0] + " address is not a web address and was left out"
-               : "the host's thumbnail and deletion addresses are not web addresses and were left out";
+    return dropped.size() == 1 ? dropped[0] : RowReason::BothLeftOut;
 }
 
 std::string joinedNotes(const std::string &first, const std::string &second)
@@ -266,7 +264,7 @@ PictureUploadJob::Prefetch PictureUploadJob::prepare(int32_t id, const std::stri
     } catch (const std::exception &e) {
         item.error = e.what();
     } catch (...) {
-        item.error = "Unknown error while preparing the picture";
+        item.error = RowReason::PreparingFailed;
     }
     return item;
 }
@@ -348,14 +346,14 @@ void PictureUploadJob::transfer(Transfer &t)
                                           {&PictureUploadJob::incProgress, this}, &stop_);
             if (reply.stopped) {
                 record(t, RowState::Ready, StoppedText, reply);
-                rows_.setState(t.id, RowState::Ready, StoppedText);
+                rows_.setState(t.id, RowState::Ready, RowReason::shown(StoppedText));
                 return;
             }
             if (reply.outcome == 0) {
                 const std::string note = joinedNotes(t.picture.note, dropUnusableAddresses(reply));
                 record(t, RowState::Done, note, reply);
                 rows_.setLink(t.id, reply.text);
-                rows_.setState(t.id, RowState::Done, note);
+                rows_.setState(t.id, RowState::Done, RowReason::shown(note));
                 return;
             }
             const std::string reason = failureText(reply);
@@ -365,19 +363,19 @@ void PictureUploadJob::transfer(Transfer &t)
                 return;
             }
             if (!stop_) {
-                rows_.setRetrying(t.id, retry + 1, retries, reason);
+                rows_.setRetrying(t.id, retry + 1, retries, RowReason::shown(reason));
                 pause(RetryPause(retry + 1, reply.retryAfterSeconds));
             }
             // It would have been tried again: the user, not the host, ended it.
             if (stop_) {
-                rows_.setState(t.id, RowState::Ready, StoppedText);
+                rows_.setState(t.id, RowState::Ready, RowReason::shown(StoppedText));
                 return;
             }
         }
     } catch (const std::exception &e) {
         fail(t.id, t.fileName, e.what());
     } catch (...) {
-        fail(t.id, t.fileName, "Unknown error while sending the picture");
+        fail(t.id, t.fileName, RowReason::SendingFailed);
     }
 }
 
@@ -432,8 +430,9 @@ void PictureUploadJob::log(UploadAttempt attempt)
 
 void PictureUploadJob::fail(int32_t id, const std::string &fileName, const std::string &reason)
 {
-    rows_.setState(id, RowState::Failed, reason);
-    rows_.status(std::filesystem::path(fileName).filename().string() + ": " + reason);
+    const std::string shown = RowReason::shown(reason);
+    rows_.setState(id, RowState::Failed, shown);
+    rows_.status(std::filesystem::path(fileName).filename().string() + ": " + shown);
 }
 
 void PictureUploadJob::setProgressMax(void *context, int32_t id, int32_t value)

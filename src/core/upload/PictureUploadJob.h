@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picturelist/RowReason.h"
 #include "upload/HostLibrary.h"
 #include "upload/PicturePreparation.h"
 #include "upload/UploadAttempt.h"
@@ -48,9 +49,9 @@ public:
     // Waits before a retry. The default waits on the job and ends early on requestStop().
     using Pause = std::function<void(std::chrono::milliseconds)>;
 
-    static inline const std::string CantLoadPictureText = "Cant Load picture";
-    static inline const std::string NoUploadHostText = "No upload host";
-    static inline const std::string StoppedText = "stopped";
+    static inline const std::string CantLoadPictureText = RowReason::CantLoadPicture;
+    static inline const std::string NoUploadHostText = RowReason::NoUploadHost;
+    static inline const std::string StoppedText = RowReason::Stopped;
 
     // `rows`, `options` and `log` (null: none) must outlive the job; `options` is called on
     // the job's threads, `log` on its transfer threads, perhaps several at once.

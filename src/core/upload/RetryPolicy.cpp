@@ -1,5 +1,7 @@
 #include "upload/RetryPolicy.h"
 
+#include "picturelist/RowReason.h"
+
 #include <algorithm>
 
 namespace tovrel
@@ -16,7 +18,7 @@ std::chrono::milliseconds RetryPause(int retry, int32_t retryAfterSeconds)
 
 std::string RetryingText(int retry, int retries)
 {
-    return "Retrying (" + std::to_string(retry) + " of " + std::to_string(retries) + ")";
+    return RowReason::stored(RowReason::Retrying, {std::to_string(retry), std::to_string(retries)});
 }
 
 } // namespace tovrel
