@@ -121,6 +121,8 @@ private:
     void showRow(int32_t id);
     void uploadChosenFiles();
     void connectNotifier();
+    // Tells what opening the history came to, and takes in the custom uploader's history.
+    void historyOpened();
 
     std::unique_ptr<TMain> Main_;
     std::unique_ptr<TAboutBox> AboutBox_;
