@@ -473,12 +473,26 @@ std::vector<int32_t> TovrelProgram::listIncoming(const QStringList &files, const
 void TovrelProgram::capture(std::function<void(std::vector<int32_t>)> added)
 {
     Intake_->capture([this, added](const QStringList &files, const QStringList &failures) {
-        const std::vector<int32_t> ids = listIncoming(files, failures);
-        if (added)
-            added(ids);
-        else if (!ids.empty() && CaptureOptions::load(SettingsModel_->store()).uploadAtOnce)
-            uploadAtOnce(ids, {});
+        takeCaptured(files, failures, added);
     });
+}
+
+void TovrelProgram::captureBeforeShowing()
+{
+    Intake_->capture([this](const QStringList &files, const QStringList &failures) {
+        Main_->show();
+        takeCaptured(files, failures, {});
+    });
+}
+
+void TovrelProgram::takeCaptured(const QStringList &files, const QStringList &failures,
+                                 const std::function<void(std::vector<int32_t>)> &added)
+{
+    const std::vector<int32_t> ids = listIncoming(files, failures);
+    if (added)
+        added(ids);
+    else if (!ids.empty() && CaptureOptions::load(SettingsModel_->store()).uploadAtOnce)
+        uploadAtOnce(ids, {});
 }
 
 void TovrelProgram::paste(std::function<void(std::vector<int32_t>)> added)

@@ -164,8 +164,14 @@ int main(int argc, char **argv)
                          program->handleRequest(opened, request.actions, request.reply);
                      });
     channel.listen();
-    window.show();
-    program->handleRequest(arguments.files, arguments.actions, {});
+    StartActions actions = arguments.actions;
+    if (actions.capture) {
+        actions.capture = false;
+        program->captureBeforeShowing();
+    } else {
+        window.show();
+    }
+    program->handleRequest(arguments.files, actions, {});
     const int result = app.exec();
     layout.save(window);
     return ended(result, std::move(program));
