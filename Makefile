@@ -95,7 +95,7 @@ bench-peers:
 
 # tovrel's start beside a reference Qt Widgets window under Xvfb (bench/startup/startup.sh).
 bench-startup: configure
-	cmake --build $(BUILD) --target tovrel tovrel-cli tovrel_reference_window tovrel_fill_history testhost -j$(JOBS)
+	cmake --build $(BUILD) --target tovrel tovrel-cli tovrel_reference_window tovrel_fill_history tovrel_channel_ping testhost -j$(JOBS)
 	bench/startup/startup.sh $(BUILD)
 
 # A batch of 50 photos (4000x3000, made once into $(BUILD)/bench-batch) through the upload

@@ -1,6 +1,7 @@
 """The start-up benchmark's driver; bench/startup/startup.sh checks the build and runs it."""
 import glob
 import os
+import select
 import shutil
 import statistics
 import subprocess
@@ -16,6 +17,9 @@ work = os.path.join(build, "bench", "startup", "run")
 reference = os.path.join(build, "bench", "startup", "tovrel_reference_window")
 fill_history = os.path.join(build, "bench", "startup", "tovrel_fill_history")
 testhost = os.path.join(build, "tests", "Hosts", "testhost.so")
+ping = os.path.join(build, "bench", "startup", "tovrel_channel_ping")
+fake_portal = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "capture",
+                           "fake_portal.py")
 
 
 def program_copy(name, extra_hosts=()):
@@ -150,28 +154,96 @@ try:
                     evict(common + files)
                 times[(case, who)].append(first_expose_ms(command, probe_env))
 
-    # One-step rows. The floor of the hand-over is the program started and ended without a
-    # display (`tovrel --version`), the same libraries loaded.
+    # One-step rows, each beside its yardstick, the two alternating.
+    one_step = {k: [] for k in ("hand-over", "ping", "tovrel version", "upload", "cli upload",
+                                "capture", "capture upload", "reference")}
     helps = subprocess.run([tovrel["empty"], "--help"], capture_output=True, text=True, env=env).stdout
-    one_step = {k: [] for k in ("cli upload", "cli version", "hand-over", "tovrel version")}
-    cli_upload = [os.path.join(cli, "tovrel-cli"), "upload", "--host", "Test host", picture]
-    have_cli_upload = os.path.exists(testhost)
+
+    # The hand-over of a file to the open window, beside the same request through the same
+    # channel from a program of Qt Core alone; `tovrel --version` is the program's own floor.
     window = subprocess.Popen([tovrel["empty"]], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         deadline = time.monotonic() + 30
-        while not any(os.path.exists(p) and not os.path.isdir(p) for p in glob.glob(runtime + "/*")):
+        while not glob.glob(runtime + "/*.socket"):
             if time.monotonic() > deadline or window.poll() is not None:
                 raise RuntimeError("the window's instance channel did not open")
             time.sleep(0.05)
+        socket = glob.glob(runtime + "/*.socket")[0]
         for r in range(runs):
-            if have_cli_upload:
-                one_step["cli upload"].append(whole_ms(cli_upload, env))
-                one_step["cli version"].append(whole_ms([os.path.join(cli, "tovrel-cli"), "--help"], env))
-            one_step["hand-over"].append(whole_ms([tovrel["empty"], picture], env))
+            order = [("hand-over", [tovrel["empty"], picture]), ("ping", [ping, socket, picture])]
+            for who, command in order if r % 2 == 0 else reversed(order):
+                one_step[who].append(whole_ms(command, env))
             one_step["tovrel version"].append(whole_ms([tovrel["empty"], "--version"], env))
     finally:
         window.terminate()
         window.wait(timeout=30)
+
+    # `tovrel --upload` with no window, until it has returned with the link on the clipboard,
+    # beside tovrel-cli's upload of the same file to the same host piped to xclip.
+    have_testhost = os.path.exists(testhost)
+    if have_testhost and "--upload" in helps:
+        oneshot = program_copy("oneshot", [testhost])
+        with open(os.path.join(oneshot, "setings.ini"), "w", newline="") as f:
+            f.write("[Settings]\r\nHostName=Test host\r\nPictureModify=0\r\n")
+        upload = [os.path.join(oneshot, "tovrel"), "--upload", picture]
+        cli_upload = ["sh", "-c", '"$0" upload --host "Test host" "$1" | xclip -selection clipboard >/dev/null 2>&1',
+                      os.path.join(oneshot, "tovrel-cli"), picture]
+        whole_ms(upload, env)  # the folder's first start writes its settings
+        got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=env, capture_output=True,
+                             text=True, timeout=10).stdout
+        if "example.test" not in got:
+            raise RuntimeError("tovrel --upload left no link on the clipboard: %r" % got)
+        for r in range(runs):
+            order = [("upload", upload), ("cli upload", cli_upload)]
+            for who, command in order if r % 2 == 0 else reversed(order):
+                one_step[who].append(whole_ms(command, env))
+
+    # `tovrel --capture` (the window opens and takes a screenshot) and `--capture --upload` (no
+    # window), from exec until the portal has the request, beside the reference window's
+    # first expose. The portal is a stand-in on a private bus that answers "cancelled".
+    have_portal = "--capture" in helps and shutil.which("dbus-daemon") and os.path.exists("/usr/bin/python3")
+    if have_portal:
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        portal = None
+        try:
+            bus_env = dict(env, DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip())
+            portal = subprocess.Popen(["/usr/bin/python3", fake_portal, "cancel"], env=dict(bus_env, STAMPS="1"),
+                                      stdout=subprocess.PIPE, text=True)
+            if portal.stdout.readline().strip() != "ready":
+                raise RuntimeError("the stand-in portal did not start")
+            shooter = program_copy("capture")
+            capture = [os.path.join(shooter, "tovrel"), "--capture"]
+            capture_upload = capture + ["--upload"]
+
+            def portal_request_ms(command):
+                start = time.monotonic_ns()
+                proc = subprocess.Popen(taskset(command), env=bus_env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+                try:
+                    ready, _, _ = select.select([portal.stdout], [], [], 30)
+                    word = portal.stdout.readline().split() if ready else []
+                finally:
+                    if proc.poll() is None:
+                        proc.terminate()
+                    proc.wait(timeout=30)
+                if len(word) != 2 or word[0] != "screenshot":
+                    raise RuntimeError("%s sent the portal no request" % " ".join(command))
+                return (int(word[1]) - start) / 1e6
+
+            portal_request_ms(capture)  # the folder's first start writes its settings
+            for r in range(runs):
+                order = [("capture", lambda: portal_request_ms(capture)),
+                         ("capture upload", lambda: portal_request_ms(capture_upload)),
+                         ("reference", lambda: first_expose_ms([reference], probe_env))]
+                for who, timed in order if r % 2 == 0 else reversed(order):
+                    one_step[who].append(timed())
+        finally:
+            if portal:
+                portal.terminate()
+                portal.wait()
+            bus.terminate()
+            bus.wait()
 finally:
     xvfb.terminate()
     xvfb.wait()
@@ -188,17 +260,27 @@ for case in cases:
     label = "%s, %s history" % (case[0], "empty" if case[1] == "empty" else "%d-entry" % entries)
     print("%-28s %10.1f %10.1f %8.2f %8s" % (label, ref, tov, tov / ref, "1.20"))
 print()
-print("One step, whole command, ms (median of %d)" % runs)
-if have_cli_upload:
-    print("%-40s %8.1f  (tovrel-cli --help: %.1f)" % ("tovrel-cli upload, one 64x48 PNG, test host",
-                                                     med(one_step["cli upload"]), med(one_step["cli version"])))
+print("One step, ms (median of %d, each row's two alternating)" % runs)
+print("%-46s %10s %10s %8s %8s" % ("case", "yardstick", "tovrel", "ratio", "target"))
+
+
+def row(label, yardstick, ours, target):
+    ref, tov = med(one_step[yardstick]), med(one_step[ours])
+    print("%-46s %10.1f %10.1f %8.2f %8s" % (label, ref, tov, tov / ref, target))
+
+
+row("hand-over of a file to the open window [1]", "ping", "hand-over", "1.10")
+if one_step["upload"]:
+    row("--upload, no window, link on the clipboard [2]", "cli upload", "upload", "1.20")
 else:
-    print("tovrel-cli upload: skipped, no tests/Hosts/testhost.so (build the target testhost)")
-hand, floor = med(one_step["hand-over"]), med(one_step["tovrel version"])
-print("%-40s %8.1f  floor (tovrel --version) %.1f, ratio %.2f" % ("hand-over of a file to the open window", hand,
-                                                                   floor, hand / floor))
-for option in ("--upload", "--capture"):
-    if option not in helps:
-        print("tovrel %s: skipped, this tovrel has no %s" % (option, option))
-    else:
-        print("tovrel %s: not timed yet (add its row here)" % option)
+    print("tovrel --upload: skipped, %s" % ("no tests/Hosts/testhost.so (build the target testhost)"
+                                            if not have_testhost else "this tovrel has no --upload"))
+if one_step["capture"]:
+    row("--capture, its portal request sent [3]", "reference", "capture", "1.20")
+    row("--capture --upload, its portal request sent [3]", "reference", "capture upload", "1.20")
+else:
+    print("tovrel --capture: skipped, no --capture, dbus-daemon or /usr/bin/python3 with dbus")
+print("[1] yardstick: the same request from a Qt Core program (tovrel_channel_ping); "
+      "tovrel --version: %.1f" % med(one_step["tovrel version"]))
+print("[2] yardstick: tovrel-cli upload of the same file to the test host, piped to xclip")
+print("[3] yardstick: the reference window's first expose; the portal is a stand-in on a private bus")

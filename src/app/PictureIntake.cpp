@@ -33,9 +33,7 @@ PictureIntake::PictureIntake(QObject *parent) : QObject(parent) {}
 void PictureIntake::capture(Done done)
 {
     const CaptureOptions options = Options();
-    const bool hide = options.hideWindow && HideWindow;
-    if (hide)
-        HideWindow(true);
+    const bool hide = options.hideWindow && HideWindow && HideWindow(true);
     auto *portal = new PortalScreenshot(QDBusConnection::sessionBus(), this);
     if (portalTimeLimitMs > 0)
         portal->setTimeLimit(portalTimeLimitMs);

@@ -35,8 +35,9 @@ public:
     // The portal's identifier of the window the desktop's chooser belongs to ("x11:HEX"),
     // empty for none.
     std::function<QString()> ParentWindow;
-    // Hides the window while the capture runs (true), shows it again (false).
-    std::function<void(bool hidden)> HideWindow;
+    // Hides the window while the capture runs (true): false when it was not on screen, and
+    // then nothing waits for it to leave and it is not shown afterwards. Shows it again (false).
+    std::function<bool(bool hidden)> HideWindow;
     // The portal's time limit (tests shorten it).
     int portalTimeLimitMs = 0;
 

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -123,20 +122,15 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     // A plug-in's transfer ends when the program quits, whichever edition it speaks.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                      QCoreApplication::instance(), &SetProgramQuitting);
-    // The history, before the job that records into it. The custom uploader's own history
-    // file, where its store keeps it, is taken in once.
+    // The history, before the job that records into it. It opens (and checks its file once a
+    // day) on a thread of its own while the window is made and painted; what it has to say,
+    // and the custom uploader's own history file taken in once, come when it is open, on
+    // this thread's event loop, not in the middle of the start.
     History_ = std::make_unique<HistoryDatabase>(
-        historyFile.empty() ? programFolders().dataDir + HistoryDatabase::FileName : historyFile);
-    QStringList notices;
-    if (!History_->openNotice().empty())
-        notices << QString::fromStdString(History_->openNotice());
-    const std::string imported =
-        importTsvHistoryOnce(*History_, customuploader::ConfigStore(customUploaderFolders()).historyPath());
-    if (!imported.empty())
-        notices << QString::fromStdString(imported);
-    if (!notices.isEmpty())
-        // Told once the window shows, not in the middle of the start.
-        QTimer::singleShot(0, Main_.get(), [this, notices] { Main_->ShowWarning(notices.join(u'\n')); });
+        historyFile.empty() ? programFolders().dataDir + HistoryDatabase::FileName : historyFile, [this] {
+            QMetaObject::invokeMethod(
+                Main_.get(), [this] { historyOpened(); }, Qt::QueuedConnection);
+        });
     Main_->setHistoryCommand([this] {
         HistoryWindow &window = historyWindow();
         window.show();
@@ -198,8 +192,9 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     };
     Intake_->HideWindow = [this](bool hidden) {
         if (!Main_->isVisible() && hidden)
-            return;
+            return false;
         Main_->setVisible(!hidden);
+        return true;
     };
     Main_->setCaptureCommand([this] { capture(); });
     Main_->setPasteCommand([this] { paste(); });
@@ -220,6 +215,19 @@ TovrelProgram::TovrelProgram(SettingsPaths paths, std::string historyFile)
     // when the main window closes for good, not then.
     QObject::connect(Main_.get(), &TMain::closed, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
+}
+
+void TovrelProgram::historyOpened()
+{
+    QStringList notices;
+    if (!History_->openNotice().empty())
+        notices << QString::fromStdString(History_->openNotice());
+    const std::string imported =
+        importTsvHistoryOnce(*History_, customuploader::ConfigStore(customUploaderFolders()).historyPath());
+    if (!imported.empty())
+        notices << QString::fromStdString(imported);
+    if (!notices.isEmpty())
+        Main_->ShowWarning(notices.join(u'\n'));
 }
 
 bool TovrelProgram::startOneStepRun(std::vector<int32_t> ids)
@@ -382,12 +390,26 @@ std::vector<int32_t> TovrelProgram::listIncoming(const QStringList &files, const
 void TovrelProgram::capture(std::function<void(std::vector<int32_t>)> added)
 {
     Intake_->capture([this, added](const QStringList &files, const QStringList &failures) {
-        const std::vector<int32_t> ids = listIncoming(files, failures);
-        if (added)
-            added(ids);
-        else if (!ids.empty() && CaptureOptions::load(SettingsModel_->store()).uploadAtOnce)
-            uploadAtOnce(ids, {});
+        takeCaptured(files, failures, added);
     });
+}
+
+void TovrelProgram::captureBeforeShowing()
+{
+    Intake_->capture([this](const QStringList &files, const QStringList &failures) {
+        Main_->show();
+        takeCaptured(files, failures, {});
+    });
+}
+
+void TovrelProgram::takeCaptured(const QStringList &files, const QStringList &failures,
+                                 const std::function<void(std::vector<int32_t>)> &added)
+{
+    const std::vector<int32_t> ids = listIncoming(files, failures);
+    if (added)
+        added(ids);
+    else if (!ids.empty() && CaptureOptions::load(SettingsModel_->store()).uploadAtOnce)
+        uploadAtOnce(ids, {});
 }
 
 void TovrelProgram::paste(std::function<void(std::vector<int32_t>)> added)

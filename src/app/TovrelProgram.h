@@ -73,6 +73,9 @@ public:
     // "Take screenshot..." and "Paste": the new rows are checked and the last one highlighted;
     // `added` gets their ids (empty when nothing came or it was cancelled).
     void capture(std::function<void(std::vector<int32_t>)> added = {});
+    // A start's screenshot: taken before the main window first shows (it has nothing to step
+    // aside for, and the desktop is asked at once), which then shows with the picture listed.
+    void captureBeforeShowing();
     void paste(std::function<void(std::vector<int32_t>)> added = {});
     PictureIntake &Intake() { return *Intake_; }
 
@@ -107,6 +110,8 @@ private:
     void summarizeRun();
     void showRow(int32_t id);
     void uploadChosenFiles();
+    // Tells what opening the history came to, and takes in the custom uploader's history.
+    void historyOpened();
 
     std::unique_ptr<TMain> Main_;
     std::unique_ptr<TAboutBox> AboutBox_;
@@ -126,6 +131,10 @@ private:
     // the settings say so and no request decides that itself.
     std::vector<int32_t> listIncoming(const QStringList &files, const QStringList &failures);
     void pasteData(const QMimeData &data, std::function<void(std::vector<int32_t>)> added);
+    // Lists a capture's files and tells its failures; sends them at once when the settings
+    // say so and `added` (the request's own handling) is not given.
+    void takeCaptured(const QStringList &files, const QStringList &failures,
+                      const std::function<void(std::vector<int32_t>)> &added);
 };
 
 } // namespace tovrel

@@ -1,10 +1,11 @@
 // The program's start: the command line is read first (help and version need no window),
-// files go to a window that is already open, otherwise the forms are created in a fixed
-// order (TovrelProgram), the files are opened and the event loop runs until the main window
-// closes.
+// files go to a window that is already open (asked before the display is reached), otherwise
+// the forms are created in a fixed order (TovrelProgram), the files are opened and the event
+// loop runs until the main window closes.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -38,6 +39,48 @@ int printed(const QString &text, std::FILE *stream, int exitCode)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     return exitCode;
+}
+
+// How the program ends when the channel's window took its request; nothing when no window did.
+std::optional<int> exitCodeOf(tovrel::InstanceChannel::HandOver handOver)
+{
+    using HandOver = tovrel::InstanceChannel::HandOver;
+    switch (handOver) {
+    case HandOver::NoWindow:
+        break;
+    case HandOver::Taken:
+    case HandOver::AllSent:
+        return EXIT_SUCCESS;
+    case HandOver::NotAllSent:
+        return EXIT_FAILURE;
+    }
+    return std::nullopt;
+}
+
+tovrel::InstanceChannel instanceChannel()
+{
+    using namespace tovrel;
+    return {InstanceChannel::userRuntimeFolder(),
+            InstanceChannel::scopeOf(QProcessEnvironment::systemEnvironment(),
+                                     QString::fromStdString(programFolders().configDir))};
+}
+
+QStringList pathsOf(const tovrel::ProgramArguments &arguments)
+{
+    QStringList paths;
+    for (const tovrel::OpenedFile &file : arguments.files)
+        paths << file.path;
+    return paths;
+}
+
+// The request handed to a window that is already open, with only Qt Core started: the
+// display is not reached and no widget, font or platform plug-in is loaded for a start that
+// leaves at once.
+std::optional<int> handedOverBeforeTheDisplay(int argc, char **argv,
+                                              const tovrel::ProgramArguments &arguments)
+{
+    QCoreApplication core(argc, argv);
+    return exitCodeOf(instanceChannel().handOver(pathsOf(arguments), arguments.actions));
 }
 
 // The program's end once its event loop has returned: the copied links are handed on so they
@@ -76,6 +119,13 @@ int main(int argc, char **argv)
         arguments = ProgramArguments::parse(commandLine(argc, argv), QDir::currentPath());
         return printed(arguments.text, stdout, EXIT_SUCCESS);
     }
+    // A command line our own options read whole holds none of Qt's (-platform, -display ...),
+    // which only the application below takes out; the channel's scope is the same either way.
+    const bool askedEarly = arguments.action == ProgramArguments::Action::Run;
+    if (askedEarly) {
+        if (const std::optional<int> code = handedOverBeforeTheDisplay(argc, argv, arguments))
+            return *code;
+    }
 
     // The application takes Qt's own options (-platform, -style ...) out; the rest is ours.
     TovrelApplication app(argc, argv);
@@ -85,20 +135,11 @@ int main(int argc, char **argv)
     arguments = ProgramArguments::parse(QCoreApplication::arguments(), QDir::currentPath());
     if (arguments.action != ProgramArguments::Action::Run)
         return printed(arguments.text, stderr, 2);
-    QStringList paths;
-    for (const OpenedFile &file : arguments.files)
-        paths << file.path;
-    InstanceChannel channel(InstanceChannel::userRuntimeFolder(),
-                            InstanceChannel::scopeOf(QProcessEnvironment::systemEnvironment(),
-                                                     QString::fromStdString(programFolders().configDir)));
-    switch (channel.handOver(paths, arguments.actions)) {
-    case InstanceChannel::HandOver::NoWindow:
-        break;
-    case InstanceChannel::HandOver::Taken:
-    case InstanceChannel::HandOver::AllSent:
-        return EXIT_SUCCESS;
-    case InstanceChannel::HandOver::NotAllSent:
-        return EXIT_FAILURE;
+    InstanceChannel channel = instanceChannel();
+    if (!askedEarly) {
+        if (const std::optional<int> code =
+                exitCodeOf(channel.handOver(pathsOf(arguments), arguments.actions)))
+            return *code;
     }
 
     auto program = std::make_unique<TovrelProgram>();
@@ -133,8 +174,14 @@ int main(int argc, char **argv)
                          program->handleRequest(opened, request.actions, request.reply);
                      });
     channel.listen();
-    window.show();
-    program->handleRequest(arguments.files, arguments.actions, {});
+    StartActions actions = arguments.actions;
+    if (actions.capture) {
+        actions.capture = false;
+        program->captureBeforeShowing();
+    } else {
+        window.show();
+    }
+    program->handleRequest(arguments.files, actions, {});
     const int result = app.exec();
     layout.save(window);
     return ended(result, std::move(program));

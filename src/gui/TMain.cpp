@@ -218,7 +218,13 @@ void TMain::buildCommands()
     QMenu *picture = topMenu("PictureItem", tr("&Picture"));
     QAction *capture =
         addCommand(picture, "TakeScreenshotItem", tr("Take scree&nshot..."), -1, &TMain::TakeScreenshot);
-    capture->setIcon(QIcon::fromTheme(QStringLiteral("camera-photo"), toolBarIcon(AddPictureImage)));
+    // The desktop's camera where its icon theme has one. Looking it up reads the theme's
+    // index files and loads every picture plug-in, a tenth of the start: the first paint
+    // shows the program's own picture, and the theme's takes its place just after.
+    capture->setIcon(toolBarIcon(AddPictureImage));
+    runAfterFirstPaint(this, [capture] {
+        capture->setIcon(QIcon::fromTheme(QStringLiteral("camera-photo"), capture->icon()));
+    });
     separator(picture, "N6");
     QAction *upload =
         addCommand(picture, "UploadSelectedItem", tr("&Upload checked"), UploadImage, &TMain::UploadChecked);

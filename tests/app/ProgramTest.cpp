@@ -104,6 +104,39 @@ protected:
     TestHost host;
 };
 
+// The history opens beside the start: what opening it came to (here a broken file put aside)
+// is told once the event loop runs, and a picture sent meanwhile is recorded in the new one.
+TEST_F(ProgramTest, TheHistorysOpeningIsToldAndLosesNothing)
+{
+    {
+        QFile broken(path("history.sqlite"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a database\n");
+    }
+    testhost::Behaviour behaviour;
+    behaviour.link = "https://pictures.test/p/1";
+    host.configure(behaviour);
+
+    TovrelProgram program(paths(), ownHistory());
+    QStringList warnings;
+    program.Main().ShowWarning = [&warnings](const QString &text) { warnings << text; };
+    PictureListModel &pictures = *program.Main().FPictureView->pictures();
+    program.Main().AddPictureFiles({path("photo.png")});
+    pictures.setChecked(0, true);
+    program.Main().UploadChecked();
+    waitForUpload(program);
+    QElapsedTimer timer;
+    timer.start();
+    while (warnings.isEmpty() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("It was kept as"))) << warnings[0].toStdString();
+    const std::vector<HistoryEntry> entries = program.History().entries({}, 0, 10);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].attempt.link, "https://pictures.test/p/1");
+}
+
 TEST_F(ProgramTest, UploadCheckedSendsThroughTheStoredHostAndFillsTheRow)
 {
     testhost::Behaviour behaviour;

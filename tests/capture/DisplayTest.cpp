@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <vector>
+
 #include "app/PictureIntake.h"
 #include "capture/PastedContent.h"
 #include "gui/ScreenGrab.h"
@@ -161,6 +163,31 @@ TEST(Display, CaptureWithoutAPortal)
     for (const QPoint p : {QPoint(10, 10), QPoint(320, 240), QPoint(630, 470)})
         EXPECT_EQ(saved.pixelColor(p), QColor(200, 30, 60)) << p.x() << "," << p.y();
     EXPECT_TRUE(QFileInfo(outcome->first[0]).fileName().startsWith(QStringLiteral("Screenshot ")));
+}
+
+// A capture asked for with no window on screen (`tovrel --capture --upload`) waits for no
+// window to leave and shows none when it is done.
+TEST(Display, NoWindowOnScreenIsWaitedForOrShownAfterwards)
+{
+    QTemporaryDir dir;
+    PictureIntake intake;
+    intake.Options = [&dir] {
+        CaptureOptions options = CaptureOptions::defaults();
+        options.folder = dir.path();
+        options.hideWindow = true;
+        return options;
+    };
+    std::vector<bool> asked;
+    intake.HideWindow = [&asked](bool hidden) {
+        asked.push_back(hidden);
+        return false;
+    };
+    intake.GrabScreen = [] { return std::optional<QImage>(); }; // the user cancels
+    bool done = false;
+    intake.capture([&](const QStringList &, const QStringList &) { done = true; });
+    waitUntil([&] { return done; }, 10000);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(asked, std::vector<bool>{true});
 }
 
 } // namespace

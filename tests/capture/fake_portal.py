@@ -5,8 +5,12 @@ prints "ready" and answers every Screenshot call as MODE says:
   file PATH  - success with PATH's address
   cancel     - the user cancelled
   error      - the desktop failed
-  silent     - no answer at all"""
+  silent     - no answer at all
+With STAMPS set in the environment it also prints "screenshot NANOSECONDS" (the monotonic
+clock) as each call arrives, for the start-up benchmark."""
+import os
 import sys
+import time
 
 import dbus
 import dbus.service
@@ -32,6 +36,8 @@ class Portal(dbus.service.Object):
     @dbus.service.method("org.freedesktop.portal.Screenshot", in_signature="sa{sv}", out_signature="o",
                          sender_keyword="sender")
     def Screenshot(self, parent_window, options, sender):
+        if os.environ.get("STAMPS"):
+            print("screenshot %d" % time.monotonic_ns(), flush=True)
         token = str(options.get("handle_token", "t"))
         path = "%s/request/%s/%s" % (PATH, sender[1:].replace(".", "_"), token)
         request = Request(self.connection, path)

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -390,14 +391,63 @@ TEST(HistoryDatabase, SeveralThreadsRecordAtOnceAndLoseNothing)
     EXPECT_TRUE(history.lastError().empty()) << history.lastError();
 }
 
-TEST(HistoryDatabase, TwoProgramsShareOneFile)
+// Opening runs on the writer's thread while the caller goes on: what is written meanwhile
+// waits for it, also when the file turns out broken and a new history is started, and the
+// word that opening is done comes once, from that thread, with the notice already settled.
+TEST(HistoryDatabase, WritesMadeWhileItOpensAreKept)
 {
     HistoryFolder folder;
-    HistoryDatabase window(folder.path());
-    HistoryDatabase commandLine(folder.path());
-    window.record(attempt("/from-window", 1));
-    commandLine.record(attempt("/from-cli", 2));
-    EXPECT_EQ(files(window.entries({}, 0, 10)), (std::vector<std::string>{"/from-cli", "/from-window"}));
+    const std::string broken = "these are not the bytes of a database\n";
+    writeBytes(folder.path(), broken);
+    std::atomic<int> calls = 0;
+    std::thread::id calledOn;
+    std::string noticeThen;
+    bool openThen = false;
+    {
+        HistoryDatabase history(folder.path(), [&] {
+            calledOn = std::this_thread::get_id();
+            noticeThen = history.openNotice();
+            openThen = history.isOpen();
+            ++calls;
+        });
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 2; ++t)
+            threads.emplace_back([&history, t] {
+                for (int i = 0; i < 20; ++i)
+                    history.record(attempt("/t" + std::to_string(t) + "/" + std::to_string(i), i));
+            });
+        for (std::thread &t : threads)
+            t.join();
+        EXPECT_EQ(history.count({}), 40);
+        EXPECT_TRUE(history.lastError().empty()) << history.lastError();
+        EXPECT_EQ(calls, 1);
+        EXPECT_NE(calledOn, std::this_thread::get_id());
+        EXPECT_TRUE(openThen);
+        EXPECT_EQ(noticeThen, history.openNotice());
+        EXPECT_NE(noticeThen.find("kept as"), std::string::npos) << noticeThen;
+    }
+    const std::vector<std::string> aside = filesStartingWith(folder.dir(), "history.sqlite.broken-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(folder.path(aside[0])), broken);
+    HistoryDatabase later(folder.path());
+    EXPECT_EQ(later.count({}), 40);
+}
+
+// Two programs share one file; when both open a new one at the same moment (the window and
+// tovrel-cli started together), both keep their history in it, whichever makes the tables.
+TEST(HistoryDatabase, TwoProgramsShareOneFile)
+{
+    for (int round = 0; round < 10; ++round) {
+        HistoryFolder folder;
+        HistoryDatabase window(folder.path());
+        HistoryDatabase commandLine(folder.path());
+        window.record(attempt("/from-window", 1));
+        commandLine.record(attempt("/from-cli", 2));
+        EXPECT_EQ(window.openNotice(), "") << round;
+        EXPECT_EQ(commandLine.openNotice(), "") << round;
+        EXPECT_EQ(files(window.entries({}, 0, 10)), (std::vector<std::string>{"/from-cli", "/from-window"}))
+            << round;
+    }
 }
 
 } // namespace

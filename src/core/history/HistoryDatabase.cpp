@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -85,6 +86,9 @@ struct Step {
     bool ok = true;
     bool damaged = false;
     std::string reason;
+    // Another program had the file locked, or was making the history in it, while this one
+    // opened it: opening is tried again.
+    bool contended = false;
 };
 
 Outcome outcomeOf(const Step &step)
@@ -94,7 +98,8 @@ Outcome outcomeOf(const Step &step)
 
 Step failed(const QSqlError &error)
 {
-    return {false, isDamage(error), error.text().toStdString()};
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return {false, isDamage(error), error.text().toStdString(), code == 5 /* SQLITE_BUSY */ || code == 6};
 }
 
 Step exec(QSqlDatabase &db, const QString &sql)
@@ -211,7 +216,13 @@ Step checkLayout(QSqlDatabase &db, const std::string &path, int version)
         QVariant tables;
         if (Step s = value(db, u"SELECT count(*) FROM sqlite_master"_s, tables); !s.ok)
             return s;
-        return tables.toInt() == 0 ? Step{} : foreign;
+        if (tables.toInt() == 0)
+            return {};
+        // Tables where the version said none: another program may have made the history since.
+        int now = 0;
+        if (readVersion(db, now).ok && now != 0)
+            return {false, false, path + " was being made by another program", true};
+        return foreign;
     }
     static const QStringList columns = {u"id"_s,        u"time"_s,     u"file"_s,  u"size"_s,
                                         u"host"_s,      u"state"_s,    u"link"_s,  u"reason"_s,
@@ -352,12 +363,14 @@ class HistoryDatabase::Writer
 public:
     using Task = std::function<Step(QSqlDatabase &)>;
 
-    Writer(std::string path, std::string connection)
-        : path_(std::move(path)), connection_(std::move(connection))
+    Writer(std::string path, std::string connection, std::function<void()> opened)
+        : path_(std::move(path)), connection_(std::move(connection)), opened_(std::move(opened))
+    {
+    }
+    // Apart from the constructor, so that `opened` may reach the database that owns the writer.
+    void start()
     {
         thread_ = std::thread([this] { loop(); });
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return started_; });
     }
     ~Writer()
     {
@@ -369,12 +382,26 @@ public:
         thread_.join();
     }
 
-    bool isOpen() const { return open_; }
-    bool checked() const { return checked_; }
-    const std::string &notice() const { return notice_; }
+    // These wait until opening is done; what they read is not written after that.
+    bool isOpen()
+    {
+        waitOpened();
+        return open_;
+    }
+    bool checked()
+    {
+        waitOpened();
+        return checked_;
+    }
+    const std::string &notice()
+    {
+        waitOpened();
+        return notice_;
+    }
 
     Step run(Task task)
     {
+        waitOpened();
         if (!open_)
             return {false, false, notice_};
         std::packaged_task<Step(QSqlDatabase &)> job(std::move(task));
@@ -398,10 +425,33 @@ private:
                 started_ = true;
             }
             wake_.notify_all();
+            if (opened_)
+                opened_();
             serve(db);
             db.close();
         }
         QSqlDatabase::removeDatabase(qs(connection_));
+    }
+
+    // Two programs opening one new file at once (the window and tovrel-cli, say) meet in
+    // SQLite's locks and in making the tables; the one that finds the other at it tries
+    // again, for as long as a busy database is waited for otherwise.
+    Step prepare(QSqlDatabase &db)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            Step step = checkAndPrepare(db, path_, checked_);
+            if (step.ok || !step.contended || std::chrono::steady_clock::now() >= deadline)
+                return step;
+            db.close();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    void waitOpened()
+    {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return started_; });
     }
 
     void open(QSqlDatabase &db)
@@ -418,7 +468,7 @@ private:
         db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=5000"_s);
         Step step = openPrivateFile(path_);
         if (step.ok)
-            step = checkAndPrepare(db, path_, checked_);
+            step = prepare(db);
         if (!step.ok && step.damaged) {
             db.close();
             const std::string aside = putAside(path_);
@@ -437,7 +487,7 @@ private:
                 {path_, step.reason, aside});
             step = openPrivateFile(path_);
             if (step.ok)
-                step = checkAndPrepare(db, path_, checked_);
+                step = prepare(db);
         }
         if (!step.ok) {
             notice_ = (notice_.empty() ? "" : notice_ + " ") + noticeText(NotKept, {step.reason});
@@ -465,6 +515,7 @@ private:
 
     const std::string path_;
     const std::string connection_;
+    const std::function<void()> opened_;
     std::string notice_;
     bool checked_ = false;
     std::atomic<bool> open_ = false;
@@ -488,10 +539,11 @@ std::string connectionName(const void *owner, const char *role)
 
 } // namespace
 
-HistoryDatabase::HistoryDatabase(std::string path)
-    : path_(std::move(path)), writer_(std::make_unique<Writer>(path_, connectionName(this, "writer")))
+HistoryDatabase::HistoryDatabase(std::string path, std::function<void()> opened)
+    : path_(std::move(path)),
+      writer_(std::make_unique<Writer>(path_, connectionName(this, "writer"), std::move(opened)))
 {
-    openNotice_ = writer_->notice();
+    writer_->start();
 }
 
 HistoryDatabase::~HistoryDatabase()
@@ -503,6 +555,11 @@ HistoryDatabase::~HistoryDatabase()
 bool HistoryDatabase::isOpen() const
 {
     return writer_->isOpen();
+}
+
+const std::string &HistoryDatabase::openNotice() const
+{
+    return writer_->notice();
 }
 
 bool HistoryDatabase::checkedOnOpen() const

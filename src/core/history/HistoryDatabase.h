@@ -4,6 +4,7 @@
 #include "upload/UploadAttempt.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,6 +29,10 @@ struct HistoryEntry {
 // use a HistoryReader of the thread that made the object; another thread (the search in the
 // background) makes a HistoryReader of its own. In WAL mode reads never wait for a write.
 //
+// Opening, with SQLite's quick_check once a day, runs on the writer thread too, so the
+// constructor returns at once: isOpen(), openNotice() and checkedOnOpen() wait for it to be
+// done, and writes queue behind it.
+//
 // A file that is not a database or is damaged is put aside as "history.sqlite.broken-TIME"
 // and a new history is started; openNotice() then says so. When no history can be kept at
 // all (no SQLite driver, an unwritable folder, a file of a newer program), every call does
@@ -41,7 +46,10 @@ public:
     // Each text is cut to this many bytes: a host's answer is not trusted to be small.
     static constexpr size_t MaxTextBytes = 64 * 1024;
 
-    explicit HistoryDatabase(std::string path);
+    // `opened`, when given, is called on the writer thread once opening is done, before any
+    // write: for telling the user what openNotice() says without waiting for it. It may read
+    // isOpen() and openNotice(); a write from it would wait for itself.
+    explicit HistoryDatabase(std::string path, std::function<void()> opened = {});
     ~HistoryDatabase() override;
     HistoryDatabase(const HistoryDatabase &) = delete;
     HistoryDatabase &operator=(const HistoryDatabase &) = delete;
@@ -50,7 +58,7 @@ public:
     bool isOpen() const;
     // What the user should be told about opening: a broken file put aside, or why no
     // history is kept. Empty when the history opened as it should.
-    const std::string &openNotice() const { return openNotice_; }
+    const std::string &openNotice() const;
     // Whether opening ran SQLite's quick_check: the first time each day, and after a process
     // ended without closing (or while another one has the file open).
     bool checkedOnOpen() const;
@@ -79,7 +87,6 @@ private:
     class Writer;
 
     std::string path_;
-    std::string openNotice_;
     std::unique_ptr<Writer> writer_;
     mutable std::unique_ptr<class HistoryReader> reader_;
     mutable std::mutex errorMutex_;
