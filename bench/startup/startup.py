@@ -184,7 +184,7 @@ try:
     if have_testhost and "--upload" in helps:
         oneshot = program_copy("oneshot", [testhost])
         with open(os.path.join(oneshot, "setings.ini"), "w", newline="") as f:
-            f.write("[Settings]\r\nHostName=Test host\r\nPictureModify=0\r\n")
+            f.write("[Settings]\r\nHostName=\\Test host\\\r\nPictureModify=0\r\n")
         upload = [os.path.join(oneshot, "tovrel"), "--upload", picture]
         cli_upload = ["sh", "-c", '"$0" upload --host "Test host" "$1" | xclip -selection clipboard >/dev/null 2>&1',
                       os.path.join(oneshot, "tovrel-cli"), picture]

@@ -63,7 +63,7 @@ protected:
         QDir(dir.path()).mkpath(QStringLiteral("borders"));
         QFile::copy(source + QStringLiteral("watermarks/kestrin.png"), path("watermarks/kestrin.png"));
         QFile::copy(source + QStringLiteral("borders/black1white15.bmp"), path("borders/black1white15.bmp"));
-        writeSettings("[Settings]\r\nHostName=Test host\r\nPictureModify=1\r\nLinkFormat=None\r\n");
+        writeSettings("[Settings]\r\nHostName=\\Test host\\\r\nPictureModify=1\r\nLinkFormat=None\r\n");
 
         QImage picture(40, 30, QImage::Format_RGB888);
         picture.fill(Qt::darkCyan);
@@ -166,8 +166,8 @@ TEST_F(ProgramTest, UploadCheckedAsksFirstWhenTheSettingsSaySo)
 {
     for (const bool confirm : {false, true}) {
         SCOPED_TRACE(confirm ? "confirming" : "not confirming");
-        writeSettings(confirm ? "[Settings]\r\nHostName=Test host\r\nConfirmUpload=1\r\n"
-                              : "[Settings]\r\nHostName=Test host\r\n");
+        writeSettings(confirm ? "[Settings]\r\nHostName=\\Test host\\\r\nConfirmUpload=1\r\n"
+                              : "[Settings]\r\nHostName=\\Test host\\\r\n");
         host.reset();
         TovrelProgram program(paths(), history());
         PictureListModel &pictures = *program.Main().FPictureView->pictures();
@@ -293,7 +293,7 @@ TEST_F(ProgramTest, CopyCheckedLinksUsesTheStoredLinkFormat)
 // lines: the text never mixes LF and CR LF.
 TEST_F(ProgramTest, CopiedLinksUseCrLfThroughoutTypedCommentsIncluded)
 {
-    writeSettings("[Settings]\r\nHostName=Test host\r\nLinkFormat=Forum\r\n");
+    writeSettings("[Settings]\r\nHostName=\\Test host\\\r\nLinkFormat=Forum\r\n");
     TovrelProgram program(paths(), history());
     PictureListModel &pictures = *program.Main().FPictureView->pictures();
     program.Main().AddPictureFiles({path("photo.png")});
@@ -326,7 +326,7 @@ TEST_F(ProgramTest, LoadingAListPutsTheSettingsTitleInTheCaption)
 // painted (an upload before that loads it itself).
 TEST_F(ProgramTest, TheDialogEditsTheSettingsTheUploadReads)
 {
-    writeSettings("[Settings]\r\nHostName=Test host\r\nJPEGQuality=57\r\n");
+    writeSettings("[Settings]\r\nHostName=\\Test host\\\r\nJPEGQuality=57\r\n");
     TovrelProgram program(paths(), history());
     EXPECT_EQ(program.Main().findChild<TSettingsForm *>(), nullptr);
     EXPECT_EQ(program.SettingsModel().uploadOptions().quality, 57);
@@ -522,7 +522,7 @@ protected:
 
 TEST_F(RunEndTest, AOneStepRunCopiesItsOwnLinksInListOrderAndSaysSo)
 {
-    writeSettings("[Settings]\r\nHostName=Test host\r\nPictureModify=1\r\nLinkFormat=Forum\r\n");
+    writeSettings("[Settings]\r\nHostName=\\Test host\\\r\nPictureModify=1\r\nLinkFormat=Forum\r\n");
     testhost::Behaviour behaviour;
     behaviour.link = "https://pictures.test/p";
     host.configure(behaviour);
@@ -562,7 +562,7 @@ TEST_F(RunEndTest, UploadCheckedCopiesOnlyWhenTheSettingSaysSo)
     for (const char *copy : {"0", "1"}) {
         SCOPED_TRACE(copy);
         writeSettings(
-            (std::string("[Settings]\r\nHostName=Test host\r\nPictureModify=1\r\nLinkFormat=None\r\n"
+            (std::string("[Settings]\r\nHostName=\\Test host\\\r\nPictureModify=1\r\nLinkFormat=None\r\n"
                          "CopyLinksAfterCheckedRun=") +
              copy + "\r\n")
                 .c_str());
@@ -720,7 +720,7 @@ TEST_F(ProgramTest, UploadAtOnceWaitsForTheRunGoingAndTouchesNoCheckMark)
 TEST_F(ProgramTest, PastedPictureIsListedAndSentAtOnceWhenSet)
 {
     host.configure({});
-    writeSettings("[Settings]\r\nHostName=Test host\r\n");
+    writeSettings("[Settings]\r\nHostName=\\Test host\\\r\n");
     {
         TSettingsDBIni store("setings.ini", dir.path().toStdString() + "/");
         CaptureOptions options = CaptureOptions::defaults();

@@ -406,7 +406,7 @@ TEST(UploadAtOnceProgram, ExitStatusSaysWhetherEveryPictureWasSent)
         QFile file(QDir(program).filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         if (QByteArray(name) == "setings.ini")
-            file.write("[Settings]\r\nHostName=Test host\r\nPictureModify=1\r\n");
+            file.write("[Settings]\r\nHostName=\\Test host\\\r\nPictureModify=1\r\n");
     }
     const QString picture = QStringLiteral(TOVREL_TESTDATA_DIR "/pngsuite/basn2c08.png");
     const QString missing = dir.filePath(QStringLiteral("missing.png"));

@@ -29,7 +29,7 @@ cp "$built/tovrel" "$built/tovrel-clipboard-keeper" "$built"/libtovrel_*.so "$wo
 cp -r "$built/watermarks" "$built/borders" "$work/program/"
 cp "$host" "$work/program/Hosts/"
 : >"$work/program/portable.txt"
-printf '[Settings]\r\nHostName=Test host\r\nPictureModify=0\r\n' >"$work/program/setings.ini"
+printf '[Settings]\r\nHostName=\\Test host\\\r\nPictureModify=0\r\n' >"$work/program/setings.ini"
 program=$work/program/tovrel
 
 clipboard() {

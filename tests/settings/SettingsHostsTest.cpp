@@ -54,15 +54,23 @@ protected:
 
 } // namespace
 
-TEST_F(HostSelection, StoredNameSelectsIgnoringCaseElseTheFirst)
+// A stored host that is gone selects none: nothing is loaded, so nothing is sent to a host
+// the user did not choose, and the stored name stays for when the plug-in comes back.
+TEST_F(HostSelection, StoredNameSelectsIgnoringCaseAndAGoneHostNone)
 {
     const std::pair<const char *, int> cases[] = {
-        {"TEST HOST", 0}, {"host WITHOUT sendpart", 2}, {"", 0}, {"Gone", 0}};
+        {"TEST HOST", 0}, {"host WITHOUT sendpart", 2}, {"", 0}, {"Gone", -1}};
     for (const auto &[stored, expected] : cases) {
         folder.store().WriteString("Settings", "HostName", stored);
         start();
         EXPECT_EQ(names(), (std::vector<std::string>{"Test host", "Test host", "Host without SendPart"}));
         EXPECT_EQ(model->selectedHost(), expected) << stored;
+        if (expected < 0) {
+            EXPECT_EQ(model->hostLibrary(), nullptr);
+            model->SaveSettings();
+            EXPECT_EQ(folder.store().ReadString("Settings", "HostName", ""), stored);
+            continue;
+        }
         ASSERT_NE(model->hostLibrary(), nullptr);
         EXPECT_EQ(model->hostLibrary()->path(),
                   hostsFolder() + "/" + model->hosts()[static_cast<std::size_t>(expected)].fileName);

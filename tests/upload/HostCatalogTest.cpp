@@ -273,15 +273,17 @@ TEST(HostLibrary, OpenTellsAMissingFileFromAnUnloadableOne)
     EXPECT_EQ(host.value()->uploadProblem(), "lacks SendPart");
 }
 
-TEST(SelectStoredHost, MatchesIgnoringCaseElseTakesTheFirst)
+// A chosen host that is gone (its plug-in removed or renamed) chooses none, so nothing is
+// sent until the user chooses again; with nothing stored yet, the first is offered.
+TEST(SelectStoredHost, MatchesIgnoringCaseAndNeverTakesAnother)
 {
     const std::vector<HostEntry> hosts{
         {"Alpha", "a.so"}, {"Same", "s1.so"}, {"same", "s2.so"}, {"Ärger Host", "u.so"}, {"", "empty.so"}};
     const struct {
         const char *stored;
         int index;
-    } cases[] = {{"Alpha", 0},      {"ALPHA", 0},   {"sAmE", 1}, {"same", 1},
-                 {"ärger host", 3}, {"unknown", 0}, {"", 0}};
+    } cases[] = {{"Alpha", 0},      {"ALPHA", 0},    {"sAmE", 1}, {"same", 1},
+                 {"ärger host", 3}, {"unknown", -1}, {"", 0}};
     for (const auto &c : cases)
         EXPECT_EQ(SelectStoredHost(hosts, c.stored), c.index) << c.stored;
     EXPECT_EQ(SelectStoredHost({}, "Alpha"), -1);

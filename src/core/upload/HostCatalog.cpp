@@ -200,7 +200,7 @@ int SelectStoredHost(const std::vector<HostEntry> &hosts, const std::string &sto
         if (SameHostName(hosts[i].displayName, storedName))
             return static_cast<int>(i);
     }
-    return 0;
+    return -1;
 }
 
 std::shared_ptr<HostLibrary> LoadChosenHost(const std::vector<HostEntry> &hosts, int index)

@@ -53,8 +53,9 @@ std::optional<std::vector<HostEntry>> ScanHosts(const std::vector<std::string> &
 // command line's --host both go by it.
 bool SameHostName(const std::string &a, const std::string &b);
 
-// Index of the first entry whose display name equals `storedName` ignoring letter case;
-// the first entry when none matches or the name is empty; -1 when the list is empty.
+// Index of the first entry whose display name equals `storedName` ignoring letter case; the
+// first entry when no name is stored; -1 when the list is empty or the stored host is not
+// among them: pictures never go to a host the user did not choose.
 int SelectStoredHost(const std::vector<HostEntry> &hosts, const std::string &storedName);
 
 // A command a plug-in offers tovrel-cli (TovrelHostInterface::run_command).
