@@ -3,6 +3,7 @@
 // interprets the name ("x.tga[0]", "@list", "|command") and never runs a delegate program.
 // Built as a module of its own, loaded on first use (see CodecModules.h).
 #include "imaging/CodecModules.h"
+#include "platform/ValuedReasons.h"
 
 #include <Magick++.h>
 
@@ -68,7 +69,7 @@ Bitmap toBitmap(Magick::Image &image)
 {
     const size_t w = image.columns(), h = image.rows();
     if (w < 1 || h < 1)
-        throw ImagingError("Picture without pixels");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Picture without pixels"));
     Bitmap out(int32_t(w), int32_t(h), 0);
     std::vector<uint8_t> pixels(w * h * 3);
     image.write(0, 0, w, h, "BGR", Magick::CharPixel, pixels.data());
@@ -82,9 +83,10 @@ void checkFrameSize(uint64_t width, uint64_t height, size_t frame)
 {
     uint64_t pixels = 0;
     if (__builtin_mul_overflow(width, height, &pixels) || pixels > uint64_t(MaxPicturePixels))
-        throw ImagingError("Picture larger than 2^28 pixels (" + std::to_string(width) + " x " +
-                           std::to_string(height) +
-                           (frame > 0 ? ", frame " + std::to_string(frame + 1) + ")" : std::string(")")));
+        throw ImagingError(
+            ValuedReason::filledIn(ValuedReason::FrameTooLarge,
+                                   std::to_string(width) + " x " + std::to_string(height) +
+                                       (frame > 0 ? ", frame " + std::to_string(frame + 1) : std::string())));
 }
 
 // Width and height from a portable anymap header (P1..P7). The pack's own header read of
@@ -163,7 +165,7 @@ void checkEveryFrame(const char *coder, const Magick::Blob &blob)
 Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
 {
     if (size == 0)
-        throw ImagingError("Empty file");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Empty file"));
     initializeMagick();
     const char *coder = coderOf(format);
     try {

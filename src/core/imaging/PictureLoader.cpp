@@ -6,6 +6,7 @@
 #include "platform/MulDiv.h"
 #include "platform/Text.h"
 #include "platform/TranslationMark.h"
+#include "platform/ValuedReasons.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -207,7 +208,7 @@ Picture readByExtension(const std::string &fileName, const FileBytes &bytes)
     const std::string extension = extensionOf(fileName);
     RegisteredFormat format{};
     if (extension.empty() || !lookUpExtension(extension, format))
-        throw ImagingError("Unknown extension \"" + extension + "\"");
+        throw ImagingError(ValuedReason::filledIn(ValuedReason::UnknownExtension, extension));
     switch (format.reader) {
     case RegisteredReader::Bitmap:
         return readAsBmp(bytes);
