@@ -709,6 +709,38 @@ hochgeladen; der Exit-Status ist 0, wenn alle hochgeladen wurden, sonst 1.</tran
         <source>The WebP encoder failed (error %1)</source>
         <translation>Der WebP-Encoder ist gescheitert (Fehler %1)</translation>
     </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>EPS-Datei ohne binären Header</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>EPS-Datei ohne TIFF-Vorschau</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>Die EPS-Vorschau liegt außerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>kein Bild in der Datei</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Ungültiger Portable-Anymap-Header</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Kein Leser für Metadateien</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Kein Leser für Autodesk-Bilder</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Kein Leser für Paintshop Pro</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

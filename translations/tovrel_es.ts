@@ -709,6 +709,38 @@ guardados; el código de salida es 0 si se subieron todas y 1 si no.</translatio
         <source>The WebP encoder failed (error %1)</source>
         <translation>El codificador WebP ha fallado (error %1)</translation>
     </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Archivo EPS sin cabecera binaria</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Archivo EPS sin vista previa TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>La vista previa EPS está fuera del archivo</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>no hay ninguna imagen en el archivo</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Cabecera Portable Anymap no válida</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>No hay lector de metarchivos</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>No hay lector de imágenes de Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>No hay lector de Paintshop Pro</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

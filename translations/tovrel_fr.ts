@@ -709,6 +709,38 @@ paramètres enregistrés&#xa0;; le code de sortie est 0 si toutes ont été envo
         <source>The WebP encoder failed (error %1)</source>
         <translation>L’encodeur WebP a échoué (erreur %1)</translation>
     </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Fichier EPS sans en-tête binaire</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Fichier EPS sans aperçu TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>L’aperçu EPS se trouve hors du fichier</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>aucune image dans le fichier</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>En-tête Portable Anymap non valide</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Aucun lecteur de métafichiers</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Aucun lecteur d’images Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Aucun lecteur Paintshop Pro</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

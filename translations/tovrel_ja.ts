@@ -709,6 +709,38 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>The WebP encoder failed (error %1)</source>
         <translation>WebP エンコーダーが失敗しました（エラー %1）</translation>
     </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>バイナリヘッダーのない EPS ファイルです</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>TIFF プレビューのない EPS ファイルです</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>EPS プレビューがファイルの外を指しています</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>ファイルに画像がありません</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Portable Anymap ヘッダーが無効です</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>メタファイルのリーダーがありません</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Autodesk 画像のリーダーがありません</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Paintshop Pro のリーダーがありません</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

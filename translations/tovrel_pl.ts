@@ -709,6 +709,38 @@ kod wyjścia to 0, gdy wysłano wszystkie, w przeciwnym razie 1.</translation>
         <source>The WebP encoder failed (error %1)</source>
         <translation>Koder WebP zawiódł (błąd %1)</translation>
     </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Plik EPS bez nagłówka binarnego</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Plik EPS bez podglądu TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>Podgląd EPS leży poza plikiem</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>w pliku nie ma obrazu</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Nieprawidłowy nagłówek Portable Anymap</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Brak czytnika metaplików</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Brak czytnika obrazów Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Brak czytnika Paintshop Pro</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -709,6 +709,38 @@ salvos; o código de saída é 0 quando todas foram enviadas, 1 caso contrário.
         <source>The WebP encoder failed (error %1)</source>
         <translation>O codificador WebP falhou (erro %1)</translation>
     </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Arquivo EPS sem cabeçalho binário</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Arquivo EPS sem prévia TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>A prévia EPS fica fora do arquivo</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>nenhuma imagem no arquivo</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Cabeçalho Portable Anymap inválido</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Não há leitor de metarquivos</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Não há leitor de imagens Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Não há leitor de Paintshop Pro</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

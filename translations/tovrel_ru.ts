@@ -709,6 +709,38 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>The WebP encoder failed (error %1)</source>
         <translation>Сбой кодировщика WebP (ошибка %1)</translation>
     </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Файл EPS без двоичного заголовка</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Файл EPS без эскиза TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>Эскиз EPS лежит за пределами файла</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>в файле нет изображения</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Недопустимый заголовок Portable Anymap</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Нет модуля чтения метафайлов</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Нет модуля чтения изображений Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Нет модуля чтения Paintshop Pro</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -709,6 +709,38 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>The WebP encoder failed (error %1)</source>
         <translation>Збій кодувальника WebP (помилка %1)</translation>
     </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Файл EPS без двійкового заголовка</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Файл EPS без ескізу TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>Ескіз EPS лежить поза межами файлу</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>у файлі немає зображення</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Неприпустимий заголовок Portable Anymap</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Немає модуля читання метафайлів</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Немає модуля читання зображень Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Немає модуля читання Paintshop Pro</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -708,6 +708,38 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>The WebP encoder failed (error %1)</source>
         <translation>WebP 编码器失败（错误 %1）</translation>
     </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>EPS 文件没有二进制文件头</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>EPS 文件没有 TIFF 预览</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>EPS 预览位于文件范围之外</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>文件中没有图片</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Portable Anymap 文件头无效</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>没有图元文件读取器</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>没有 Autodesk 图片读取器</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>没有 Paintshop Pro 读取器</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -85,6 +85,9 @@ TEST(RowReason, TheReadersRefusalsAndTextsWithAValueAreShownInGermanAndStoredInE
         {"by extension: Out of memory for the JPEG XL reader",
          "by extension: Out of memory for the JPEG XL reader",
          "nach Endung: Zu wenig Speicher zum Lesen von JPEG XL"},
+        // The multi-format pack's, after the name of its reader.
+        {"by extension: TIFF: no picture in the file", "by extension: TIFF: no picture in the file",
+         "nach Endung: TIFF: kein Bild in der Datei"},
         // The loader's: the file too large, the picture with too many pixels.
         {"file: File too large", "file: File too large", "Datei: Datei zu groß"},
         {"PNG: PNG picture larger than 2^28 pixels", "PNG: PNG picture larger than 2^28 pixels",

@@ -157,7 +157,8 @@ void checkEveryFrame(const char *coder, const Magick::Blob &blob)
     std::vector<Magick::Image> frames;
     Magick::readImages(&frames, blob, options);
     if (frames.empty())
-        throw ImagingError(std::string(coder) + ": no picture in the file");
+        throw ImagingError(std::string(coder) + ": " +
+                           QT_TRANSLATE_NOOP("tovrel::RowReason", "no picture in the file"));
     for (size_t i = 0; i < frames.size(); ++i)
         checkFrameSize(frames[i].columns(), frames[i].rows(), i);
 }
@@ -175,7 +176,7 @@ Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
         if (format == PackFormat::PortablePixmap) {
             uint64_t width = 0, height = 0;
             if (!pnmSize(data, size, width, height))
-                throw ImagingError("Invalid portable anymap header");
+                throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Invalid portable anymap header"));
             checkFrameSize(width, height, 0);
         } else {
             checkEveryFrame(coder, blob);
