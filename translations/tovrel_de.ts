@@ -741,6 +741,10 @@ hochgeladen; der Exit-Status ist 0, wenn alle hochgeladen wurden, sonst 1.</tran
         <source>No Paintshop Pro reader</source>
         <translation>Kein Leser für Paintshop Pro</translation>
     </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Bild größer als 2^28 Pixel (%1, Einzelbild %2)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -741,6 +741,10 @@ guardados; el código de salida es 0 si se subieron todas y 1 si no.</translatio
         <source>No Paintshop Pro reader</source>
         <translation>No hay lector de Paintshop Pro</translation>
     </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Imagen de más de 2^28 píxeles (%1, fotograma %2)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

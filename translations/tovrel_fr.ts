@@ -741,6 +741,10 @@ paramètres enregistrés&#xa0;; le code de sortie est 0 si toutes ont été envo
         <source>No Paintshop Pro reader</source>
         <translation>Aucun lecteur Paintshop Pro</translation>
     </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Image de plus de 2^28 pixels (%1, image %2 de l’animation)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -741,6 +741,10 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>No Paintshop Pro reader</source>
         <translation>Paintshop Pro のリーダーがありません</translation>
     </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>画像が 2^28 ピクセルを超えています（%1、フレーム %2）</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

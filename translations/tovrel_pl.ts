@@ -741,6 +741,10 @@ kod wyjścia to 0, gdy wysłano wszystkie, w przeciwnym razie 1.</translation>
         <source>No Paintshop Pro reader</source>
         <translation>Brak czytnika Paintshop Pro</translation>
     </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Obraz większy niż 2^28 pikseli (%1, klatka %2)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

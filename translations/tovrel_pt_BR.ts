@@ -741,6 +741,10 @@ salvos; o código de saída é 0 quando todas foram enviadas, 1 caso contrário.
         <source>No Paintshop Pro reader</source>
         <translation>Não há leitor de Paintshop Pro</translation>
     </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Imagem maior que 2^28 pixels (%1, quadro %2)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -741,6 +741,10 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>No Paintshop Pro reader</source>
         <translation>Нет модуля чтения Paintshop Pro</translation>
     </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Изображение больше 2^28 пикселей (%1, кадр %2)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -740,6 +740,10 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>No Paintshop Pro reader</source>
         <translation>没有 Paintshop Pro 读取器</translation>
     </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>图片超过 2^28 像素（%1，第 %2 帧）</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -23,6 +23,9 @@ TEST(RowReason, TheStoredWordsAreTheSourceTextsFilledIn)
 {
     EXPECT_EQ(RowReason::stored(RowReason::HostFailure, {"5"}), "The host reported a failure (5)");
     EXPECT_EQ(RetryingText(1, 2), "Retrying (1 of 2)");
+    // A value is put in as it is, though it holds a "%2" of its own.
+    EXPECT_EQ(RowReason::stored(RowReason::Converted, {"a%2", "JPEG"}),
+              "Converted from a%2 to JPEG, which hosts show");
     EXPECT_EQ(Converted, "Converted from HEIF to JPEG, which hosts show; only the first frame; the host's "
                          "thumbnail address is not a web address and was left out");
     // Without a catalogue every reason is shown as it is stored.
@@ -93,14 +96,16 @@ TEST(RowReason, TheReadersRefusalsAndTextsWithAValueAreShownInGermanAndStoredInE
         {"PNG: PNG picture larger than 2^28 pixels", "PNG: PNG picture larger than 2^28 pixels",
          "PNG: PNG-Bild größer als 2^28 Pixel"},
         // Texts with a value.
-        {ValuedReason::filledIn(ValuedReason::UnknownExtension, "txt"), "Unknown extension \"txt\"",
+        {ValuedReason::filledIn(ValuedReason::UnknownExtension, {"txt"}), "Unknown extension \"txt\"",
          "Unbekannte Endung „txt“"},
-        {ValuedReason::filledIn(ValuedReason::PictureTooLarge, "70000 x 70000"),
+        {ValuedReason::filledIn(ValuedReason::PictureTooLarge, {"70000 x 70000"}),
          "Picture too large (70000 x 70000 pixels)", "Bild zu groß (70000 x 70000 Pixel)"},
-        {"by extension: " + ValuedReason::filledIn(ValuedReason::FrameTooLarge, "9 x 9, frame 2"),
+        {"by extension: " + ValuedReason::filledIn(ValuedReason::FrameOfTooLarge, {"9 x 9", "2"}),
          "by extension: Picture larger than 2^28 pixels (9 x 9, frame 2)",
-         "nach Endung: Bild größer als 2^28 Pixel (9 x 9, frame 2)"},
-        {ValuedReason::filledIn(ValuedReason::UnableToWrite, "/p/list.pli") + ": No space left on device",
+         "nach Endung: Bild größer als 2^28 Pixel (9 x 9, Einzelbild 2)"},
+        {ValuedReason::filledIn(ValuedReason::FrameTooLarge, {"9 x 9"}),
+         "Picture larger than 2^28 pixels (9 x 9)", "Bild größer als 2^28 Pixel (9 x 9)"},
+        {ValuedReason::filledIn(ValuedReason::UnableToWrite, {"/p/list.pli"}) + ": No space left on device",
          "Unable to write to /p/list.pli: No space left on device",
          "Schreiben nicht möglich: /p/list.pli: No space left on device"},
         // A value's piece of text that is not the pattern's.

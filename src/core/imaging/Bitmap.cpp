@@ -66,7 +66,7 @@ void checkPictureSize(int64_t width, int64_t height)
         throw ImagingError("Invalid picture size");
     if (width * height > MaxPicturePixels || width > INT32_MAX / 4 || height > INT32_MAX / 4)
         throw ImagingError(ValuedReason::filledIn(ValuedReason::PictureTooLarge,
-                                                  std::to_string(width) + " x " + std::to_string(height)));
+                                                  {std::to_string(width) + " x " + std::to_string(height)}));
 }
 
 Bitmap::Bitmap(int32_t width, int32_t height) : Bitmap(width, height, 0xFF) {}

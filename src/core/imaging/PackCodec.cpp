@@ -82,11 +82,12 @@ Bitmap toBitmap(Magick::Image &image)
 void checkFrameSize(uint64_t width, uint64_t height, size_t frame)
 {
     uint64_t pixels = 0;
-    if (__builtin_mul_overflow(width, height, &pixels) || pixels > uint64_t(MaxPicturePixels))
-        throw ImagingError(
-            ValuedReason::filledIn(ValuedReason::FrameTooLarge,
-                                   std::to_string(width) + " x " + std::to_string(height) +
-                                       (frame > 0 ? ", frame " + std::to_string(frame + 1) : std::string())));
+    if (!__builtin_mul_overflow(width, height, &pixels) && pixels <= uint64_t(MaxPicturePixels))
+        return;
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    throw ImagingError(
+        frame > 0 ? ValuedReason::filledIn(ValuedReason::FrameOfTooLarge, {size, std::to_string(frame + 1)})
+                  : ValuedReason::filledIn(ValuedReason::FrameTooLarge, {size}));
 }
 
 // Width and height from a portable anymap header (P1..P7). The pack's own header read of

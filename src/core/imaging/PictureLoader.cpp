@@ -208,7 +208,7 @@ Picture readByExtension(const std::string &fileName, const FileBytes &bytes)
     const std::string extension = extensionOf(fileName);
     RegisteredFormat format{};
     if (extension.empty() || !lookUpExtension(extension, format))
-        throw ImagingError(ValuedReason::filledIn(ValuedReason::UnknownExtension, extension));
+        throw ImagingError(ValuedReason::filledIn(ValuedReason::UnknownExtension, {extension}));
     switch (format.reader) {
     case RegisteredReader::Bitmap:
         return readAsBmp(bytes);

@@ -144,7 +144,7 @@ bool encode(const Bitmap &bitmap, const ModernEncodeSettings &settings, std::vec
         picture.custom_ptr = &writer;
         if (!WebPEncode(&config, &picture))
             throw ImagingError(ValuedReason::filledIn(ValuedReason::WebpEncoderFailed,
-                                                      std::to_string(int(picture.error_code))));
+                                                      {std::to_string(int(picture.error_code))}));
         out.assign(writer.mem, writer.mem + writer.size);
     });
 }

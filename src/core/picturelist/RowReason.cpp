@@ -126,10 +126,7 @@ std::string shownReason(const std::string &stored, bool readers)
 
 std::string RowReason::stored(const char *text, const std::vector<std::string> &values)
 {
-    QString filled = QString::fromUtf8(text);
-    for (const std::string &value : values)
-        filled = filled.arg(QString::fromStdString(value));
-    return filled.toStdString();
+    return ValuedReason::filledIn(text, values);
 }
 
 std::string RowReason::shown(const std::string &stored)

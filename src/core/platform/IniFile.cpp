@@ -17,7 +17,7 @@ namespace tovrel
 {
 
 WriteError::WriteError(const std::string &path, const std::string &reason)
-    : std::runtime_error(ValuedReason::filledIn(ValuedReason::UnableToWrite, path) +
+    : std::runtime_error(ValuedReason::filledIn(ValuedReason::UnableToWrite, {path}) +
                          (reason.empty() ? std::string() : ": " + reason))
 {
 }

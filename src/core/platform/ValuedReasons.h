@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tovrel::ValuedReason
 {
@@ -17,21 +18,31 @@ inline constexpr const char *UnableToWrite = QT_TRANSLATE_NOOP("tovrel::RowReaso
 // The value is "WIDTH x HEIGHT".
 inline constexpr const char *PictureTooLarge =
     QT_TRANSLATE_NOOP("tovrel::RowReason", "Picture too large (%1 pixels)");
-// The value is "WIDTH x HEIGHT", or "WIDTH x HEIGHT, frame N".
+// The values are "WIDTH x HEIGHT" and the frame's number.
+inline constexpr const char *FrameOfTooLarge =
+    QT_TRANSLATE_NOOP("tovrel::RowReason", "Picture larger than 2^28 pixels (%1, frame %2)");
+// The value is "WIDTH x HEIGHT".
 inline constexpr const char *FrameTooLarge =
     QT_TRANSLATE_NOOP("tovrel::RowReason", "Picture larger than 2^28 pixels (%1)");
 inline constexpr const char *WebpEncoderFailed =
     QT_TRANSLATE_NOOP("tovrel::RowReason", "The WebP encoder failed (error %1)");
 
-inline constexpr std::array All = {UnknownExtension, UnableToWrite, PictureTooLarge, FrameTooLarge,
-                                   WebpEncoderFailed};
+// Matched in this order: a text that fits more than one fits the first with the most values.
+inline constexpr std::array All = {UnknownExtension, UnableToWrite, PictureTooLarge,
+                                   FrameOfTooLarge,  FrameTooLarge, WebpEncoderFailed};
 
-// `text` with its "%1" replaced by `value`: the words stored.
-inline std::string filledIn(const char *text, const std::string &value)
+// `text` with %1, %2 ... replaced by `values` in one pass, so a value's own "%1" stays: the
+// words stored.
+inline std::string filledIn(const char *text, const std::vector<std::string> &values)
 {
-    std::string filled = text;
-    const size_t at = filled.find("%1");
-    return at == std::string::npos ? filled : filled.replace(at, 2, value);
+    std::string filled;
+    for (const char *p = text; *p; ++p) {
+        if (p[0] == '%' && p[1] >= '1' && p[1] <= '9' && size_t(p[1] - '1') < values.size())
+            filled += values[size_t(*++p - '1')];
+        else
+            filled += *p;
+    }
+    return filled;
 }
 
 } // namespace tovrel::ValuedReason
