@@ -517,6 +517,234 @@ hochgeladen; der Exit-Status ist 0, wenn alle hochgeladen wurden, sonst 1.</tran
         <source>Not a picture the system decoder reads</source>
         <translation>Kein Bild, das der Systemdecoder liest</translation>
     </message>
+    <message>
+        <source>Out of memory for the AVIF reader</source>
+        <translation>Zu wenig Speicher zum Lesen von AVIF</translation>
+    </message>
+    <message>
+        <source>Damaged AVIF file</source>
+        <translation>Beschädigte AVIF-Datei</translation>
+    </message>
+    <message>
+        <source>The AVIF picture does not decode</source>
+        <translation>Das AVIF-Bild lässt sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>The AVIF picture&apos;s colours do not convert</source>
+        <translation>Die Farben des AVIF-Bildes lassen sich nicht umrechnen</translation>
+    </message>
+    <message>
+        <source>Out of memory for the AVIF encoder</source>
+        <translation>Zu wenig Speicher für den AVIF-Encoder</translation>
+    </message>
+    <message>
+        <source>The AVIF encoder failed</source>
+        <translation>Der AVIF-Encoder ist gescheitert</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels</source>
+        <translation>Das Bild hat keine Pixel</translation>
+    </message>
+    <message>
+        <source>The picture has too many pixels</source>
+        <translation>Das Bild hat zu viele Pixel</translation>
+    </message>
+    <message>
+        <source>Out of memory for the HEIF reader</source>
+        <translation>Zu wenig Speicher zum Lesen von HEIF</translation>
+    </message>
+    <message>
+        <source>Damaged HEIF file</source>
+        <translation>Beschädigte HEIF-Datei</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds too many pictures</source>
+        <translation>Die HEIF-Datei enthält zu viele Bilder</translation>
+    </message>
+    <message>
+        <source>HEIF file without a picture</source>
+        <translation>HEIF-Datei ohne Bild</translation>
+    </message>
+    <message>
+        <source>The HEIF picture does not decode</source>
+        <translation>Das HEIF-Bild lässt sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>JPEG picture larger than 2^28 pixels</source>
+        <translation>JPEG-Bild größer als 2^28 Pixel</translation>
+    </message>
+    <message>
+        <source>JPEG decoding stopped</source>
+        <translation>JPEG-Dekodierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>JPEG picture too large</source>
+        <translation>JPEG-Bild zu groß</translation>
+    </message>
+    <message>
+        <source>Empty JPEG data</source>
+        <translation>Leere JPEG-Daten</translation>
+    </message>
+    <message>
+        <source>Out of memory for the JPEG XL reader</source>
+        <translation>Zu wenig Speicher zum Lesen von JPEG XL</translation>
+    </message>
+    <message>
+        <source>JPEG XL reader of another version</source>
+        <translation>JPEG XL-Leser einer anderen Version</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file</source>
+        <translation>Beschädigte JPEG XL-Datei</translation>
+    </message>
+    <message>
+        <source>The JPEG XL file is cut off</source>
+        <translation>Die JPEG-XL-Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>JPEG XL file without a picture</source>
+        <translation>JPEG-XL-Datei ohne Bild</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file, or one too large to decode</source>
+        <translation>Beschädigte JPEG-XL-Datei oder eine zu große zum Dekodieren</translation>
+    </message>
+    <message>
+        <source>This format is read, never written</source>
+        <translation>Dieses Format wird gelesen, nie geschrieben</translation>
+    </message>
+    <message>
+        <source>An empty picture cannot be encoded</source>
+        <translation>Ein leeres Bild lässt sich nicht kodieren</translation>
+    </message>
+    <message>
+        <source>Picture without pixels</source>
+        <translation>Bild ohne Pixel</translation>
+    </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Leere Datei</translation>
+    </message>
+    <message>
+        <source>PNG picture larger than 2^28 pixels</source>
+        <translation>PNG-Bild größer als 2^28 Pixel</translation>
+    </message>
+    <message>
+        <source>Invalid BMP header</source>
+        <translation>Ungültiger BMP-Header</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels</source>
+        <translation>Bild größer als 2^28 Pixel</translation>
+    </message>
+    <message>
+        <source>BMP data ends early</source>
+        <translation>BMP-Daten enden zu früh</translation>
+    </message>
+    <message>
+        <source>GIF data ends early</source>
+        <translation>GIF-Daten enden zu früh</translation>
+    </message>
+    <message>
+        <source>WebP animation reader of another version</source>
+        <translation>WebP-Animationsleser einer anderen Version</translation>
+    </message>
+    <message>
+        <source>Damaged WebP animation</source>
+        <translation>Beschädigte WebP-Animation</translation>
+    </message>
+    <message>
+        <source>The animation has too many frames</source>
+        <translation>Die Animation hat zu viele Einzelbilder</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s first frame does not decode</source>
+        <translation>Das erste Einzelbild der Animation lässt sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>WebP reader of another version</source>
+        <translation>WebP-Leser einer anderen Version</translation>
+    </message>
+    <message>
+        <source>The WebP picture is damaged or cut off</source>
+        <translation>Das WebP-Bild ist beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>The WebP file is cut off</source>
+        <translation>Die WebP-Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>The WebP file uses a feature this reader lacks</source>
+        <translation>Die WebP-Datei nutzt eine Funktion, die diesem Leser fehlt</translation>
+    </message>
+    <message>
+        <source>Not a WebP file, or a damaged one</source>
+        <translation>Keine WebP-Datei oder eine beschädigte</translation>
+    </message>
+    <message>
+        <source>WebP encoder of another version</source>
+        <translation>WebP-Encoder einer anderen Version</translation>
+    </message>
+    <message>
+        <source>Out of memory for the WebP encoder</source>
+        <translation>Zu wenig Speicher für den WebP-Encoder</translation>
+    </message>
+    <message>
+        <source>Unknown extension &quot;%1&quot;</source>
+        <translation>Unbekannte Endung „%1“</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Picture too large (%1 pixels)</source>
+        <translation>Bild zu groß (%1 Pixel)</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1)</source>
+        <translation>Bild größer als 2^28 Pixel (%1)</translation>
+    </message>
+    <message>
+        <source>The WebP encoder failed (error %1)</source>
+        <translation>Der WebP-Encoder ist gescheitert (Fehler %1)</translation>
+    </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>EPS-Datei ohne binären Header</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>EPS-Datei ohne TIFF-Vorschau</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>Die EPS-Vorschau liegt außerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>kein Bild in der Datei</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Ungültiger Portable-Anymap-Header</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Kein Leser für Metadateien</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Kein Leser für Autodesk-Bilder</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Kein Leser für Paintshop Pro</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Bild größer als 2^28 Pixel (%1, Einzelbild %2)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

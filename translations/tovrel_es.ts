@@ -517,6 +517,234 @@ guardados; el código de salida es 0 si se subieron todas y 1 si no.</translatio
         <source>Not a picture the system decoder reads</source>
         <translation>No es una imagen que lea el decodificador del sistema</translation>
     </message>
+    <message>
+        <source>Out of memory for the AVIF reader</source>
+        <translation>Memoria insuficiente para leer AVIF</translation>
+    </message>
+    <message>
+        <source>Damaged AVIF file</source>
+        <translation>Archivo AVIF dañado</translation>
+    </message>
+    <message>
+        <source>The AVIF picture does not decode</source>
+        <translation>La imagen AVIF no se puede decodificar</translation>
+    </message>
+    <message>
+        <source>The AVIF picture&apos;s colours do not convert</source>
+        <translation>Los colores de la imagen AVIF no se pueden convertir</translation>
+    </message>
+    <message>
+        <source>Out of memory for the AVIF encoder</source>
+        <translation>Memoria insuficiente para el codificador AVIF</translation>
+    </message>
+    <message>
+        <source>The AVIF encoder failed</source>
+        <translation>El codificador AVIF ha fallado</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels</source>
+        <translation>La imagen no tiene píxeles</translation>
+    </message>
+    <message>
+        <source>The picture has too many pixels</source>
+        <translation>La imagen tiene demasiados píxeles</translation>
+    </message>
+    <message>
+        <source>Out of memory for the HEIF reader</source>
+        <translation>Memoria insuficiente para leer HEIF</translation>
+    </message>
+    <message>
+        <source>Damaged HEIF file</source>
+        <translation>Archivo HEIF dañado</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds too many pictures</source>
+        <translation>El archivo HEIF contiene demasiadas imágenes</translation>
+    </message>
+    <message>
+        <source>HEIF file without a picture</source>
+        <translation>Archivo HEIF sin imagen</translation>
+    </message>
+    <message>
+        <source>The HEIF picture does not decode</source>
+        <translation>La imagen HEIF no se puede decodificar</translation>
+    </message>
+    <message>
+        <source>JPEG picture larger than 2^28 pixels</source>
+        <translation>Imagen JPEG de más de 2^28 píxeles</translation>
+    </message>
+    <message>
+        <source>JPEG decoding stopped</source>
+        <translation>Decodificación JPEG detenida</translation>
+    </message>
+    <message>
+        <source>JPEG picture too large</source>
+        <translation>Imagen JPEG demasiado grande</translation>
+    </message>
+    <message>
+        <source>Empty JPEG data</source>
+        <translation>Datos JPEG vacíos</translation>
+    </message>
+    <message>
+        <source>Out of memory for the JPEG XL reader</source>
+        <translation>Memoria insuficiente para leer JPEG XL</translation>
+    </message>
+    <message>
+        <source>JPEG XL reader of another version</source>
+        <translation>Lector de JPEG XL de otra versión</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file</source>
+        <translation>Archivo JPEG XL dañado</translation>
+    </message>
+    <message>
+        <source>The JPEG XL file is cut off</source>
+        <translation>El archivo JPEG XL está cortado</translation>
+    </message>
+    <message>
+        <source>JPEG XL file without a picture</source>
+        <translation>Archivo JPEG XL sin imagen</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file, or one too large to decode</source>
+        <translation>Archivo JPEG XL dañado o demasiado grande para decodificarlo</translation>
+    </message>
+    <message>
+        <source>This format is read, never written</source>
+        <translation>Este formato se lee, nunca se escribe</translation>
+    </message>
+    <message>
+        <source>An empty picture cannot be encoded</source>
+        <translation>No se puede codificar una imagen vacía</translation>
+    </message>
+    <message>
+        <source>Picture without pixels</source>
+        <translation>Imagen sin píxeles</translation>
+    </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Archivo vacío</translation>
+    </message>
+    <message>
+        <source>PNG picture larger than 2^28 pixels</source>
+        <translation>Imagen PNG de más de 2^28 píxeles</translation>
+    </message>
+    <message>
+        <source>Invalid BMP header</source>
+        <translation>Cabecera BMP no válida</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels</source>
+        <translation>Imagen de más de 2^28 píxeles</translation>
+    </message>
+    <message>
+        <source>BMP data ends early</source>
+        <translation>Los datos BMP terminan antes de tiempo</translation>
+    </message>
+    <message>
+        <source>GIF data ends early</source>
+        <translation>Los datos GIF terminan antes de tiempo</translation>
+    </message>
+    <message>
+        <source>WebP animation reader of another version</source>
+        <translation>Lector de animaciones WebP de otra versión</translation>
+    </message>
+    <message>
+        <source>Damaged WebP animation</source>
+        <translation>Animación WebP dañada</translation>
+    </message>
+    <message>
+        <source>The animation has too many frames</source>
+        <translation>La animación tiene demasiados fotogramas</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s first frame does not decode</source>
+        <translation>El primer fotograma de la animación no se puede decodificar</translation>
+    </message>
+    <message>
+        <source>WebP reader of another version</source>
+        <translation>Lector de WebP de otra versión</translation>
+    </message>
+    <message>
+        <source>The WebP picture is damaged or cut off</source>
+        <translation>La imagen WebP está dañada o cortada</translation>
+    </message>
+    <message>
+        <source>The WebP file is cut off</source>
+        <translation>El archivo WebP está cortado</translation>
+    </message>
+    <message>
+        <source>The WebP file uses a feature this reader lacks</source>
+        <translation>El archivo WebP usa una función que este lector no tiene</translation>
+    </message>
+    <message>
+        <source>Not a WebP file, or a damaged one</source>
+        <translation>No es un archivo WebP, o está dañado</translation>
+    </message>
+    <message>
+        <source>WebP encoder of another version</source>
+        <translation>Codificador de WebP de otra versión</translation>
+    </message>
+    <message>
+        <source>Out of memory for the WebP encoder</source>
+        <translation>Memoria insuficiente para el codificador WebP</translation>
+    </message>
+    <message>
+        <source>Unknown extension &quot;%1&quot;</source>
+        <translation>Extensión «%1» desconocida</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Picture too large (%1 pixels)</source>
+        <translation>Imagen demasiado grande (%1 píxeles)</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1)</source>
+        <translation>Imagen de más de 2^28 píxeles (%1)</translation>
+    </message>
+    <message>
+        <source>The WebP encoder failed (error %1)</source>
+        <translation>El codificador WebP ha fallado (error %1)</translation>
+    </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Archivo EPS sin cabecera binaria</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Archivo EPS sin vista previa TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>La vista previa EPS está fuera del archivo</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>no hay ninguna imagen en el archivo</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Cabecera Portable Anymap no válida</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>No hay lector de metarchivos</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>No hay lector de imágenes de Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>No hay lector de Paintshop Pro</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Imagen de más de 2^28 píxeles (%1, fotograma %2)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

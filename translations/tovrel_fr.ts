@@ -517,6 +517,234 @@ paramètres enregistrés&#xa0;; le code de sortie est 0 si toutes ont été envo
         <source>Not a picture the system decoder reads</source>
         <translation>Pas une image que le décodeur du système sait lire</translation>
     </message>
+    <message>
+        <source>Out of memory for the AVIF reader</source>
+        <translation>Mémoire insuffisante pour lire un fichier AVIF</translation>
+    </message>
+    <message>
+        <source>Damaged AVIF file</source>
+        <translation>Fichier AVIF endommagé</translation>
+    </message>
+    <message>
+        <source>The AVIF picture does not decode</source>
+        <translation>L’image AVIF ne se décode pas</translation>
+    </message>
+    <message>
+        <source>The AVIF picture&apos;s colours do not convert</source>
+        <translation>Les couleurs de l’image AVIF ne se convertissent pas</translation>
+    </message>
+    <message>
+        <source>Out of memory for the AVIF encoder</source>
+        <translation>Mémoire insuffisante pour l’encodeur AVIF</translation>
+    </message>
+    <message>
+        <source>The AVIF encoder failed</source>
+        <translation>L’encodeur AVIF a échoué</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels</source>
+        <translation>L’image n’a aucun pixel</translation>
+    </message>
+    <message>
+        <source>The picture has too many pixels</source>
+        <translation>L’image a trop de pixels</translation>
+    </message>
+    <message>
+        <source>Out of memory for the HEIF reader</source>
+        <translation>Mémoire insuffisante pour lire un fichier HEIF</translation>
+    </message>
+    <message>
+        <source>Damaged HEIF file</source>
+        <translation>Fichier HEIF endommagé</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds too many pictures</source>
+        <translation>Le fichier HEIF contient trop d’images</translation>
+    </message>
+    <message>
+        <source>HEIF file without a picture</source>
+        <translation>Fichier HEIF sans image</translation>
+    </message>
+    <message>
+        <source>The HEIF picture does not decode</source>
+        <translation>L’image HEIF ne se décode pas</translation>
+    </message>
+    <message>
+        <source>JPEG picture larger than 2^28 pixels</source>
+        <translation>Image JPEG de plus de 2^28 pixels</translation>
+    </message>
+    <message>
+        <source>JPEG decoding stopped</source>
+        <translation>Décodage JPEG interrompu</translation>
+    </message>
+    <message>
+        <source>JPEG picture too large</source>
+        <translation>Image JPEG trop grande</translation>
+    </message>
+    <message>
+        <source>Empty JPEG data</source>
+        <translation>Données JPEG vides</translation>
+    </message>
+    <message>
+        <source>Out of memory for the JPEG XL reader</source>
+        <translation>Mémoire insuffisante pour lire un fichier JPEG XL</translation>
+    </message>
+    <message>
+        <source>JPEG XL reader of another version</source>
+        <translation>Lecteur JPEG XL d’une autre version</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file</source>
+        <translation>Fichier JPEG XL endommagé</translation>
+    </message>
+    <message>
+        <source>The JPEG XL file is cut off</source>
+        <translation>Le fichier JPEG XL est tronqué</translation>
+    </message>
+    <message>
+        <source>JPEG XL file without a picture</source>
+        <translation>Fichier JPEG XL sans image</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file, or one too large to decode</source>
+        <translation>Fichier JPEG XL endommagé, ou trop grand pour être décodé</translation>
+    </message>
+    <message>
+        <source>This format is read, never written</source>
+        <translation>Ce format est lu, jamais écrit</translation>
+    </message>
+    <message>
+        <source>An empty picture cannot be encoded</source>
+        <translation>Une image vide ne peut pas être encodée</translation>
+    </message>
+    <message>
+        <source>Picture without pixels</source>
+        <translation>Image sans pixels</translation>
+    </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Fichier vide</translation>
+    </message>
+    <message>
+        <source>PNG picture larger than 2^28 pixels</source>
+        <translation>Image PNG de plus de 2^28 pixels</translation>
+    </message>
+    <message>
+        <source>Invalid BMP header</source>
+        <translation>En-tête BMP non valide</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels</source>
+        <translation>Image de plus de 2^28 pixels</translation>
+    </message>
+    <message>
+        <source>BMP data ends early</source>
+        <translation>Les données BMP s’arrêtent trop tôt</translation>
+    </message>
+    <message>
+        <source>GIF data ends early</source>
+        <translation>Les données GIF s’arrêtent trop tôt</translation>
+    </message>
+    <message>
+        <source>WebP animation reader of another version</source>
+        <translation>Lecteur d’animations WebP d’une autre version</translation>
+    </message>
+    <message>
+        <source>Damaged WebP animation</source>
+        <translation>Animation WebP endommagée</translation>
+    </message>
+    <message>
+        <source>The animation has too many frames</source>
+        <translation>L’animation a trop d’images</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s first frame does not decode</source>
+        <translation>La première image de l’animation ne se décode pas</translation>
+    </message>
+    <message>
+        <source>WebP reader of another version</source>
+        <translation>Lecteur WebP d’une autre version</translation>
+    </message>
+    <message>
+        <source>The WebP picture is damaged or cut off</source>
+        <translation>L’image WebP est endommagée ou tronquée</translation>
+    </message>
+    <message>
+        <source>The WebP file is cut off</source>
+        <translation>Le fichier WebP est tronqué</translation>
+    </message>
+    <message>
+        <source>The WebP file uses a feature this reader lacks</source>
+        <translation>Le fichier WebP utilise une fonction que ce lecteur n’a pas</translation>
+    </message>
+    <message>
+        <source>Not a WebP file, or a damaged one</source>
+        <translation>Pas un fichier WebP, ou un fichier endommagé</translation>
+    </message>
+    <message>
+        <source>WebP encoder of another version</source>
+        <translation>Encodeur WebP d’une autre version</translation>
+    </message>
+    <message>
+        <source>Out of memory for the WebP encoder</source>
+        <translation>Mémoire insuffisante pour l’encodeur WebP</translation>
+    </message>
+    <message>
+        <source>Unknown extension &quot;%1&quot;</source>
+        <translation>Extension «&#xa0;%1&#xa0;» inconnue</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Picture too large (%1 pixels)</source>
+        <translation>Image trop grande (%1 pixels)</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1)</source>
+        <translation>Image de plus de 2^28 pixels (%1)</translation>
+    </message>
+    <message>
+        <source>The WebP encoder failed (error %1)</source>
+        <translation>L’encodeur WebP a échoué (erreur %1)</translation>
+    </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Fichier EPS sans en-tête binaire</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Fichier EPS sans aperçu TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>L’aperçu EPS se trouve hors du fichier</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>aucune image dans le fichier</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>En-tête Portable Anymap non valide</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Aucun lecteur de métafichiers</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Aucun lecteur d’images Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Aucun lecteur Paintshop Pro</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Image de plus de 2^28 pixels (%1, image %2 de l’animation)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

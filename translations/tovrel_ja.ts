@@ -517,6 +517,234 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>Not a picture the system decoder reads</source>
         <translation>システムデコーダーが読める画像ではありません</translation>
     </message>
+    <message>
+        <source>Out of memory for the AVIF reader</source>
+        <translation>AVIF の読み込みに使うメモリーが足りません</translation>
+    </message>
+    <message>
+        <source>Damaged AVIF file</source>
+        <translation>AVIF ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>The AVIF picture does not decode</source>
+        <translation>AVIF 画像をデコードできません</translation>
+    </message>
+    <message>
+        <source>The AVIF picture&apos;s colours do not convert</source>
+        <translation>AVIF 画像の色を変換できません</translation>
+    </message>
+    <message>
+        <source>Out of memory for the AVIF encoder</source>
+        <translation>AVIF エンコーダーのメモリーが足りません</translation>
+    </message>
+    <message>
+        <source>The AVIF encoder failed</source>
+        <translation>AVIF エンコーダーが失敗しました</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels</source>
+        <translation>画像にピクセルがありません</translation>
+    </message>
+    <message>
+        <source>The picture has too many pixels</source>
+        <translation>画像のピクセルが多すぎます</translation>
+    </message>
+    <message>
+        <source>Out of memory for the HEIF reader</source>
+        <translation>HEIF の読み込みに使うメモリーが足りません</translation>
+    </message>
+    <message>
+        <source>Damaged HEIF file</source>
+        <translation>HEIF ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds too many pictures</source>
+        <translation>HEIF ファイルに含まれる画像が多すぎます</translation>
+    </message>
+    <message>
+        <source>HEIF file without a picture</source>
+        <translation>画像のない HEIF ファイルです</translation>
+    </message>
+    <message>
+        <source>The HEIF picture does not decode</source>
+        <translation>HEIF 画像をデコードできません</translation>
+    </message>
+    <message>
+        <source>JPEG picture larger than 2^28 pixels</source>
+        <translation>JPEG 画像が 2^28 ピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>JPEG decoding stopped</source>
+        <translation>JPEG のデコードを中止しました</translation>
+    </message>
+    <message>
+        <source>JPEG picture too large</source>
+        <translation>JPEG 画像が大きすぎます</translation>
+    </message>
+    <message>
+        <source>Empty JPEG data</source>
+        <translation>JPEG データが空です</translation>
+    </message>
+    <message>
+        <source>Out of memory for the JPEG XL reader</source>
+        <translation>JPEG XL の読み込みに使うメモリーが足りません</translation>
+    </message>
+    <message>
+        <source>JPEG XL reader of another version</source>
+        <translation>JPEG XL リーダーのバージョンが異なります</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file</source>
+        <translation>JPEG XL ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>The JPEG XL file is cut off</source>
+        <translation>JPEG XL ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>JPEG XL file without a picture</source>
+        <translation>画像のない JPEG XL ファイルです</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file, or one too large to decode</source>
+        <translation>JPEG XL ファイルが壊れているか、デコードするには大きすぎます</translation>
+    </message>
+    <message>
+        <source>This format is read, never written</source>
+        <translation>この形式は読み込みのみで、書き出せません</translation>
+    </message>
+    <message>
+        <source>An empty picture cannot be encoded</source>
+        <translation>空の画像はエンコードできません</translation>
+    </message>
+    <message>
+        <source>Picture without pixels</source>
+        <translation>ピクセルのない画像です</translation>
+    </message>
+    <message>
+        <source>Empty file</source>
+        <translation>空のファイルです</translation>
+    </message>
+    <message>
+        <source>PNG picture larger than 2^28 pixels</source>
+        <translation>PNG 画像が 2^28 ピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>Invalid BMP header</source>
+        <translation>BMP ヘッダーが無効です</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels</source>
+        <translation>画像が 2^28 ピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>BMP data ends early</source>
+        <translation>BMP データが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>GIF data ends early</source>
+        <translation>GIF データが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>WebP animation reader of another version</source>
+        <translation>WebP アニメーションリーダーのバージョンが異なります</translation>
+    </message>
+    <message>
+        <source>Damaged WebP animation</source>
+        <translation>WebP アニメーションが壊れています</translation>
+    </message>
+    <message>
+        <source>The animation has too many frames</source>
+        <translation>アニメーションのフレームが多すぎます</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s first frame does not decode</source>
+        <translation>アニメーションの最初のフレームをデコードできません</translation>
+    </message>
+    <message>
+        <source>WebP reader of another version</source>
+        <translation>WebP リーダーのバージョンが異なります</translation>
+    </message>
+    <message>
+        <source>The WebP picture is damaged or cut off</source>
+        <translation>WebP 画像が壊れているか、途中で切れています</translation>
+    </message>
+    <message>
+        <source>The WebP file is cut off</source>
+        <translation>WebP ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>The WebP file uses a feature this reader lacks</source>
+        <translation>WebP ファイルがこのリーダーにない機能を使っています</translation>
+    </message>
+    <message>
+        <source>Not a WebP file, or a damaged one</source>
+        <translation>WebP ファイルではないか、壊れています</translation>
+    </message>
+    <message>
+        <source>WebP encoder of another version</source>
+        <translation>WebP エンコーダーのバージョンが異なります</translation>
+    </message>
+    <message>
+        <source>Out of memory for the WebP encoder</source>
+        <translation>WebP エンコーダーのメモリーが足りません</translation>
+    </message>
+    <message>
+        <source>Unknown extension &quot;%1&quot;</source>
+        <translation>不明な拡張子「%1」</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>Picture too large (%1 pixels)</source>
+        <translation>画像が大きすぎます（%1 ピクセル）</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1)</source>
+        <translation>画像が 2^28 ピクセルを超えています（%1）</translation>
+    </message>
+    <message>
+        <source>The WebP encoder failed (error %1)</source>
+        <translation>WebP エンコーダーが失敗しました（エラー %1）</translation>
+    </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>バイナリヘッダーのない EPS ファイルです</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>TIFF プレビューのない EPS ファイルです</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>EPS プレビューがファイルの外を指しています</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>ファイルに画像がありません</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Portable Anymap ヘッダーが無効です</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>メタファイルのリーダーがありません</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Autodesk 画像のリーダーがありません</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Paintshop Pro のリーダーがありません</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>画像が 2^28 ピクセルを超えています（%1、フレーム %2）</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -517,6 +517,234 @@ kod wyjścia to 0, gdy wysłano wszystkie, w przeciwnym razie 1.</translation>
         <source>Not a picture the system decoder reads</source>
         <translation>To nie jest obraz, który czyta dekoder systemowy</translation>
     </message>
+    <message>
+        <source>Out of memory for the AVIF reader</source>
+        <translation>Za mało pamięci do odczytu AVIF</translation>
+    </message>
+    <message>
+        <source>Damaged AVIF file</source>
+        <translation>Uszkodzony plik AVIF</translation>
+    </message>
+    <message>
+        <source>The AVIF picture does not decode</source>
+        <translation>Obrazu AVIF nie da się zdekodować</translation>
+    </message>
+    <message>
+        <source>The AVIF picture&apos;s colours do not convert</source>
+        <translation>Kolorów obrazu AVIF nie da się przekształcić</translation>
+    </message>
+    <message>
+        <source>Out of memory for the AVIF encoder</source>
+        <translation>Za mało pamięci dla kodera AVIF</translation>
+    </message>
+    <message>
+        <source>The AVIF encoder failed</source>
+        <translation>Koder AVIF zawiódł</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels</source>
+        <translation>Obraz nie ma pikseli</translation>
+    </message>
+    <message>
+        <source>The picture has too many pixels</source>
+        <translation>Obraz ma za dużo pikseli</translation>
+    </message>
+    <message>
+        <source>Out of memory for the HEIF reader</source>
+        <translation>Za mało pamięci do odczytu HEIF</translation>
+    </message>
+    <message>
+        <source>Damaged HEIF file</source>
+        <translation>Uszkodzony plik HEIF</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds too many pictures</source>
+        <translation>Plik HEIF zawiera za dużo obrazów</translation>
+    </message>
+    <message>
+        <source>HEIF file without a picture</source>
+        <translation>Plik HEIF bez obrazu</translation>
+    </message>
+    <message>
+        <source>The HEIF picture does not decode</source>
+        <translation>Obrazu HEIF nie da się zdekodować</translation>
+    </message>
+    <message>
+        <source>JPEG picture larger than 2^28 pixels</source>
+        <translation>Obraz JPEG większy niż 2^28 pikseli</translation>
+    </message>
+    <message>
+        <source>JPEG decoding stopped</source>
+        <translation>Dekodowanie JPEG przerwane</translation>
+    </message>
+    <message>
+        <source>JPEG picture too large</source>
+        <translation>Obraz JPEG jest za duży</translation>
+    </message>
+    <message>
+        <source>Empty JPEG data</source>
+        <translation>Puste dane JPEG</translation>
+    </message>
+    <message>
+        <source>Out of memory for the JPEG XL reader</source>
+        <translation>Za mało pamięci do odczytu JPEG XL</translation>
+    </message>
+    <message>
+        <source>JPEG XL reader of another version</source>
+        <translation>Czytnik JPEG XL w innej wersji</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file</source>
+        <translation>Uszkodzony plik JPEG XL</translation>
+    </message>
+    <message>
+        <source>The JPEG XL file is cut off</source>
+        <translation>Plik JPEG XL jest ucięty</translation>
+    </message>
+    <message>
+        <source>JPEG XL file without a picture</source>
+        <translation>Plik JPEG XL bez obrazu</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file, or one too large to decode</source>
+        <translation>Uszkodzony plik JPEG XL lub za duży do zdekodowania</translation>
+    </message>
+    <message>
+        <source>This format is read, never written</source>
+        <translation>Ten format jest tylko odczytywany, nigdy zapisywany</translation>
+    </message>
+    <message>
+        <source>An empty picture cannot be encoded</source>
+        <translation>Pustego obrazu nie da się zakodować</translation>
+    </message>
+    <message>
+        <source>Picture without pixels</source>
+        <translation>Obraz bez pikseli</translation>
+    </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Pusty plik</translation>
+    </message>
+    <message>
+        <source>PNG picture larger than 2^28 pixels</source>
+        <translation>Obraz PNG większy niż 2^28 pikseli</translation>
+    </message>
+    <message>
+        <source>Invalid BMP header</source>
+        <translation>Nieprawidłowy nagłówek BMP</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels</source>
+        <translation>Obraz większy niż 2^28 pikseli</translation>
+    </message>
+    <message>
+        <source>BMP data ends early</source>
+        <translation>Dane BMP kończą się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>GIF data ends early</source>
+        <translation>Dane GIF kończą się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>WebP animation reader of another version</source>
+        <translation>Czytnik animacji WebP w innej wersji</translation>
+    </message>
+    <message>
+        <source>Damaged WebP animation</source>
+        <translation>Uszkodzona animacja WebP</translation>
+    </message>
+    <message>
+        <source>The animation has too many frames</source>
+        <translation>Animacja ma za dużo klatek</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s first frame does not decode</source>
+        <translation>Pierwszej klatki animacji nie da się zdekodować</translation>
+    </message>
+    <message>
+        <source>WebP reader of another version</source>
+        <translation>Czytnik WebP w innej wersji</translation>
+    </message>
+    <message>
+        <source>The WebP picture is damaged or cut off</source>
+        <translation>Obraz WebP jest uszkodzony lub ucięty</translation>
+    </message>
+    <message>
+        <source>The WebP file is cut off</source>
+        <translation>Plik WebP jest ucięty</translation>
+    </message>
+    <message>
+        <source>The WebP file uses a feature this reader lacks</source>
+        <translation>Plik WebP używa funkcji, której brak temu czytnikowi</translation>
+    </message>
+    <message>
+        <source>Not a WebP file, or a damaged one</source>
+        <translation>To nie jest plik WebP albo jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>WebP encoder of another version</source>
+        <translation>Koder WebP w innej wersji</translation>
+    </message>
+    <message>
+        <source>Out of memory for the WebP encoder</source>
+        <translation>Za mało pamięci dla kodera WebP</translation>
+    </message>
+    <message>
+        <source>Unknown extension &quot;%1&quot;</source>
+        <translation>Nieznane rozszerzenie „%1”</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>Picture too large (%1 pixels)</source>
+        <translation>Obraz jest za duży (%1 pikseli)</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1)</source>
+        <translation>Obraz większy niż 2^28 pikseli (%1)</translation>
+    </message>
+    <message>
+        <source>The WebP encoder failed (error %1)</source>
+        <translation>Koder WebP zawiódł (błąd %1)</translation>
+    </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Plik EPS bez nagłówka binarnego</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Plik EPS bez podglądu TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>Podgląd EPS leży poza plikiem</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>w pliku nie ma obrazu</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Nieprawidłowy nagłówek Portable Anymap</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Brak czytnika metaplików</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Brak czytnika obrazów Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Brak czytnika Paintshop Pro</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Obraz większy niż 2^28 pikseli (%1, klatka %2)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

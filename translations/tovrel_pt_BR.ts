@@ -517,6 +517,234 @@ salvos; o código de saída é 0 quando todas foram enviadas, 1 caso contrário.
         <source>Not a picture the system decoder reads</source>
         <translation>Não é uma imagem que o decodificador do sistema leia</translation>
     </message>
+    <message>
+        <source>Out of memory for the AVIF reader</source>
+        <translation>Memória insuficiente para ler AVIF</translation>
+    </message>
+    <message>
+        <source>Damaged AVIF file</source>
+        <translation>Arquivo AVIF danificado</translation>
+    </message>
+    <message>
+        <source>The AVIF picture does not decode</source>
+        <translation>A imagem AVIF não pode ser decodificada</translation>
+    </message>
+    <message>
+        <source>The AVIF picture&apos;s colours do not convert</source>
+        <translation>As cores da imagem AVIF não podem ser convertidas</translation>
+    </message>
+    <message>
+        <source>Out of memory for the AVIF encoder</source>
+        <translation>Memória insuficiente para o codificador AVIF</translation>
+    </message>
+    <message>
+        <source>The AVIF encoder failed</source>
+        <translation>O codificador AVIF falhou</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels</source>
+        <translation>A imagem não tem pixels</translation>
+    </message>
+    <message>
+        <source>The picture has too many pixels</source>
+        <translation>A imagem tem pixels demais</translation>
+    </message>
+    <message>
+        <source>Out of memory for the HEIF reader</source>
+        <translation>Memória insuficiente para ler HEIF</translation>
+    </message>
+    <message>
+        <source>Damaged HEIF file</source>
+        <translation>Arquivo HEIF danificado</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds too many pictures</source>
+        <translation>O arquivo HEIF contém imagens demais</translation>
+    </message>
+    <message>
+        <source>HEIF file without a picture</source>
+        <translation>Arquivo HEIF sem imagem</translation>
+    </message>
+    <message>
+        <source>The HEIF picture does not decode</source>
+        <translation>A imagem HEIF não pode ser decodificada</translation>
+    </message>
+    <message>
+        <source>JPEG picture larger than 2^28 pixels</source>
+        <translation>Imagem JPEG maior que 2^28 pixels</translation>
+    </message>
+    <message>
+        <source>JPEG decoding stopped</source>
+        <translation>Decodificação JPEG interrompida</translation>
+    </message>
+    <message>
+        <source>JPEG picture too large</source>
+        <translation>Imagem JPEG grande demais</translation>
+    </message>
+    <message>
+        <source>Empty JPEG data</source>
+        <translation>Dados JPEG vazios</translation>
+    </message>
+    <message>
+        <source>Out of memory for the JPEG XL reader</source>
+        <translation>Memória insuficiente para ler JPEG XL</translation>
+    </message>
+    <message>
+        <source>JPEG XL reader of another version</source>
+        <translation>Leitor de JPEG XL de outra versão</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file</source>
+        <translation>Arquivo JPEG XL danificado</translation>
+    </message>
+    <message>
+        <source>The JPEG XL file is cut off</source>
+        <translation>O arquivo JPEG XL está cortado</translation>
+    </message>
+    <message>
+        <source>JPEG XL file without a picture</source>
+        <translation>Arquivo JPEG XL sem imagem</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file, or one too large to decode</source>
+        <translation>Arquivo JPEG XL danificado ou grande demais para decodificar</translation>
+    </message>
+    <message>
+        <source>This format is read, never written</source>
+        <translation>Este formato é lido, nunca gravado</translation>
+    </message>
+    <message>
+        <source>An empty picture cannot be encoded</source>
+        <translation>Uma imagem vazia não pode ser codificada</translation>
+    </message>
+    <message>
+        <source>Picture without pixels</source>
+        <translation>Imagem sem pixels</translation>
+    </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Arquivo vazio</translation>
+    </message>
+    <message>
+        <source>PNG picture larger than 2^28 pixels</source>
+        <translation>Imagem PNG maior que 2^28 pixels</translation>
+    </message>
+    <message>
+        <source>Invalid BMP header</source>
+        <translation>Cabeçalho BMP inválido</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels</source>
+        <translation>Imagem maior que 2^28 pixels</translation>
+    </message>
+    <message>
+        <source>BMP data ends early</source>
+        <translation>Os dados BMP terminam antes da hora</translation>
+    </message>
+    <message>
+        <source>GIF data ends early</source>
+        <translation>Os dados GIF terminam antes da hora</translation>
+    </message>
+    <message>
+        <source>WebP animation reader of another version</source>
+        <translation>Leitor de animações WebP de outra versão</translation>
+    </message>
+    <message>
+        <source>Damaged WebP animation</source>
+        <translation>Animação WebP danificada</translation>
+    </message>
+    <message>
+        <source>The animation has too many frames</source>
+        <translation>A animação tem quadros demais</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s first frame does not decode</source>
+        <translation>O primeiro quadro da animação não pode ser decodificado</translation>
+    </message>
+    <message>
+        <source>WebP reader of another version</source>
+        <translation>Leitor de WebP de outra versão</translation>
+    </message>
+    <message>
+        <source>The WebP picture is damaged or cut off</source>
+        <translation>A imagem WebP está danificada ou cortada</translation>
+    </message>
+    <message>
+        <source>The WebP file is cut off</source>
+        <translation>O arquivo WebP está cortado</translation>
+    </message>
+    <message>
+        <source>The WebP file uses a feature this reader lacks</source>
+        <translation>O arquivo WebP usa um recurso que este leitor não tem</translation>
+    </message>
+    <message>
+        <source>Not a WebP file, or a damaged one</source>
+        <translation>Não é um arquivo WebP, ou está danificado</translation>
+    </message>
+    <message>
+        <source>WebP encoder of another version</source>
+        <translation>Codificador de WebP de outra versão</translation>
+    </message>
+    <message>
+        <source>Out of memory for the WebP encoder</source>
+        <translation>Memória insuficiente para o codificador WebP</translation>
+    </message>
+    <message>
+        <source>Unknown extension &quot;%1&quot;</source>
+        <translation>Extensão “%1” desconhecida</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não é possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>Picture too large (%1 pixels)</source>
+        <translation>Imagem grande demais (%1 pixels)</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1)</source>
+        <translation>Imagem maior que 2^28 pixels (%1)</translation>
+    </message>
+    <message>
+        <source>The WebP encoder failed (error %1)</source>
+        <translation>O codificador WebP falhou (erro %1)</translation>
+    </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Arquivo EPS sem cabeçalho binário</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Arquivo EPS sem prévia TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>A prévia EPS fica fora do arquivo</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>nenhuma imagem no arquivo</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Cabeçalho Portable Anymap inválido</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Não há leitor de metarquivos</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Não há leitor de imagens Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Não há leitor de Paintshop Pro</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Imagem maior que 2^28 pixels (%1, quadro %2)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -517,6 +517,234 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>Not a picture the system decoder reads</source>
         <translation>Не изображение, которое читает системный декодер</translation>
     </message>
+    <message>
+        <source>Out of memory for the AVIF reader</source>
+        <translation>Недостаточно памяти для чтения AVIF</translation>
+    </message>
+    <message>
+        <source>Damaged AVIF file</source>
+        <translation>Повреждённый файл AVIF</translation>
+    </message>
+    <message>
+        <source>The AVIF picture does not decode</source>
+        <translation>Изображение AVIF не декодируется</translation>
+    </message>
+    <message>
+        <source>The AVIF picture&apos;s colours do not convert</source>
+        <translation>Цвета изображения AVIF не преобразуются</translation>
+    </message>
+    <message>
+        <source>Out of memory for the AVIF encoder</source>
+        <translation>Недостаточно памяти для кодировщика AVIF</translation>
+    </message>
+    <message>
+        <source>The AVIF encoder failed</source>
+        <translation>Сбой кодировщика AVIF</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels</source>
+        <translation>В изображении нет пикселей</translation>
+    </message>
+    <message>
+        <source>The picture has too many pixels</source>
+        <translation>В изображении слишком много пикселей</translation>
+    </message>
+    <message>
+        <source>Out of memory for the HEIF reader</source>
+        <translation>Недостаточно памяти для чтения HEIF</translation>
+    </message>
+    <message>
+        <source>Damaged HEIF file</source>
+        <translation>Повреждённый файл HEIF</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds too many pictures</source>
+        <translation>Файл HEIF содержит слишком много изображений</translation>
+    </message>
+    <message>
+        <source>HEIF file without a picture</source>
+        <translation>Файл HEIF без изображения</translation>
+    </message>
+    <message>
+        <source>The HEIF picture does not decode</source>
+        <translation>Изображение HEIF не декодируется</translation>
+    </message>
+    <message>
+        <source>JPEG picture larger than 2^28 pixels</source>
+        <translation>Изображение JPEG больше 2^28 пикселей</translation>
+    </message>
+    <message>
+        <source>JPEG decoding stopped</source>
+        <translation>Декодирование JPEG остановлено</translation>
+    </message>
+    <message>
+        <source>JPEG picture too large</source>
+        <translation>Изображение JPEG слишком велико</translation>
+    </message>
+    <message>
+        <source>Empty JPEG data</source>
+        <translation>Пустые данные JPEG</translation>
+    </message>
+    <message>
+        <source>Out of memory for the JPEG XL reader</source>
+        <translation>Недостаточно памяти для чтения JPEG XL</translation>
+    </message>
+    <message>
+        <source>JPEG XL reader of another version</source>
+        <translation>Модуль чтения JPEG XL другой версии</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file</source>
+        <translation>Повреждённый файл JPEG XL</translation>
+    </message>
+    <message>
+        <source>The JPEG XL file is cut off</source>
+        <translation>Файл JPEG XL обрезан</translation>
+    </message>
+    <message>
+        <source>JPEG XL file without a picture</source>
+        <translation>Файл JPEG XL без изображения</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file, or one too large to decode</source>
+        <translation>Файл JPEG XL повреждён или слишком велик для декодирования</translation>
+    </message>
+    <message>
+        <source>This format is read, never written</source>
+        <translation>Этот формат только читается, но не записывается</translation>
+    </message>
+    <message>
+        <source>An empty picture cannot be encoded</source>
+        <translation>Пустое изображение нельзя закодировать</translation>
+    </message>
+    <message>
+        <source>Picture without pixels</source>
+        <translation>Изображение без пикселей</translation>
+    </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Пустой файл</translation>
+    </message>
+    <message>
+        <source>PNG picture larger than 2^28 pixels</source>
+        <translation>Изображение PNG больше 2^28 пикселей</translation>
+    </message>
+    <message>
+        <source>Invalid BMP header</source>
+        <translation>Недопустимый заголовок BMP</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels</source>
+        <translation>Изображение больше 2^28 пикселей</translation>
+    </message>
+    <message>
+        <source>BMP data ends early</source>
+        <translation>Данные BMP обрываются раньше времени</translation>
+    </message>
+    <message>
+        <source>GIF data ends early</source>
+        <translation>Данные GIF обрываются раньше времени</translation>
+    </message>
+    <message>
+        <source>WebP animation reader of another version</source>
+        <translation>Модуль чтения анимации WebP другой версии</translation>
+    </message>
+    <message>
+        <source>Damaged WebP animation</source>
+        <translation>Повреждённая анимация WebP</translation>
+    </message>
+    <message>
+        <source>The animation has too many frames</source>
+        <translation>В анимации слишком много кадров</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s first frame does not decode</source>
+        <translation>Первый кадр анимации не декодируется</translation>
+    </message>
+    <message>
+        <source>WebP reader of another version</source>
+        <translation>Модуль чтения WebP другой версии</translation>
+    </message>
+    <message>
+        <source>The WebP picture is damaged or cut off</source>
+        <translation>Изображение WebP повреждено или обрезано</translation>
+    </message>
+    <message>
+        <source>The WebP file is cut off</source>
+        <translation>Файл WebP обрезан</translation>
+    </message>
+    <message>
+        <source>The WebP file uses a feature this reader lacks</source>
+        <translation>Файл WebP использует возможность, которой нет у этого модуля чтения</translation>
+    </message>
+    <message>
+        <source>Not a WebP file, or a damaged one</source>
+        <translation>Не файл WebP или повреждённый файл</translation>
+    </message>
+    <message>
+        <source>WebP encoder of another version</source>
+        <translation>Кодировщик WebP другой версии</translation>
+    </message>
+    <message>
+        <source>Out of memory for the WebP encoder</source>
+        <translation>Недостаточно памяти для кодировщика WebP</translation>
+    </message>
+    <message>
+        <source>Unknown extension &quot;%1&quot;</source>
+        <translation>Неизвестное расширение «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>Picture too large (%1 pixels)</source>
+        <translation>Изображение слишком велико (%1 пикселей)</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1)</source>
+        <translation>Изображение больше 2^28 пикселей (%1)</translation>
+    </message>
+    <message>
+        <source>The WebP encoder failed (error %1)</source>
+        <translation>Сбой кодировщика WebP (ошибка %1)</translation>
+    </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Файл EPS без двоичного заголовка</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Файл EPS без эскиза TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>Эскиз EPS лежит за пределами файла</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>в файле нет изображения</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Недопустимый заголовок Portable Anymap</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Нет модуля чтения метафайлов</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Нет модуля чтения изображений Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Нет модуля чтения Paintshop Pro</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Изображение больше 2^28 пикселей (%1, кадр %2)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -517,6 +517,234 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>Not a picture the system decoder reads</source>
         <translation>Не зображення, яке читає системний декодер</translation>
     </message>
+    <message>
+        <source>Out of memory for the AVIF reader</source>
+        <translation>Недостатньо пам’яті для читання AVIF</translation>
+    </message>
+    <message>
+        <source>Damaged AVIF file</source>
+        <translation>Пошкоджений файл AVIF</translation>
+    </message>
+    <message>
+        <source>The AVIF picture does not decode</source>
+        <translation>Зображення AVIF не декодується</translation>
+    </message>
+    <message>
+        <source>The AVIF picture&apos;s colours do not convert</source>
+        <translation>Кольори зображення AVIF не перетворюються</translation>
+    </message>
+    <message>
+        <source>Out of memory for the AVIF encoder</source>
+        <translation>Недостатньо пам’яті для кодувальника AVIF</translation>
+    </message>
+    <message>
+        <source>The AVIF encoder failed</source>
+        <translation>Збій кодувальника AVIF</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels</source>
+        <translation>У зображенні немає пікселів</translation>
+    </message>
+    <message>
+        <source>The picture has too many pixels</source>
+        <translation>У зображенні забагато пікселів</translation>
+    </message>
+    <message>
+        <source>Out of memory for the HEIF reader</source>
+        <translation>Недостатньо пам’яті для читання HEIF</translation>
+    </message>
+    <message>
+        <source>Damaged HEIF file</source>
+        <translation>Пошкоджений файл HEIF</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds too many pictures</source>
+        <translation>Файл HEIF містить забагато зображень</translation>
+    </message>
+    <message>
+        <source>HEIF file without a picture</source>
+        <translation>Файл HEIF без зображення</translation>
+    </message>
+    <message>
+        <source>The HEIF picture does not decode</source>
+        <translation>Зображення HEIF не декодується</translation>
+    </message>
+    <message>
+        <source>JPEG picture larger than 2^28 pixels</source>
+        <translation>Зображення JPEG більше за 2^28 пікселів</translation>
+    </message>
+    <message>
+        <source>JPEG decoding stopped</source>
+        <translation>Декодування JPEG зупинено</translation>
+    </message>
+    <message>
+        <source>JPEG picture too large</source>
+        <translation>Зображення JPEG завелике</translation>
+    </message>
+    <message>
+        <source>Empty JPEG data</source>
+        <translation>Порожні дані JPEG</translation>
+    </message>
+    <message>
+        <source>Out of memory for the JPEG XL reader</source>
+        <translation>Недостатньо пам’яті для читання JPEG XL</translation>
+    </message>
+    <message>
+        <source>JPEG XL reader of another version</source>
+        <translation>Модуль читання JPEG XL іншої версії</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file</source>
+        <translation>Пошкоджений файл JPEG XL</translation>
+    </message>
+    <message>
+        <source>The JPEG XL file is cut off</source>
+        <translation>Файл JPEG XL обрізано</translation>
+    </message>
+    <message>
+        <source>JPEG XL file without a picture</source>
+        <translation>Файл JPEG XL без зображення</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file, or one too large to decode</source>
+        <translation>Файл JPEG XL пошкоджений або завеликий для декодування</translation>
+    </message>
+    <message>
+        <source>This format is read, never written</source>
+        <translation>Цей формат лише читається, але не записується</translation>
+    </message>
+    <message>
+        <source>An empty picture cannot be encoded</source>
+        <translation>Порожнє зображення не можна закодувати</translation>
+    </message>
+    <message>
+        <source>Picture without pixels</source>
+        <translation>Зображення без пікселів</translation>
+    </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Порожній файл</translation>
+    </message>
+    <message>
+        <source>PNG picture larger than 2^28 pixels</source>
+        <translation>Зображення PNG більше за 2^28 пікселів</translation>
+    </message>
+    <message>
+        <source>Invalid BMP header</source>
+        <translation>Неприпустимий заголовок BMP</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels</source>
+        <translation>Зображення більше за 2^28 пікселів</translation>
+    </message>
+    <message>
+        <source>BMP data ends early</source>
+        <translation>Дані BMP обриваються завчасно</translation>
+    </message>
+    <message>
+        <source>GIF data ends early</source>
+        <translation>Дані GIF обриваються завчасно</translation>
+    </message>
+    <message>
+        <source>WebP animation reader of another version</source>
+        <translation>Модуль читання анімації WebP іншої версії</translation>
+    </message>
+    <message>
+        <source>Damaged WebP animation</source>
+        <translation>Пошкоджена анімація WebP</translation>
+    </message>
+    <message>
+        <source>The animation has too many frames</source>
+        <translation>В анімації забагато кадрів</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s first frame does not decode</source>
+        <translation>Перший кадр анімації не декодується</translation>
+    </message>
+    <message>
+        <source>WebP reader of another version</source>
+        <translation>Модуль читання WebP іншої версії</translation>
+    </message>
+    <message>
+        <source>The WebP picture is damaged or cut off</source>
+        <translation>Зображення WebP пошкоджене або обрізане</translation>
+    </message>
+    <message>
+        <source>The WebP file is cut off</source>
+        <translation>Файл WebP обрізано</translation>
+    </message>
+    <message>
+        <source>The WebP file uses a feature this reader lacks</source>
+        <translation>Файл WebP використовує можливість, якої немає в цьому модулі читання</translation>
+    </message>
+    <message>
+        <source>Not a WebP file, or a damaged one</source>
+        <translation>Не файл WebP або пошкоджений файл</translation>
+    </message>
+    <message>
+        <source>WebP encoder of another version</source>
+        <translation>Кодувальник WebP іншої версії</translation>
+    </message>
+    <message>
+        <source>Out of memory for the WebP encoder</source>
+        <translation>Недостатньо пам’яті для кодувальника WebP</translation>
+    </message>
+    <message>
+        <source>Unknown extension &quot;%1&quot;</source>
+        <translation>Невідоме розширення «%1»</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не вдається записати в %1</translation>
+    </message>
+    <message>
+        <source>Picture too large (%1 pixels)</source>
+        <translation>Зображення завелике (%1 пікселів)</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1)</source>
+        <translation>Зображення більше за 2^28 пікселів (%1)</translation>
+    </message>
+    <message>
+        <source>The WebP encoder failed (error %1)</source>
+        <translation>Збій кодувальника WebP (помилка %1)</translation>
+    </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>Файл EPS без двійкового заголовка</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>Файл EPS без ескізу TIFF</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>Ескіз EPS лежить поза межами файлу</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>у файлі немає зображення</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Неприпустимий заголовок Portable Anymap</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>Немає модуля читання метафайлів</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>Немає модуля читання зображень Autodesk</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>Немає модуля читання Paintshop Pro</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>Зображення більше за 2^28 пікселів (%1, кадр %2)</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -516,6 +516,234 @@ the exit status is 0 when every one was sent, 1 otherwise.</source>
         <source>Not a picture the system decoder reads</source>
         <translation>不是系统解码器能读取的图片</translation>
     </message>
+    <message>
+        <source>Out of memory for the AVIF reader</source>
+        <translation>读取 AVIF 时内存不足</translation>
+    </message>
+    <message>
+        <source>Damaged AVIF file</source>
+        <translation>AVIF 文件已损坏</translation>
+    </message>
+    <message>
+        <source>The AVIF picture does not decode</source>
+        <translation>AVIF 图片无法解码</translation>
+    </message>
+    <message>
+        <source>The AVIF picture&apos;s colours do not convert</source>
+        <translation>AVIF 图片的颜色无法转换</translation>
+    </message>
+    <message>
+        <source>Out of memory for the AVIF encoder</source>
+        <translation>AVIF 编码器内存不足</translation>
+    </message>
+    <message>
+        <source>The AVIF encoder failed</source>
+        <translation>AVIF 编码器失败</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels</source>
+        <translation>图片没有像素</translation>
+    </message>
+    <message>
+        <source>The picture has too many pixels</source>
+        <translation>图片像素过多</translation>
+    </message>
+    <message>
+        <source>Out of memory for the HEIF reader</source>
+        <translation>读取 HEIF 时内存不足</translation>
+    </message>
+    <message>
+        <source>Damaged HEIF file</source>
+        <translation>HEIF 文件已损坏</translation>
+    </message>
+    <message>
+        <source>The HEIF file holds too many pictures</source>
+        <translation>HEIF 文件包含的图片过多</translation>
+    </message>
+    <message>
+        <source>HEIF file without a picture</source>
+        <translation>HEIF 文件中没有图片</translation>
+    </message>
+    <message>
+        <source>The HEIF picture does not decode</source>
+        <translation>HEIF 图片无法解码</translation>
+    </message>
+    <message>
+        <source>JPEG picture larger than 2^28 pixels</source>
+        <translation>JPEG 图片超过 2^28 像素</translation>
+    </message>
+    <message>
+        <source>JPEG decoding stopped</source>
+        <translation>JPEG 解码已停止</translation>
+    </message>
+    <message>
+        <source>JPEG picture too large</source>
+        <translation>JPEG 图片过大</translation>
+    </message>
+    <message>
+        <source>Empty JPEG data</source>
+        <translation>JPEG 数据为空</translation>
+    </message>
+    <message>
+        <source>Out of memory for the JPEG XL reader</source>
+        <translation>读取 JPEG XL 时内存不足</translation>
+    </message>
+    <message>
+        <source>JPEG XL reader of another version</source>
+        <translation>JPEG XL 读取器版本不符</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file</source>
+        <translation>JPEG XL 文件已损坏</translation>
+    </message>
+    <message>
+        <source>The JPEG XL file is cut off</source>
+        <translation>JPEG XL 文件不完整</translation>
+    </message>
+    <message>
+        <source>JPEG XL file without a picture</source>
+        <translation>JPEG XL 文件中没有图片</translation>
+    </message>
+    <message>
+        <source>Damaged JPEG XL file, or one too large to decode</source>
+        <translation>JPEG XL 文件已损坏，或过大无法解码</translation>
+    </message>
+    <message>
+        <source>This format is read, never written</source>
+        <translation>此格式只能读取，不能写入</translation>
+    </message>
+    <message>
+        <source>An empty picture cannot be encoded</source>
+        <translation>无法编码空图片</translation>
+    </message>
+    <message>
+        <source>Picture without pixels</source>
+        <translation>无像素的图片</translation>
+    </message>
+    <message>
+        <source>Empty file</source>
+        <translation>空文件</translation>
+    </message>
+    <message>
+        <source>PNG picture larger than 2^28 pixels</source>
+        <translation>PNG 图片超过 2^28 像素</translation>
+    </message>
+    <message>
+        <source>Invalid BMP header</source>
+        <translation>BMP 文件头无效</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels</source>
+        <translation>图片超过 2^28 像素</translation>
+    </message>
+    <message>
+        <source>BMP data ends early</source>
+        <translation>BMP 数据提前结束</translation>
+    </message>
+    <message>
+        <source>GIF data ends early</source>
+        <translation>GIF 数据提前结束</translation>
+    </message>
+    <message>
+        <source>WebP animation reader of another version</source>
+        <translation>WebP 动画读取器版本不符</translation>
+    </message>
+    <message>
+        <source>Damaged WebP animation</source>
+        <translation>WebP 动画已损坏</translation>
+    </message>
+    <message>
+        <source>The animation has too many frames</source>
+        <translation>动画帧数过多</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s first frame does not decode</source>
+        <translation>动画的第一帧无法解码</translation>
+    </message>
+    <message>
+        <source>WebP reader of another version</source>
+        <translation>WebP 读取器版本不符</translation>
+    </message>
+    <message>
+        <source>The WebP picture is damaged or cut off</source>
+        <translation>WebP 图片已损坏或不完整</translation>
+    </message>
+    <message>
+        <source>The WebP file is cut off</source>
+        <translation>WebP 文件不完整</translation>
+    </message>
+    <message>
+        <source>The WebP file uses a feature this reader lacks</source>
+        <translation>WebP 文件使用了此读取器不支持的功能</translation>
+    </message>
+    <message>
+        <source>Not a WebP file, or a damaged one</source>
+        <translation>不是 WebP 文件，或文件已损坏</translation>
+    </message>
+    <message>
+        <source>WebP encoder of another version</source>
+        <translation>WebP 编码器版本不符</translation>
+    </message>
+    <message>
+        <source>Out of memory for the WebP encoder</source>
+        <translation>WebP 编码器内存不足</translation>
+    </message>
+    <message>
+        <source>Unknown extension &quot;%1&quot;</source>
+        <translation>未知扩展名“%1”</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Picture too large (%1 pixels)</source>
+        <translation>图片过大（%1 像素）</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1)</source>
+        <translation>图片超过 2^28 像素（%1）</translation>
+    </message>
+    <message>
+        <source>The WebP encoder failed (error %1)</source>
+        <translation>WebP 编码器失败（错误 %1）</translation>
+    </message>
+    <message>
+        <source>EPS file without a binary header</source>
+        <translation>EPS 文件没有二进制文件头</translation>
+    </message>
+    <message>
+        <source>EPS file without a TIFF preview</source>
+        <translation>EPS 文件没有 TIFF 预览</translation>
+    </message>
+    <message>
+        <source>EPS preview lies outside the file</source>
+        <translation>EPS 预览位于文件范围之外</translation>
+    </message>
+    <message>
+        <source>no picture in the file</source>
+        <translation>文件中没有图片</translation>
+    </message>
+    <message>
+        <source>Invalid portable anymap header</source>
+        <translation>Portable Anymap 文件头无效</translation>
+    </message>
+    <message>
+        <source>No metafile reader</source>
+        <translation>没有图元文件读取器</translation>
+    </message>
+    <message>
+        <source>No Autodesk picture reader</source>
+        <translation>没有 Autodesk 图片读取器</translation>
+    </message>
+    <message>
+        <source>No Paintshop Pro reader</source>
+        <translation>没有 Paintshop Pro 读取器</translation>
+    </message>
+    <message>
+        <source>Picture larger than 2^28 pixels (%1, frame %2)</source>
+        <translation>图片超过 2^28 像素（%1，第 %2 帧）</translation>
+    </message>
 </context>
 <context>
     <name>tovrel::RowState</name>

@@ -13,6 +13,7 @@
 #include "gui/TPictureView.h"
 #include "gui/TPreviewImage.h"
 #include "picturelist/FailedRows.h"
+#include "picturelist/RowReason.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -310,7 +311,8 @@ void TMain::runCommand(void (TMain::*routine)())
     try {
         (this->*routine)();
     } catch (const std::exception &e) {
-        execPlainMessageBox(this, QMessageBox::Critical, windowTitle(), QString::fromUtf8(e.what()));
+        execPlainMessageBox(this, QMessageBox::Critical, windowTitle(),
+                            QString::fromStdString(RowReason::shown(e.what())));
     }
 }
 

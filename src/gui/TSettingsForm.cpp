@@ -9,6 +9,7 @@
 #include "gui/MemoText.h"
 #include "gui/PictureFileDialog.h"
 #include "language/Catalogues.h"
+#include "picturelist/RowReason.h"
 #include "settings/SettingsOptions.h"
 
 #include <QButtonGroup>
@@ -1074,7 +1075,7 @@ void TSettingsForm::OptionsOKButtonClick()
         model_.SaveSettings();
     } catch (const std::exception &e) {
         // The edits stay in effect and in the dialog; only the file missed some of them.
-        message_(TSettings::Title(), e.what());
+        message_(TSettings::Title(), RowReason::shown(e.what()));
     }
     accept();
 }

@@ -502,19 +502,25 @@ TEST_F(CliCommandTest, AFailedUploadIsReportedInTheSessionsLanguage)
     const std::regex done("Fertig 1/2: " + path("photo.jpg") + " \\([0-9]+,[0-9]+ KB\\)\n");
     EXPECT_TRUE(std::regex_search(r.err, done)) << r.err;
 
-    // The program's own reason in German on the terminal, and in its own words in the history,
-    // which reads the same whatever language wrote it; the readers' words are left as they are.
+    // The program's own reason in German on the terminal, the readers' refusals with it (the
+    // extension's named in them), and in its own words in the history, which reads the same
+    // whatever language wrote it.
     const fs::path history = dir_ / "history.sqlite";
     const CliRun unreadable =
         run({"upload", "--host", "CLI second host", "--history", history.string(), path("notes.txt")}, true,
             german);
     EXPECT_EQ(unreadable.status, 1) << unreadable.err;
-    EXPECT_TRUE(contains(unreadable.err,
-                         path("notes.txt") + ": nicht hochgeladen: Bild lässt sich nicht laden: PNG: "))
+    EXPECT_TRUE(
+        contains(unreadable.err, path("notes.txt") +
+                                     ": nicht hochgeladen: Bild lässt sich nicht laden: PNG: Keine "
+                                     "PNG-Datei; nach Endung: Unbekannte Endung „txt“; BMP: Keine BMP-Datei"))
         << unreadable.err;
     const std::vector<HistoryEntry> entries = HistoryDatabase(history.string()).entries({}, 0, 10);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].attempt.reason.rfind("Cant Load picture: PNG: ", 0), 0u)
+    EXPECT_EQ(entries[0].attempt.reason.rfind("Cant Load picture: PNG: Not a PNG file; by extension: Unknown "
+                                              "extension \"txt\"; BMP: Not a BMP file",
+                                              0),
+              0u)
         << entries[0].attempt.reason;
 
     // A wrong command line, and the pointer to the help.

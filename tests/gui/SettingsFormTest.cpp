@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -525,6 +526,22 @@ TEST_F(SettingsDialog, AFailedSaveIsShownAndTheDialogStillClosesWithOk)
     ASSERT_EQ(messages.seen.size(), 1u);
     EXPECT_EQ(messages.seen[0].second, "Unable to write to " + folder.settingsFile());
     EXPECT_EQ(control<QSpinBox>("PercentageSizeEdit")->value(), 33) << "the edits stay in effect";
+}
+
+// The failure in the program's language, with the file's name as it is.
+TEST_F(SettingsDialog, AFailedSaveIsShownInTheProgramsLanguage)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("tovrel_de"), QStringLiteral(TOVREL_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&german);
+    folder.withDefaultPictures();
+    const auto blocked = folder.blockWrites();
+    create();
+    messages.seen.clear();
+    EXPECT_TRUE(execAndPress("OptionsOKButton"));
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].second, "Schreiben nicht möglich: " + folder.settingsFile());
 }
 
 TEST_F(SettingsDialog, NumberEditsKeepTheLastValidValue)

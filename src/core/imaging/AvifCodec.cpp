@@ -1,6 +1,7 @@
 // Built as a module of its own, loaded on first use (see CodecModules.h).
 #include "imaging/CodecModules.h"
 #include "imaging/Yuv420.h"
+#include "platform/TranslationMark.h"
 
 #include <avif/avif.h>
 
@@ -77,7 +78,7 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
         const std::unique_ptr<avifDecoder, void (*)(avifDecoder *)> decoder(avifDecoderCreate(),
                                                                             avifDecoderDestroy);
         if (!decoder)
-            throw ImagingError("Out of memory for the AVIF reader");
+            throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Out of memory for the AVIF reader"));
         // libavif refuses larger pictures and longer sequences itself, before decoding; the
         // caller's own pixel limit is checked once the header is read.
         decoder->imageSizeLimit =
@@ -87,11 +88,12 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
         decoder->ignoreExif = AVIF_TRUE;
         decoder->ignoreXMP = AVIF_TRUE;
         check(avifDecoderSetIOMemory(decoder.get(), data, size), "AVIF file");
-        check(avifDecoderParse(decoder.get()), "Damaged AVIF file");
+        check(avifDecoderParse(decoder.get()), QT_TRANSLATE_NOOP("tovrel::RowReason", "Damaged AVIF file"));
         const avifImage *header = decoder->image;
         if (const char *refusal = modernSizeRefusal(header->width, header->height, limits))
             throw ImagingError(refusal);
-        check(avifDecoderNextImage(decoder.get()), "The AVIF picture does not decode");
+        check(avifDecoderNextImage(decoder.get()),
+              QT_TRANSLATE_NOOP("tovrel::RowReason", "The AVIF picture does not decode"));
         avifImage *image = decoder->image;
         out.hasAlpha = decoder->alphaPresent != 0;
         out.animated = decoder->imageCount > 1;
@@ -104,7 +106,8 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
             rgb.format = AVIF_RGB_FORMAT_BGR;
             rgb.pixels = out.bitmap.data();
             rgb.rowBytes = uint32_t(out.bitmap.stride());
-            check(avifImageYUVToRGB(image, &rgb), "The AVIF picture's colours do not convert");
+            check(avifImageYUVToRGB(image, &rgb),
+                  QT_TRANSLATE_NOOP("tovrel::RowReason", "The AVIF picture's colours do not convert"));
             return;
         }
         out.rgba.width = int32_t(image->width);
@@ -113,7 +116,8 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
         rgb.format = AVIF_RGB_FORMAT_RGBA;
         rgb.pixels = out.rgba.pixels.data();
         rgb.rowBytes = image->width * 4;
-        check(avifImageYUVToRGB(image, &rgb), "The AVIF picture's colours do not convert");
+        check(avifImageYUVToRGB(image, &rgb),
+              QT_TRANSLATE_NOOP("tovrel::RowReason", "The AVIF picture's colours do not convert"));
         out.rgba = transformed(std::move(out.rgba), *image);
         if (!out.hasAlpha) {
             out.bitmap = Bitmap(out.rgba.width, out.rgba.height, Bitmap::Unfilled{});
@@ -138,16 +142,17 @@ bool encode(const Bitmap &bitmap, const ModernEncodeSettings &settings, std::vec
             avifImageCreate(uint32_t(bitmap.width()), uint32_t(bitmap.height()), 8, AVIF_PIXEL_FORMAT_YUV420),
             avifImageDestroy);
         if (!image)
-            throw ImagingError("Out of memory for the AVIF encoder");
+            throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Out of memory for the AVIF encoder"));
         // Full range, the coefficients unspecified (read as BT.601), as the conversion makes it.
         image->yuvRange = AVIF_RANGE_FULL;
         image->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_UNSPECIFIED;
-        check(avifImageAllocatePlanes(image.get(), AVIF_PLANES_YUV), "Out of memory for the AVIF encoder");
+        check(avifImageAllocatePlanes(image.get(), AVIF_PLANES_YUV),
+              QT_TRANSLATE_NOOP("tovrel::RowReason", "Out of memory for the AVIF encoder"));
         BitmapToYuv420(bitmap, image->yuvPlanes, image->yuvRowBytes);
         const std::unique_ptr<avifEncoder, void (*)(avifEncoder *)> encoder(avifEncoderCreate(),
                                                                             avifEncoderDestroy);
         if (!encoder)
-            throw ImagingError("Out of memory for the AVIF encoder");
+            throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Out of memory for the AVIF encoder"));
         encoder->maxThreads = workerThreads();
         encoder->speed =
             settings.effort < 0 ? 8 : std::clamp(settings.effort, AVIF_SPEED_SLOWEST, AVIF_SPEED_FASTEST);
@@ -157,7 +162,7 @@ bool encode(const Bitmap &bitmap, const ModernEncodeSettings &settings, std::vec
         if (result == AVIF_RESULT_OK)
             out.assign(written.data, written.data + written.size);
         avifRWDataFree(&written);
-        check(result, "The AVIF encoder failed");
+        check(result, QT_TRANSLATE_NOOP("tovrel::RowReason", "The AVIF encoder failed"));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "imaging/Bitmap.h"
 
 #include "imaging/ImagingError.h"
+#include "platform/ValuedReasons.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -64,8 +65,8 @@ void checkPictureSize(int64_t width, int64_t height)
     if (width < 0 || height < 0)
         throw ImagingError("Invalid picture size");
     if (width * height > MaxPicturePixels || width > INT32_MAX / 4 || height > INT32_MAX / 4)
-        throw ImagingError("Picture too large (" + std::to_string(width) + " x " + std::to_string(height) +
-                           " pixels)");
+        throw ImagingError(ValuedReason::filledIn(ValuedReason::PictureTooLarge,
+                                                  {std::to_string(width) + " x " + std::to_string(height)}));
 }
 
 Bitmap::Bitmap(int32_t width, int32_t height) : Bitmap(width, height, 0xFF) {}

@@ -5,6 +5,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/Result.h"
 #include "platform/Text.h"
+#include "platform/TranslationMark.h"
 
 #include <filesystem>
 #include <memory>
@@ -137,12 +138,12 @@ std::vector<uint8_t> encodeTarga(const Bitmap &bitmap)
 Bitmap decodeEpsPreview(const uint8_t *data, size_t size)
 {
     if (size < 30 || data[0] != 0xC5 || data[1] != 0xD0 || data[2] != 0xD3 || data[3] != 0xC6)
-        throw ImagingError("EPS file without a binary header");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "EPS file without a binary header"));
     const uint32_t offset = readLittleEndian(data + 20, 4), length = readLittleEndian(data + 24, 4);
     if (length == 0)
-        throw ImagingError("EPS file without a TIFF preview");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "EPS file without a TIFF preview"));
     if (offset > size || length > size - offset)
-        throw ImagingError("EPS preview lies outside the file");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "EPS preview lies outside the file"));
     return decodePack(PackFormat::Tiff, data + offset, length);
 }
 

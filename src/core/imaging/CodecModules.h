@@ -9,6 +9,7 @@
 #include "imaging/Bitmap.h"
 #include "imaging/Picture.h"
 #include "platform/Result.h"
+#include "platform/TranslationMark.h"
 
 #include <climits>
 #include <cstdint>
@@ -79,9 +80,9 @@ inline constexpr ModernReadLimits ModernLimits{};
 inline const char *modernSizeRefusal(uint64_t width, uint64_t height, const ModernReadLimits &limits)
 {
     if (width == 0 || height == 0)
-        return "The picture has no pixels";
+        return QT_TRANSLATE_NOOP("tovrel::RowReason", "The picture has no pixels");
     if (width > uint64_t(INT32_MAX / 4) || height > uint64_t(INT32_MAX / 4) || width * height > limits.pixels)
-        return "The picture has too many pixels";
+        return QT_TRANSLATE_NOOP("tovrel::RowReason", "The picture has too many pixels");
     return nullptr;
 }
 

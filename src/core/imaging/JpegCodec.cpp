@@ -4,6 +4,7 @@
 #include "imaging/detail/Codecs.h"
 
 #include "imaging/JpegEncoder.h"
+#include "platform/TranslationMark.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -77,7 +78,7 @@ bool decodeInto(DecodeState &s, const uint8_t *data, size_t size)
         jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
     if (uint64_t(cinfo.image_width) * cinfo.image_height > uint64_t(MaxPicturePixels)) {
-        s.refusal = "JPEG picture larger than 2^28 pixels";
+        s.refusal = QT_TRANSLATE_NOOP("tovrel::RowReason", "JPEG picture larger than 2^28 pixels");
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -95,7 +96,7 @@ bool decodeInto(DecodeState &s, const uint8_t *data, size_t size)
     while (cinfo.output_scanline < cinfo.output_height) {
         uint8_t *row = s.sink->row(int32_t(cinfo.output_scanline));
         if (!row) {
-            s.refusal = "JPEG decoding stopped";
+            s.refusal = QT_TRANSLATE_NOOP("tovrel::RowReason", "JPEG decoding stopped");
             jpeg_destroy_decompress(&cinfo);
             return false;
         }
@@ -129,7 +130,7 @@ public:
         try {
             m_out = Bitmap(width, height, Bitmap::Unfilled{});
         } catch (const ImagingError &) {
-            return "JPEG picture too large";
+            return QT_TRANSLATE_NOOP("tovrel::RowReason", "JPEG picture too large");
         }
         return nullptr;
     }
@@ -204,7 +205,7 @@ bool finishEncode(EncodeState &s)
 void decodeJpegRows(const uint8_t *data, size_t size, JpegRowSink &sink)
 {
     if (size == 0)
-        throw ImagingError("Empty JPEG data");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Empty JPEG data"));
     DecodeState state{};
     state.sink = &sink;
     if (!decodeInto(state, data, size)) {

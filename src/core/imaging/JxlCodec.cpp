@@ -1,5 +1,6 @@
 // Built as a module of its own, loaded on first use (see CodecModules.h).
 #include "imaging/CodecModules.h"
+#include "platform/TranslationMark.h"
 
 #include <jxl/decode.h>
 #include <jxl/thread_parallel_runner.h>
@@ -72,13 +73,14 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
                 nullptr, std::min<size_t>(JxlThreadParallelRunnerDefaultNumWorkerThreads(), 8)),
             JxlThreadParallelRunnerDestroy);
         if (!decoder || !runner)
-            throw ImagingError("Out of memory for the JPEG XL reader");
+            throw ImagingError(
+                QT_TRANSLATE_NOOP("tovrel::RowReason", "Out of memory for the JPEG XL reader"));
         if (JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE) !=
                 JXL_DEC_SUCCESS ||
             JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get()) !=
                 JXL_DEC_SUCCESS ||
             JxlDecoderSetInput(decoder.get(), data, size) != JXL_DEC_SUCCESS)
-            throw ImagingError("JPEG XL reader of another version");
+            throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "JPEG XL reader of another version"));
         JxlDecoderCloseInput(decoder.get());
         const JxlPixelFormat rgbaFormat{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
         const JxlPixelFormat rgbFormat{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 4};
@@ -87,7 +89,7 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
             switch (JxlDecoderProcessInput(decoder.get())) {
             case JXL_DEC_BASIC_INFO: {
                 if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS)
-                    throw ImagingError("Damaged JPEG XL file");
+                    throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Damaged JPEG XL file"));
                 if (const char *refusal = modernSizeRefusal(info.xsize, info.ysize, limits))
                     throw ImagingError(refusal);
                 budget.limit = MemoryBudget::HeaderBytes +
@@ -110,20 +112,20 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
                         bytes > out.bitmap.byteSize() ||
                         JxlDecoderSetImageOutBuffer(decoder.get(), &rgbFormat, out.bitmap.data(),
                                                     out.bitmap.byteSize()) != JXL_DEC_SUCCESS)
-                        throw ImagingError("Damaged JPEG XL file");
+                        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Damaged JPEG XL file"));
                     break;
                 }
                 size_t bytes = 0;
                 if (JxlDecoderImageOutBufferSize(decoder.get(), &rgbaFormat, &bytes) != JXL_DEC_SUCCESS)
-                    throw ImagingError("Damaged JPEG XL file");
+                    throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Damaged JPEG XL file"));
                 out.rgba.width = width;
                 out.rgba.height = height;
                 if (bytes != size_t(out.rgba.width) * size_t(out.rgba.height) * 4)
-                    throw ImagingError("Damaged JPEG XL file");
+                    throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Damaged JPEG XL file"));
                 out.rgba.pixels.resize(bytes);
                 if (JxlDecoderSetImageOutBuffer(decoder.get(), &rgbaFormat, out.rgba.pixels.data(), bytes) !=
                     JXL_DEC_SUCCESS)
-                    throw ImagingError("Damaged JPEG XL file");
+                    throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Damaged JPEG XL file"));
                 break;
             }
             case JXL_DEC_FULL_IMAGE:
@@ -136,12 +138,13 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
                 out.animated = info.have_animation != 0;
                 return;
             case JXL_DEC_NEED_MORE_INPUT:
-                throw ImagingError("The JPEG XL file is cut off");
+                throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "The JPEG XL file is cut off"));
             case JXL_DEC_SUCCESS:
-                throw ImagingError("JPEG XL file without a picture");
+                throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "JPEG XL file without a picture"));
             case JXL_DEC_ERROR:
             default:
-                throw ImagingError("Damaged JPEG XL file, or one too large to decode");
+                throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason",
+                                                     "Damaged JPEG XL file, or one too large to decode"));
             }
         }
     });

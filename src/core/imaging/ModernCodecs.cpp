@@ -1,5 +1,6 @@
 #include "imaging/CodecModules.h"
 #include "imaging/detail/Codecs.h"
+#include "platform/TranslationMark.h"
 
 namespace tovrel::codecs
 {
@@ -17,9 +18,9 @@ std::vector<uint8_t> encodeModern(ModernFormat format, const Bitmap &bitmap, int
 {
     const ModernCodecTable &codec = modernCodec(format);
     if (!codec.encode)
-        throw ImagingError("This format is read, never written");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "This format is read, never written"));
     if (bitmap.width() < 1 || bitmap.height() < 1)
-        throw ImagingError("An empty picture cannot be encoded");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "An empty picture cannot be encoded"));
     std::vector<uint8_t> out;
     std::string error;
     ModernEncodeSettings settings;

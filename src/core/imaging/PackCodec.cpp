@@ -3,6 +3,7 @@
 // interprets the name ("x.tga[0]", "@list", "|command") and never runs a delegate program.
 // Built as a module of its own, loaded on first use (see CodecModules.h).
 #include "imaging/CodecModules.h"
+#include "platform/ValuedReasons.h"
 
 #include <Magick++.h>
 
@@ -68,7 +69,7 @@ Bitmap toBitmap(Magick::Image &image)
 {
     const size_t w = image.columns(), h = image.rows();
     if (w < 1 || h < 1)
-        throw ImagingError("Picture without pixels");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Picture without pixels"));
     Bitmap out(int32_t(w), int32_t(h), 0);
     std::vector<uint8_t> pixels(w * h * 3);
     image.write(0, 0, w, h, "BGR", Magick::CharPixel, pixels.data());
@@ -81,10 +82,12 @@ Bitmap toBitmap(Magick::Image &image)
 void checkFrameSize(uint64_t width, uint64_t height, size_t frame)
 {
     uint64_t pixels = 0;
-    if (__builtin_mul_overflow(width, height, &pixels) || pixels > uint64_t(MaxPicturePixels))
-        throw ImagingError("Picture larger than 2^28 pixels (" + std::to_string(width) + " x " +
-                           std::to_string(height) +
-                           (frame > 0 ? ", frame " + std::to_string(frame + 1) + ")" : std::string(")")));
+    if (!__builtin_mul_overflow(width, height, &pixels) && pixels <= uint64_t(MaxPicturePixels))
+        return;
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    throw ImagingError(
+        frame > 0 ? ValuedReason::filledIn(ValuedReason::FrameOfTooLarge, {size, std::to_string(frame + 1)})
+                  : ValuedReason::filledIn(ValuedReason::FrameTooLarge, {size}));
 }
 
 // Width and height from a portable anymap header (P1..P7). The pack's own header read of
@@ -155,7 +158,8 @@ void checkEveryFrame(const char *coder, const Magick::Blob &blob)
     std::vector<Magick::Image> frames;
     Magick::readImages(&frames, blob, options);
     if (frames.empty())
-        throw ImagingError(std::string(coder) + ": no picture in the file");
+        throw ImagingError(std::string(coder) + ": " +
+                           QT_TRANSLATE_NOOP("tovrel::RowReason", "no picture in the file"));
     for (size_t i = 0; i < frames.size(); ++i)
         checkFrameSize(frames[i].columns(), frames[i].rows(), i);
 }
@@ -163,7 +167,7 @@ void checkEveryFrame(const char *coder, const Magick::Blob &blob)
 Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
 {
     if (size == 0)
-        throw ImagingError("Empty file");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Empty file"));
     initializeMagick();
     const char *coder = coderOf(format);
     try {
@@ -173,7 +177,7 @@ Bitmap decodePack(PackFormat format, const uint8_t *data, size_t size)
         if (format == PackFormat::PortablePixmap) {
             uint64_t width = 0, height = 0;
             if (!pnmSize(data, size, width, height))
-                throw ImagingError("Invalid portable anymap header");
+                throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Invalid portable anymap header"));
             checkFrameSize(width, height, 0);
         } else {
             checkEveryFrame(coder, blob);

@@ -6,6 +6,7 @@
 #include "platform/MulDiv.h"
 #include "platform/Text.h"
 #include "platform/TranslationMark.h"
+#include "platform/ValuedReasons.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -207,7 +208,7 @@ Picture readByExtension(const std::string &fileName, const FileBytes &bytes)
     const std::string extension = extensionOf(fileName);
     RegisteredFormat format{};
     if (extension.empty() || !lookUpExtension(extension, format))
-        throw ImagingError("Unknown extension \"" + extension + "\"");
+        throw ImagingError(ValuedReason::filledIn(ValuedReason::UnknownExtension, {extension}));
     switch (format.reader) {
     case RegisteredReader::Bitmap:
         return readAsBmp(bytes);
@@ -216,13 +217,13 @@ Picture readByExtension(const std::string &fileName, const FileBytes &bytes)
         return Picture::fromIcon(bytes.copy(), std::move(d.rgba));
     }
     case RegisteredReader::Metafile:
-        throw ImagingError("No metafile reader");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "No metafile reader"));
     case RegisteredReader::Jpeg:
         return Picture::fromJpeg(bytes.copy());
     case RegisteredReader::Autodesk:
-        throw ImagingError("No Autodesk picture reader");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "No Autodesk picture reader"));
     case RegisteredReader::PaintshopPro:
-        throw ImagingError("No Paintshop Pro reader");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "No Paintshop Pro reader"));
     case RegisteredReader::Modern: {
         codecs::ModernDecoded d = codecs::decodeModern(format.modernFormat, bytes.data(), bytes.size());
         if (d.hasAlpha)

@@ -194,7 +194,7 @@ bool decodeInto(DecodeState &s)
     int depth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(s.png, s.info, &w, &h, &depth, &colorType, &interlace, nullptr, nullptr);
     if (uint64_t(w) * h > uint64_t(MaxPicturePixels)) {
-        s.sizeError = "PNG picture larger than 2^28 pixels";
+        s.sizeError = QT_TRANSLATE_NOOP("tovrel::RowReason", "PNG picture larger than 2^28 pixels");
         png_destroy_read_struct(&s.png, &s.info, nullptr);
         return false;
     }

@@ -1,5 +1,6 @@
 // Built as a module of its own, loaded on first use (see CodecModules.h).
 #include "imaging/CodecModules.h"
+#include "platform/TranslationMark.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -62,13 +63,13 @@ void checkBmpLength(const uint8_t *data, size_t size)
     if (compression != 0 && compression != 3)
         return; // run-length data has no fixed length
     if (width <= 0 || height == 0 || bits == 0 || bits > 64)
-        throw ImagingError("Invalid BMP header");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Invalid BMP header"));
     const int64_t rows = height < 0 ? -height : height;
     if (width * rows > MaxPicturePixels)
-        throw ImagingError("Picture larger than 2^28 pixels");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Picture larger than 2^28 pixels"));
     const int64_t stride = ((width * bits + 31) / 32) * 4;
     if (int64_t(offset) + stride * rows > int64_t(size))
-        throw ImagingError("BMP data ends early");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "BMP data ends early"));
 }
 
 // Qt's GIF reader paints whatever a cut-off file holds onto a canvas of the announced size,
@@ -77,7 +78,9 @@ void checkBmpLength(const uint8_t *data, size_t size)
 // minimum-code-size + 1 bits and stands for at most 4096 pixels.
 void checkGifData(const uint8_t *data, size_t size)
 {
-    const auto endsEarly = [] { throw ImagingError("GIF data ends early"); };
+    const auto endsEarly = [] {
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "GIF data ends early"));
+    };
     if (size < 13)
         endsEarly();
     size_t at = 13;
@@ -134,9 +137,9 @@ QImage readImage(const uint8_t *data, size_t size, const char *format, bool &jpe
     allowPicturesUpToTheLimit();
     jpeg = false;
     if (size == 0)
-        throw ImagingError("Empty file");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Empty file"));
     if (size > size_t(INT32_MAX))
-        throw ImagingError("File too large");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "File too large"));
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -164,12 +167,12 @@ QImage readImage(const uint8_t *data, size_t size, const char *format, bool &jpe
     }
     const QSize announced = reader.size();
     if (announced.isValid() && int64_t(announced.width()) * announced.height() > MaxPicturePixels)
-        throw ImagingError("Picture larger than 2^28 pixels");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Picture larger than 2^28 pixels"));
     QImage image;
     if (!reader.read(&image) || image.isNull())
         throw ImagingError(reader.errorString().toStdString());
     if (image.width() < 1 || image.height() < 1)
-        throw ImagingError("Picture without pixels");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Picture without pixels"));
     return image;
 }
 

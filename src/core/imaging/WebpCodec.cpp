@@ -1,5 +1,7 @@
 // Built as a module of its own, loaded on first use (see CodecModules.h).
 #include "imaging/CodecModules.h"
+#include "platform/TranslationMark.h"
+#include "platform/ValuedReasons.h"
 
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -30,27 +32,29 @@ void decodeFirstFrame(const uint8_t *data, size_t size, const ModernReadLimits &
     const WebPData webpData{data, size};
     WebPAnimDecoderOptions options;
     if (!WebPAnimDecoderOptionsInit(&options))
-        throw ImagingError("WebP animation reader of another version");
+        throw ImagingError(
+            QT_TRANSLATE_NOOP("tovrel::RowReason", "WebP animation reader of another version"));
     options.color_mode = MODE_RGBA;
     options.use_threads = 0;
     // The demuxer checks the chunks and the canvas before the decoder holds any pixels.
     const std::unique_ptr<WebPDemuxer, void (*)(WebPDemuxer *)> demux(WebPDemux(&webpData), WebPDemuxDelete);
     if (!demux)
-        throw ImagingError("Damaged WebP animation");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Damaged WebP animation"));
     const uint32_t width = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH);
     const uint32_t height = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT);
     if (const char *refusal = modernSizeRefusal(width, height, limits))
         throw ImagingError(refusal);
     if (WebPDemuxGetI(demux.get(), WEBP_FF_FRAME_COUNT) > limits.frames)
-        throw ImagingError("The animation has too many frames");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "The animation has too many frames"));
     const std::unique_ptr<WebPAnimDecoder, void (*)(WebPAnimDecoder *)> decoder(
         WebPAnimDecoderNew(&webpData, &options), WebPAnimDecoderDelete);
     if (!decoder)
-        throw ImagingError("Damaged WebP animation");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Damaged WebP animation"));
     uint8_t *canvas = nullptr;
     int timestamp = 0;
     if (!WebPAnimDecoderGetNext(decoder.get(), &canvas, &timestamp))
-        throw ImagingError("The animation's first frame does not decode");
+        throw ImagingError(
+            QT_TRANSLATE_NOOP("tovrel::RowReason", "The animation's first frame does not decode"));
     out.rgba = rgbaOfSize(int(width), int(height));
     std::memcpy(out.rgba.pixels.data(), canvas, out.rgba.pixels.size());
     out.hasAlpha = true;
@@ -64,7 +68,7 @@ void decodeInto(const uint8_t *data, size_t size, WEBP_CSP_MODE mode, uint8_t *p
 {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config))
-        throw ImagingError("WebP reader of another version");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "WebP reader of another version"));
     config.options.use_threads = 1;
     config.output.colorspace = mode;
     config.output.is_external_memory = 1;
@@ -74,7 +78,7 @@ void decodeInto(const uint8_t *data, size_t size, WEBP_CSP_MODE mode, uint8_t *p
     const VP8StatusCode status = WebPDecode(data, size, &config);
     WebPFreeDecBuffer(&config.output);
     if (status != VP8_STATUS_OK)
-        throw ImagingError("The WebP picture is damaged or cut off");
+        throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "The WebP picture is damaged or cut off"));
 }
 
 bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, ModernDecoded &out,
@@ -86,11 +90,12 @@ bool decode(const uint8_t *data, size_t size, const ModernReadLimits &limits, Mo
         case VP8_STATUS_OK:
             break;
         case VP8_STATUS_NOT_ENOUGH_DATA:
-            throw ImagingError("The WebP file is cut off");
+            throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "The WebP file is cut off"));
         case VP8_STATUS_UNSUPPORTED_FEATURE:
-            throw ImagingError("The WebP file uses a feature this reader lacks");
+            throw ImagingError(
+                QT_TRANSLATE_NOOP("tovrel::RowReason", "The WebP file uses a feature this reader lacks"));
         default:
-            throw ImagingError("Not a WebP file, or a damaged one");
+            throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Not a WebP file, or a damaged one"));
         }
         if (features.has_animation) {
             decodeFirstFrame(data, size, limits, out);
@@ -119,18 +124,18 @@ bool encode(const Bitmap &bitmap, const ModernEncodeSettings &settings, std::vec
     return guarded(error, [&] {
         WebPConfig config;
         if (!WebPConfigInit(&config))
-            throw ImagingError("WebP encoder of another version");
+            throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "WebP encoder of another version"));
         config.quality = float(std::clamp(settings.quality, 1, 100));
         config.method = settings.effort < 0 ? 4 : std::clamp(settings.effort, 0, 6);
         config.thread_level = 1;
         WebPPicture picture;
         if (!WebPPictureInit(&picture))
-            throw ImagingError("WebP encoder of another version");
+            throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "WebP encoder of another version"));
         picture.width = bitmap.width();
         picture.height = bitmap.height();
         const std::unique_ptr<WebPPicture, void (*)(WebPPicture *)> freed(&picture, WebPPictureFree);
         if (!WebPPictureImportBGR(&picture, bitmap.row(0), int(bitmap.stride())))
-            throw ImagingError("Out of memory for the WebP encoder");
+            throw ImagingError(QT_TRANSLATE_NOOP("tovrel::RowReason", "Out of memory for the WebP encoder"));
         WebPMemoryWriter writer;
         WebPMemoryWriterInit(&writer);
         const std::unique_ptr<WebPMemoryWriter, void (*)(WebPMemoryWriter *)> written(&writer,
@@ -138,8 +143,8 @@ bool encode(const Bitmap &bitmap, const ModernEncodeSettings &settings, std::vec
         picture.writer = WebPMemoryWrite;
         picture.custom_ptr = &writer;
         if (!WebPEncode(&config, &picture))
-            throw ImagingError("The WebP encoder failed (error " + std::to_string(int(picture.error_code)) +
-                               ")");
+            throw ImagingError(ValuedReason::filledIn(ValuedReason::WebpEncoderFailed,
+                                                      {std::to_string(int(picture.error_code))}));
         out.assign(writer.mem, writer.mem + writer.size);
     });
 }

@@ -1,5 +1,7 @@
 #include "picturelist/RowReason.h"
 
+#include "platform/ValuedReasons.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -10,7 +12,8 @@ namespace tovrel
 namespace
 {
 
-// The texts with values in them, which a stored reason is matched against.
+// The texts with values in them, which a stored reason is matched against: these and the
+// readers' and files' texts of ValuedReason.
 constexpr std::array Filled = {RowReason::HostFailure, RowReason::MetadataNotRemoved, RowReason::Converted,
                                RowReason::Retrying};
 
@@ -73,15 +76,20 @@ std::optional<QString> whole(const std::string &text)
     const QString translated = lookUp(text.c_str());
     if (translated != QString::fromStdString(text))
         return translated;
-    for (const char *source : Filled) {
-        if (const auto found = values(source, text)) {
-            QString filled = lookUp(source);
-            for (const std::string &value : *found)
-                filled = filled.arg(QString::fromStdString(value));
-            return filled;
+    const auto filledIn = [&text](const auto &sources) -> std::optional<QString> {
+        for (const char *source : sources) {
+            if (const auto found = values(source, text)) {
+                QString filled = lookUp(source);
+                for (const std::string &value : *found)
+                    filled = filled.arg(QString::fromStdString(value));
+                return filled;
+            }
         }
-    }
-    return std::nullopt;
+        return std::nullopt;
+    };
+    if (auto filled = filledIn(Filled))
+        return filled;
+    return filledIn(ValuedReason::All);
 }
 
 // "HEAD: detail", each in the program's language; the detail of a text of the program's is
@@ -118,10 +126,7 @@ std::string shownReason(const std::string &stored, bool readers)
 
 std::string RowReason::stored(const char *text, const std::vector<std::string> &values)
 {
-    QString filled = QString::fromUtf8(text);
-    for (const std::string &value : values)
-        filled = filled.arg(QString::fromStdString(value));
-    return filled.toStdString();
+    return ValuedReason::filledIn(text, values);
 }
 
 std::string RowReason::shown(const std::string &stored)

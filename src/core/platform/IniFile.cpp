@@ -2,6 +2,7 @@
 #include "platform/Text.h"
 
 #include "common/base/AtomicFile.h"
+#include "platform/ValuedReasons.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,7 +17,8 @@ namespace tovrel
 {
 
 WriteError::WriteError(const std::string &path, const std::string &reason)
-    : std::runtime_error("Unable to write to " + path + (reason.empty() ? std::string() : ": " + reason))
+    : std::runtime_error(ValuedReason::filledIn(ValuedReason::UnableToWrite, {path}) +
+                         (reason.empty() ? std::string() : ": " + reason))
 {
 }
 
