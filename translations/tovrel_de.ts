@@ -1440,6 +1440,25 @@ Die Einstellungen wurden nicht gelesen: Es gelten die Vorgaben, und Änderungen 
     </message>
 </context>
 <context>
+    <name>tovrel::UploadQuestion</name>
+    <message>
+        <source>Upload 1 picture (%1)?</source>
+        <translation>1 Bild (%1) hochladen?</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2)?</source>
+        <translation>%1 Bilder (%2) hochladen?</translation>
+    </message>
+    <message>
+        <source>Upload 1 picture (%1) to %2?</source>
+        <translation>1 Bild (%1) zu %2 hochladen?</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2) to %3?</source>
+        <translation>%1 Bilder (%2) zu %3 hochladen?</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::UploaderDescriptionImport</name>
     <message>
         <source>Pictures uploaded with the custom uploader description in %1 are sent to %2.

@@ -1440,6 +1440,25 @@ Les paramètres n’ont pas été lus&#xa0;: les valeurs par défaut s’appliqu
     </message>
 </context>
 <context>
+    <name>tovrel::UploadQuestion</name>
+    <message>
+        <source>Upload 1 picture (%1)?</source>
+        <translation>Envoyer 1 image (%1) ?</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2)?</source>
+        <translation>Envoyer %1 images (%2) ?</translation>
+    </message>
+    <message>
+        <source>Upload 1 picture (%1) to %2?</source>
+        <translation>Envoyer 1 image (%1) vers %2 ?</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2) to %3?</source>
+        <translation>Envoyer %1 images (%2) vers %3 ?</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::UploaderDescriptionImport</name>
     <message>
         <source>Pictures uploaded with the custom uploader description in %1 are sent to %2.

@@ -1440,6 +1440,25 @@ The settings were not read: the defaults are in effect, and changes are not save
     </message>
 </context>
 <context>
+    <name>tovrel::UploadQuestion</name>
+    <message>
+        <source>Upload 1 picture (%1)?</source>
+        <translation>1 枚の画像（%1）をアップロードしますか？</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2)?</source>
+        <translation>%1 枚の画像（%2）をアップロードしますか？</translation>
+    </message>
+    <message>
+        <source>Upload 1 picture (%1) to %2?</source>
+        <translation>1 枚の画像（%1）を %2 にアップロードしますか？</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2) to %3?</source>
+        <translation>%1 枚の画像（%2）を %3 にアップロードしますか？</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::UploaderDescriptionImport</name>
     <message>
         <source>Pictures uploaded with the custom uploader description in %1 are sent to %2.

@@ -1440,6 +1440,25 @@ Ustawień nie odczytano: obowiązują wartości domyślne, a zmiany nie są zapi
     </message>
 </context>
 <context>
+    <name>tovrel::UploadQuestion</name>
+    <message>
+        <source>Upload 1 picture (%1)?</source>
+        <translation>Wysłać 1 obraz (%1)?</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2)?</source>
+        <translation>Wysłać obrazy (%1 szt., %2)?</translation>
+    </message>
+    <message>
+        <source>Upload 1 picture (%1) to %2?</source>
+        <translation>Wysłać 1 obraz (%1) do %2?</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2) to %3?</source>
+        <translation>Wysłać obrazy (%1 szt., %2) do %3?</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::UploaderDescriptionImport</name>
     <message>
         <source>Pictures uploaded with the custom uploader description in %1 are sent to %2.

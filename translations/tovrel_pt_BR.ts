@@ -1440,6 +1440,25 @@ As configurações não foram lidas: valem os padrões, e as alterações não s
     </message>
 </context>
 <context>
+    <name>tovrel::UploadQuestion</name>
+    <message>
+        <source>Upload 1 picture (%1)?</source>
+        <translation>Enviar 1 imagem (%1)?</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2)?</source>
+        <translation>Enviar %1 imagens (%2)?</translation>
+    </message>
+    <message>
+        <source>Upload 1 picture (%1) to %2?</source>
+        <translation>Enviar 1 imagem (%1) para %2?</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2) to %3?</source>
+        <translation>Enviar %1 imagens (%2) para %3?</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::UploaderDescriptionImport</name>
     <message>
         <source>Pictures uploaded with the custom uploader description in %1 are sent to %2.

@@ -1440,6 +1440,25 @@ The settings were not read: the defaults are in effect, and changes are not save
     </message>
 </context>
 <context>
+    <name>tovrel::UploadQuestion</name>
+    <message>
+        <source>Upload 1 picture (%1)?</source>
+        <translation>Отправить 1 изображение (%1)?</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2)?</source>
+        <translation>Отправить изображения (%1 шт., %2)?</translation>
+    </message>
+    <message>
+        <source>Upload 1 picture (%1) to %2?</source>
+        <translation>Отправить 1 изображение (%1) на %2?</translation>
+    </message>
+    <message>
+        <source>Upload %1 pictures (%2) to %3?</source>
+        <translation>Отправить изображения (%1 шт., %2) на %3?</translation>
+    </message>
+</context>
+<context>
     <name>tovrel::UploaderDescriptionImport</name>
     <message>
         <source>Pictures uploaded with the custom uploader description in %1 are sent to %2.

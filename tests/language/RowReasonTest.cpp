@@ -3,10 +3,12 @@
 #include "picturelist/RowReason.h"
 #include "platform/ValuedReasons.h"
 #include "upload/RetryPolicy.h"
+#include "upload/UploadQuestion.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 using namespace tovrel;
@@ -122,5 +124,20 @@ TEST(RowReason, TheReadersRefusalsAndTextsWithAValueAreShownInGermanAndStoredInE
                   "Bild lässt sich nicht laden: " + c.german)
             << c.stored;
     }
+    QCoreApplication::removeTranslator(&german);
+}
+
+// "Upload checked"'s confirmation in German, its size written as German writes it.
+TEST(UploadQuestionInGerman, AsksInTheProgramsLanguage)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("tovrel_de"), QStringLiteral(TOVREL_TRANSLATIONS_DIR)));
+    QCoreApplication::installTranslator(&german);
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(UploadQuestion(12, 36175872, "Custom uploader"),
+              "12 Bilder (34,5 MB) zu Custom uploader hochladen?");
+    EXPECT_EQ(UploadQuestion(1, 512, ""), "1 Bild (512 B) hochladen?");
+    QLocale::setDefault(saved);
     QCoreApplication::removeTranslator(&german);
 }
