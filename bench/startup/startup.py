@@ -36,7 +36,16 @@ def program_copy(name, extra_hosts=()):
         except OSError:
             shutil.copy2(src, dst)
 
-    shutil.copytree(bin_dir, folder, copy_function=link, symlinks=True)
+    # The program's own files only: what a use of the build's folder left there (history,
+    # settings, caches, a plug-in's own files) is that folder's, and a hard-linked SQLite file
+    # would be written through two names with two journals.
+    def not_the_programs(directory, names):
+        return [n for n in names if os.path.isfile(os.path.join(directory, n))
+                and not (n.endswith(".so") or n in ("tovrel", "tovrel-cli", "tovrel-clipboard-keeper", "portable.txt")
+                         or os.path.basename(directory) in ("watermarks", "borders", "help", "translations")
+                         or os.path.basename(os.path.dirname(directory)) == "help")]
+
+    shutil.copytree(bin_dir, folder, copy_function=link, symlinks=True, ignore=not_the_programs)
     for host in extra_hosts:
         link(host, os.path.join(folder, "Hosts", os.path.basename(host)))
     return folder
