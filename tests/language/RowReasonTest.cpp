@@ -46,6 +46,9 @@ TEST(RowReason, TheProgramsWordsAreShownInItsLanguageAndOthersAsTheyAre)
         std::string shown;
     } cases[] = {
         {RowReason::Stopped, "angehalten"},
+        // A value's own "%2" is not filled in again.
+        {RowReason::stored(RowReason::Converted, {"a%2", "JPEG"}),
+         "Von a%2 in JPEG umgewandelt, das Hosts anzeigen"},
         {RowReason::stored(RowReason::HostFailure, {"5"}), "Der Host meldet einen Fehler (5)"},
         {RetryingText(2, 3), "Neuer Versuch (2 von 3)"},
         // A text that leads a reader's words, and texts joined by "; ".

@@ -1,5 +1,7 @@
 #include "history/HistoryDatabase.h"
 
+#include "platform/ValuedReasons.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -43,10 +45,8 @@ constexpr const char *NotKept =
 // A notice in the program's language, `values` put in for %1, %2 ...
 std::string noticeText(const char *source, const std::vector<std::string> &values)
 {
-    QString filled = QCoreApplication::translate("tovrel::HistoryDatabase", source);
-    for (const std::string &value : values)
-        filled = filled.arg(qs(value));
-    return filled.toStdString();
+    return ValuedReason::filledIn(
+        QCoreApplication::translate("tovrel::HistoryDatabase", source).toUtf8().constData(), values);
 }
 
 std::string cut(std::string text)

@@ -78,12 +78,9 @@ std::optional<QString> whole(const std::string &text)
         return translated;
     const auto filledIn = [&text](const auto &sources) -> std::optional<QString> {
         for (const char *source : sources) {
-            if (const auto found = values(source, text)) {
-                QString filled = lookUp(source);
-                for (const std::string &value : *found)
-                    filled = filled.arg(QString::fromStdString(value));
-                return filled;
-            }
+            if (const auto found = values(source, text))
+                return QString::fromStdString(
+                    ValuedReason::filledIn(lookUp(source).toUtf8().constData(), *found));
         }
         return std::nullopt;
     };
